@@ -1,0 +1,132 @@
+// The game: the 40 squares, the players in turn order, the dice, the JFL deck and the turn cycle.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "dice.h"
+#include "jfl_deck.h"
+#include "player.h"
+#include "property.h"
+#include "squares.h"
+
+class GameUi;
+class RandomSource;
+
+class Board {
+public:
+    Board(GameUi& ui, RandomSource& random);
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // Player list.
+    void deleteAllPlayer();
+    JFLDeck& getJFLDeck() { return jDeck; }
+    // Takes the player into slot numPlayer. The Board keeps every player it was given until it dies,
+    // so windows that still hold a player of an earlier game never hold a dangling one.
+    void addPlayer(std::unique_ptr<player> playerInfo);
+    player* getCurrPlayer() const { return players[currPlayer]; }
+    Integer getNumPlayer() const { return numPlayer; }
+    // The player in slot id (0..8), or nullptr.
+    player* getPlayer(Integer id) const;
+
+    // Turn cycle. playTurn and endTurn are what the windows call: they are refused (ignored) while a
+    // turn is already in progress or the game is over.
+    void shufflePlayers();
+    void playTurn();
+    void rollDice();
+    void endTurn();
+
+    // Lays out the board and starts a game afresh.
+    void init();
+    // The square at pos 0..39, or nullptr.
+    Square* getCell(Integer pos);
+
+    // A turn is being played: turn actions from the windows are refused until it returns.
+    bool isTurnInProgress() const { return turnInProgress; }
+    // One player is left; no further turn is played.
+    bool isGameOver() const { return gameOver; }
+    // Ends the game with the last player left: hides the main window and shows the game-over window.
+    void finishGame();
+
+    GameUi& getUi() const { return *ui; }
+    RandomSource& getRandom() const { return *random; }
+    Dice& getDice1() { return dice1; }
+    Dice& getDice2() { return dice2; }
+
+    // Raised after a wait when the turn in progress must be abandoned: the program is quitting, the
+    // game is over or a new game has started. Caught where the windows called into the engine.
+    struct TurnAborted {};
+    // Throws TurnAborted when the turn in progress must stop. Called after every wait.
+    void checkHalt() const;
+    // Runs one call from the windows into the engine: sets the turn in progress, runs action, then the
+    // computer turns it scheduled, each from this loop so that the call depth stays bounded.
+    template <class Action>
+    void runTurnAction(Action&& action);
+    // Runs a call from the windows that can wait but is no turn action (a trade offer): an abandoned
+    // turn unwinds to here.
+    template <class Action>
+    void runGuarded(Action&& action);
+    // The current nesting depth of turn frames, for tests of the bounded call depth.
+    int maxFrameDepth() const { return maxDepth; }
+
+private:
+    friend class player;
+    void playTurnFrame();
+    void endTurnFrame();
+    void runScheduledTurns();
+
+    GameUi* ui;
+    RandomSource* random;
+
+    Integer currPlayer = 0;
+    Integer numPlayer = 0;
+    std::array<player*, 9> players{};
+    std::vector<std::unique_ptr<player>> keptPlayers;
+
+    Go go;
+    goToJail goToJailCell;
+    Jail jail;
+    OlympicPark olympicPark;
+    IncomeTax incomeTax;
+    LuxuryTax luxuryTax;
+    std::array<JFL, 6> jfls;
+    std::array<Street, 22> streets;
+    std::array<Utility, 2> utilities;
+    std::array<Metro, 4> metros;
+    JFLDeck jDeck;
+    Dice dice1;
+    Dice dice2;
+
+    bool turnInProgress = false;
+    bool gameOver = false;
+    // Counts the games begun by init; a turn of an earlier game is abandoned.
+    unsigned generation = 0;
+    unsigned turnGeneration = 0;
+    bool computerTurnScheduled = false;
+    int deferredJailChecks = 0;
+    int depth = 0;
+    int maxDepth = 0;
+};
+
+template <class Action>
+void Board::runTurnAction(Action&& action) {
+    if (turnInProgress || gameOver) return;
+    turnInProgress = true;
+    const unsigned started = turnGeneration = generation;
+    try {
+        action();
+        runScheduledTurns();
+    } catch (const TurnAborted&) {
+    }
+    if (generation == started) turnInProgress = false;
+}
+
+template <class Action>
+void Board::runGuarded(Action&& action) {
+    try {
+        action();
+    } catch (const TurnAborted&) {
+    }
+}

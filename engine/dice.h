@@ -1,0 +1,19 @@
+// One die.
+#pragma once
+
+#include "types.h"
+
+class RandomSource;
+
+class Dice {
+public:
+    explicit Dice(RandomSource& random) : random_(&random) {}
+    // A draw 1..10000 taken modulo 6, plus 1.
+    void roll();
+    // The face of the last roll, 1..6; 0 before the first.
+    Integer getValue() const { return value; }
+
+private:
+    Integer value = 0;
+    RandomSource* random_;
+};

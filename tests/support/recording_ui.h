@@ -1,0 +1,157 @@
+// A fake of the windows that records every call the engine makes, in order, as one line of text each,
+// and keeps the little card state that the computer player's trading steps rely on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game_ui.h"
+
+class player;
+class RecordingUi;
+
+class RecordingSound final : public SoundPlayer {
+public:
+    RecordingSound(RecordingUi& ui, std::string channel) : ui_(ui), channel_(std::move(channel)) {}
+    void play(const std::string& fileName) override;
+    void setVolume(int hundredthsOfDb) override;
+    int volume = -600;
+
+private:
+    RecordingUi& ui_;
+    std::string channel_;
+};
+
+class RecordingMainWindow final : public MainWindowView {
+public:
+    explicit RecordingMainWindow(RecordingUi& ui) : ui_(ui) {}
+    void UpdatePlayers() override;
+    void UpdateTurnPlaying(Integer opt) override;
+    void MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) override;
+    void Showdice(Integer Dice1Num, Integer Dice2Num) override;
+    void showInfo(const std::string& msg) override;
+    void showInJail() override;
+    void showNegBalance(bool neg) override;
+    void showBankRupt() override;
+    void showCell(const std::array<bool, 7>& id, Integer cellNum) override;
+    void showOwner(Integer cellId) override;
+    void showHotel(Integer cellId) override;
+    void showMort(Integer cellId) override;
+    void setWindowVisible(bool visible) override;
+    SoundPlayer& MediaPlayer1() override;
+    SoundPlayer& MediaPlayer2() override;
+
+private:
+    RecordingUi& ui_;
+};
+
+class RecordingPropertyCard final : public PropertyCardView {
+public:
+    explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
+    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
+                      player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) override;
+    bool computerThink() override;
+    void trade_Click() override;
+
+private:
+    RecordingUi& ui_;
+};
+
+class RecordingTradingCard final : public TradingCardView {
+public:
+    explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
+    void seeTrade(Integer iId, player& owner, Integer iAmount) override;
+    void computerThink() override;
+    void setAmountText(const std::string& text) override;
+    void wantIt_Click() override;
+
+private:
+    RecordingUi& ui_;
+};
+
+class RecordingJflCard final : public JflCardView {
+public:
+    explicit RecordingJflCard(RecordingUi& ui) : ui_(ui) {}
+    void showJFLCard(const std::string& sDesc) override;
+    bool computerThink() override;
+
+private:
+    RecordingUi& ui_;
+};
+
+class RecordingTaxCard final : public TaxCardView {
+public:
+    explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
+    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    bool computerThink() override;
+
+private:
+    RecordingUi& ui_;
+};
+
+class RecordingGameOver final : public GameOverView {
+public:
+    explicit RecordingGameOver(RecordingUi& ui) : ui_(ui) {}
+    void showWindow() override;
+
+private:
+    RecordingUi& ui_;
+};
+
+class RecordingUi final : public GameUi {
+public:
+    MainWindowView& mainWindow() override { return main; }
+    PropertyCardView& propertyCard() override { return property; }
+    TradingCardView& tradingCard() override { return trading; }
+    JflCardView& jflCard() override { return jfl; }
+    TaxCardView& taxCard() override { return tax; }
+    GameOverView& gameOver() override { return over; }
+    bool isQuitting() const override { return quitting; }
+
+    // Every call, oldest first, e.g. "MoveToken(0,37,39)", "showInfo(Go to jail!)", "sound1(pay.wav)".
+    std::vector<std::string> log;
+    void record(std::string line) { log.push_back(std::move(line)); }
+    // Only the lines that start with prefix, in order.
+    std::vector<std::string> linesStartingWith(const std::string& prefix) const;
+    // Whether some line equals text.
+    bool contains(const std::string& text) const;
+    void clear() { log.clear(); }
+
+    // Runs inside every wait (MoveToken, Showdice, the four computerThink), as a click during it would.
+    std::function<void()> duringWait;
+    void waitHere();
+    bool quitting = false;
+
+    // What the windows would show.
+    std::string message;
+    bool mainVisible = true;
+    bool gameOverShown = false;
+    int turnPlaying = -1;
+
+    // The last property card.
+    Integer cardCellId = -1;
+    Integer cardType = -1;
+    Integer cardMode = -1;
+    player* cardPlayer = nullptr;
+    std::vector<Money> cardValues;
+    std::string cardName;
+    std::string cardOwner;
+    // The trading card.
+    player* tradeBuyer = nullptr;
+    player* tradeSeller = nullptr;
+    Integer tradeCellId = -1;
+    Money tradeOffer = 0;
+    std::string amountText;
+
+    RecordingSound sound1{*this, "sound1"};
+    RecordingSound sound2{*this, "sound2"};
+
+private:
+    RecordingMainWindow main{*this};
+    RecordingPropertyCard property{*this};
+    RecordingTradingCard trading{*this};
+    RecordingJflCard jfl{*this};
+    RecordingTaxCard tax{*this};
+    RecordingGameOver over{*this};
+};

@@ -1,0 +1,84 @@
+// The program's windows: one instance of each, created when first used, unloaded and loaded again for a
+// new game. This is also the engine's view of the windows (GameUi), and it keeps the game's one Board.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "game_ui.h"
+
+class Board;
+class RandomSource;
+class GameStart;
+class MainWindow;
+class CellInfoWindow;
+class TradingCardWindow;
+class JFLCardWindow;
+class taxCellWindow;
+class delayTime;
+class GameEnd;
+class About_Help;
+
+class GameWindows final : public GameUi {
+public:
+    // tickMs is the length of one tick of the waits: 80 in the game, shorter in tests.
+    // random: the Board's randomness; the system's when none is given.
+    explicit GameWindows(int tickMs = 80, RandomSource* random = nullptr);
+    ~GameWindows() override;
+    GameWindows(const GameWindows&) = delete;
+    GameWindows& operator=(const GameWindows&) = delete;
+
+    // The engine's view.
+    MainWindowView& mainWindow() override;
+    PropertyCardView& propertyCard() override;
+    TradingCardView& tradingCard() override;
+    JflCardView& jflCard() override;
+    TaxCardView& taxCard() override;
+    GameOverView& gameOver() override;
+    bool isQuitting() const override { return quitting_; }
+
+    // The windows, each loaded (created in its design state) on first use.
+    GameStart& start();
+    MainWindow& main();
+    CellInfoWindow& cellInfo();
+    TradingCardWindow& trading();
+    JFLCardWindow& jflWindow();
+    taxCellWindow& taxWindow();
+    delayTime& delay();
+    GameEnd& gameEnd();
+    About_Help& about();
+
+    // Whether a window is loaded now.
+    bool isStartLoaded() const { return !start_.isNull(); }
+    bool isMainLoaded() const { return !main_.isNull(); }
+    bool isGameEndLoaded() const { return !gameEnd_.isNull(); }
+    bool isAboutLoaded() const { return !about_.isNull(); }
+
+    // Unloading closes a window; it is deleted once the handlers running inside it have returned, and the
+    // next use loads a fresh one.
+    void unloadStart();
+    void unloadMain();
+    void unloadGameEnd();
+    void unloadAbout();
+
+    // The game's one Board, created on first use and kept for the program's whole life.
+    Board& board();
+    int tickMs() const { return tickMs_; }
+    // Ends the program at once: every window closes and every wait returns.
+    void quit();
+
+private:
+    int tickMs_;
+    RandomSource* random_;
+    bool quitting_ = false;
+    std::unique_ptr<Board> board_;
+    QPointer<GameStart> start_;
+    QPointer<MainWindow> main_;
+    QPointer<CellInfoWindow> cellInfo_;
+    QPointer<TradingCardWindow> trading_;
+    QPointer<JFLCardWindow> jfl_;
+    QPointer<taxCellWindow> tax_;
+    QPointer<delayTime> delay_;
+    QPointer<GameEnd> gameEnd_;
+    QPointer<About_Help> about_;
+};

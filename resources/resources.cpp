@@ -1,0 +1,1 @@
+// The embedded pictures and sounds are added to this library by Qt's resource compiler.

@@ -1,0 +1,173 @@
+// The computer player: its turn in four steps, raising money when short, and offers that complete a district.
+#include <array>
+#include <string>
+
+#include "board.h"
+#include "game_ui.h"
+#include "player.h"
+#include "property.h"
+#include "random.h"
+#include "squares.h"
+
+namespace {
+
+constexpr Integer kSquares = 40;
+
+void playEffect(player& p, const char* fileName) { p.getBoard().getUi().mainWindow().MediaPlayer1().play(fileName); }
+
+// Districts 1 and 8 have two streets, the others three.
+int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
+
+// The street whose district id is code, or nullptr.
+Street* findStreet(Board& board, Integer code) {
+    for (Integer i = 0; i < kSquares; ++i) {
+        auto* street = dynamic_cast<Street*>(board.getCell(i));
+        if (street && street->getDistId() == code) return street;
+    }
+    return nullptr;
+}
+
+// The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
+Money offerFor(int m, Money price) { return roundMoney(((m / 10.0) / 20.0 + 0.5) * price); }
+
+}  // namespace
+
+void player::autoPlay(Integer opt) {
+    GameUi& ui = board->getUi();
+    switch (opt) {
+    case 0:
+        if (IsInJail() && hasGoJFC()) {
+            useGOJFC();
+            board->rollDice();
+            playEffect(*this, "DICEROLL.wav");
+        } else if (IsInJail() && balance < 50) {
+            playEffect(*this, "DICEROLL.wav");
+            board->rollDice();
+        } else if (IsInJail()) {
+            pay50GOJ();
+            playEffect(*this, "DICEROLL.wav");
+            board->rollDice();
+        } else {
+            playEffect(*this, "DICEROLL.wav");
+            board->rollDice();
+        }
+        break;
+    case 1:
+        if (balance >= 500) {
+            for (Integer i = 0; i < kSquares; ++i)
+                if (canUnmort(i)) unmortgageProp(i);
+        }
+        board->getCell(position)->doAction(*this);
+        break;
+    case 2: {
+        Square* here = board->getCell(position);
+        if (Property* prop = here->getProp()) {
+            ui.propertyCard().computerThink();
+            board->checkHalt();
+            player* owner = prop->getOwners();
+            if (!owner) {
+                if (canBuy(position)) {
+                    playEffect(*this, "BUY.wav");
+                    buyProperty();
+                }
+            } else if (owner != this) {
+                playEffect(*this, "PAY.wav");
+                payRent();
+            }
+        } else if (dynamic_cast<TaxSquare*>(here)) {
+            ui.taxCard().computerThink();
+            board->checkHalt();
+            playEffect(*this, "PAY.wav");
+            payRent();
+        }
+        if (balance > 200) autoTrade();
+        if (balance < 100) {
+            if (balance < 0) autoMakeMoney(0);
+            if (isBankrupt) return;
+            autoMakeMoney(100);
+            if (isBankrupt) return;
+        }
+        setDidAction(true);
+        if (balance > 200) {
+            // One hotel per street per sweep; only a sweep that built 3 or more earns another.
+            for (int sweep = 0; sweep < 4; ++sweep) {
+                int built = 0;
+                for (Integer i = kSquares - 1; i >= 0; --i) {
+                    if (!canBuild(i)) continue;
+                    playEffect(*this, "BUILDING.wav");
+                    buildHotel(i);
+                    ++built;
+                }
+                if (built < 3) break;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void player::autoMakeMoney(Money amount) {
+    // Utilities first, then stations, then streets; hotels go last, and bankruptcy when all else failed.
+    for (int pass = 0; pass < 4; ++pass) {
+        if (balance >= amount) return;
+        for (Integer i = 0; i < kSquares; ++i) {
+            Square* square = board->getCell(i);
+            if (!square->getProp()) continue;
+            const bool street = dynamic_cast<Street*>(square) != nullptr;
+            const bool pledgeable = (pass == 0 && dynamic_cast<Utility*>(square)) ||
+                                    (pass == 1 && dynamic_cast<Metro*>(square)) || (pass == 2 && street);
+            if (pledgeable && canMort(i)) mortgageProp(i);
+            if (pass == 3 && street) {
+                while (canSellHotel(i) && balance < amount) sellHotel(i);
+                if (canMort(i) && balance < 0) mortgageProp(i);
+            }
+            if (balance >= amount) return;
+        }
+    }
+    if (balance >= amount) return;
+    goBankrupt();
+}
+
+void player::autoTrade() {
+    // For each district, the code of the one street the player lacks to complete it, or 0.
+    std::array<Integer, 8> wanted{};
+    for (int d = 0; d < 8; ++d) {
+        const int places = streetsInDistrict(d);
+        int ownedCount = 0;
+        int lacking = 0;
+        for (int k = 0; k < places; ++k) {
+            if (owned[d][k])
+                ++ownedCount;
+            else
+                lacking = k;
+        }
+        if (ownedCount == places - 1) wanted[d] = static_cast<Integer>((d + 1) * 10 + lacking + 1);
+    }
+
+    GameUi& ui = board->getUi();
+    for (Integer code : wanted) {
+        if (code == 0) continue;
+        Street* street = findStreet(*board, code);
+        if (!street) continue;
+        player* owner = street->getProp()->getOwners();
+        if (!owner) continue;
+        const int m = static_cast<int>(board->getRandom().draw() * 10000 + 1) % 10;
+        if (m <= 4) continue;
+        const Money offer = offerFor(m, street->getProp()->getPrice());
+        const bool ownerIsComputer = owner->isComputer2();
+
+        Integer mode = 0;
+        street->showInfo(*this, mode);
+        ui.propertyCard().trade_Click();
+        ui.tradingCard().setAmountText(std::to_string(offer));
+        ui.tradingCard().computerThink();
+        board->checkHalt();
+        ui.tradingCard().wantIt_Click();
+        if (ownerIsComputer) {
+            ui.tradingCard().computerThink();
+            board->checkHalt();
+        }
+    }
+}

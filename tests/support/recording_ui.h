@@ -111,7 +111,12 @@ public:
 
     // Every call, oldest first, e.g. "MoveToken(0,37,39)", "showInfo(Go to jail!)", "sound1(pay.wav)".
     std::vector<std::string> log;
-    void record(std::string line) { log.push_back(std::move(line)); }
+    void record(std::string line) {
+        log.push_back(std::move(line));
+        if (onRecord) onRecord(log.back());
+    }
+    // Test hook: sees each line as it is recorded, while the engine's state is as that call found it.
+    std::function<void(const std::string&)> onRecord;
     // Only the lines that start with prefix, in order.
     std::vector<std::string> linesStartingWith(const std::string& prefix) const;
     // Whether some line equals text.

@@ -1,28 +1,123 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+#include "board.h"
+#include "board_markers.h"
 #include "game_windows.h"
+#include "player.h"
+#include "token_pictures.h"
 
-MainWindow::MainWindow(GameWindows& windows) : windows_(windows) {}
+namespace {
+QString text(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
 
-void MainWindow::UpdatePlayers() {}
-void MainWindow::UpdateTurnPlaying(Integer) {}
-void MainWindow::MoveToken(Integer, Integer, Integer) {}
-void MainWindow::Showdice(Integer, Integer) {}
-void MainWindow::showInfo(const std::string&) {}
-void MainWindow::showInJail() {}
-void MainWindow::showNegBalance(bool) {}
-void MainWindow::showBankRupt() {}
-void MainWindow::showCell(const std::array<bool, 7>&, Integer) {}
-void MainWindow::showOwner(Integer) {}
-void MainWindow::showHotel(Integer) {}
-void MainWindow::showMort(Integer) {}
+MainWindow::MainWindow(GameWindows& windows)
+    : windows_(windows),
+      mediaPlayer1_(this),
+      mediaPlayer2_(this),
+      timer1_(windows.tickMs(), [this] { return windows_.isQuitting(); }, this) {
+    setWindowTitle(QStringLiteral("Dunvara v1.0"));
+    mediaPlayer1_.setObjectName(QStringLiteral("MediaPlayer1"));
+    mediaPlayer2_.setObjectName(QStringLiteral("MediaPlayer2"));
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+
+    auto* central = new QWidget(this);
+    central->setFixedSize(778, 596);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    central->setFont(font);
+    // Only the slivers between the board and the panels show this colour.
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    central->setPalette(palette);
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+
+    buildBoard(central);
+    buildDice(central);
+    buildTurnButtons(central);
+    buildPanels(central);
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
+
+player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
+
+void MainWindow::startGame() {
+    if (!board_) return;
+    board_->shufflePlayers();
+    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i)
+        tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
+    UpdatePlayers();
+    ShowPlayers();
+    player* first = currentPlayer();
+    if (!first) return;
+    if (first->isComputer2()) {
+        UpdateTurnPlaying(2);
+        board_->playTurn();
+    } else {
+        UpdateTurnPlaying(0);
+    }
+}
+
+void MainWindow::UpdatePlayers() {
+    if (!board_) return;
+    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
+        const player& p = *board_->getPlayer(static_cast<Integer>(i));
+        const PlayerRow& row = rows_[i];
+        row.name->setText(text(p.getName()));
+        row.balance->setText(p.isBankrupt2() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
+        row.token->setPixmap(tokenPixmap(p.getToken()));
+        for (QLabel* control : {row.name, row.balance, row.token}) control->show();
+    }
+}
+
+void MainWindow::ShowPlayers() {
+    if (!board_) return;
+    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
+        playerTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
+        playerTokens_[i]->show();
+    }
+}
+
+void MainWindow::showInfo(const std::string& msg) { message_->setText(text(msg)); }
+
+void MainWindow::showInJail() {
+    pay50Rent_->hide();
+    useJFLCard_->hide();
+    const player* p = currentPlayer();
+    if (!p || !p->IsInJail()) return;
+    showInfo(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
+    pay50Rent_->setEnabled(p->getBalance() >= 50);
+    pay50Rent_->show();
+    if (p->hasGoJFC()) useJFLCard_->show();
+}
+
+void MainWindow::showBankRupt() {
+    const player* p = currentPlayer();
+    if (!p || !isRow(p->getId())) return;
+    playerTokens_[p->getId()]->hide();
+    rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
+    mediaPlayer1_.play("Bankrupt.wav");
+}
+
 void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }
 
-SoundPlayer& MainWindow::MediaPlayer1() {
-    static struct Silent : SoundPlayer {
-        void play(const std::string&) override {}
-        void setVolume(int) override {}
-    } silent;
-    return silent;
+QString MainWindow::playerNameText(int i) const { return isRow(i) ? rows_[i].name->text() : QString(); }
+
+QString MainWindow::balanceText(int i) const { return isRow(i) ? rows_[i].balance->text() : QString(); }
+
+QPixmap MainWindow::tokenPicture(int i) const { return isRow(i) ? rows_[i].token->pixmap() : QPixmap(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    windows_.quit();
 }
-SoundPlayer& MainWindow::MediaPlayer2() { return MediaPlayer1(); }

@@ -1,16 +1,36 @@
-// The window in which the game is played: the board, the player list, the message line and the turn buttons.
+// The window in which the game is played: the board with its markers and tokens, the player list, the
+// message line, the dice, the turn buttons and the menus.
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <array>
+#include <memory>
 
 #include "game_ui.h"
+#include "sound_player.h"
+#include "tick_wait.h"
 
+class Board;
+class BoardMarkers;
 class GameWindows;
+class QLabel;
+class QPushButton;
+class player;
 
 class MainWindow final : public QMainWindow, public MainWindowView {
     Q_OBJECT
 public:
     explicit MainWindow(GameWindows& windows);
+    ~MainWindow() override;
+
+    // Keeps the game's Board; every operation reaches the players and the squares through it.
+    void init(Board& bBoard1);
+    // Opens the game: turn order, player rows, board tokens, and the first turn if a computer plays first.
+    void startGame();
+    // Gives each player's board token its picture and shows it where it stands.
+    void ShowPlayers();
 
     void UpdatePlayers() override;
     void UpdateTurnPlaying(Integer opt) override;
@@ -25,9 +45,89 @@ public:
     void showHotel(Integer cellId) override;
     void showMort(Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    SoundPlayer& MediaPlayer1() override;
-    SoundPlayer& MediaPlayer2() override;
+    SoundPlayer& MediaPlayer1() override { return mediaPlayer1_; }
+    SoundPlayer& MediaPlayer2() override { return mediaPlayer2_; }
+
+    // The cards disable the window and give it back with setWindowEnabled(true), never with plain
+    // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
+    // a rent or tax just settled on a card stops counting once the card has marked the action done.
+    void setWindowEnabled(bool enabled);
+
+    // The handlers of the buttons, the squares and the menus.
+    void rollDice_Click();
+    void endTurn_Click();
+    void declareBank_Click();
+    void pay50Rent_Click();
+    void useJFLCard_Click();
+    void cell_Click(Integer Index);
+    void Mute_Click();
+    void Enable_Click();
+    void Exit_Click();
+    void About_Click();
+
+    // The player list as the game-over window reads it, row i = player id 0..5.
+    QString playerNameText(int i) const;
+    QString balanceText(int i) const;
+    QPixmap tokenPicture(int i) const;
+
+protected:
+    // Closing the window from its title bar ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window has six player rows and six board tokens, one per player id.
+    static constexpr int kRows = 6;
+    static bool isRow(int id) { return id >= 0 && id < kRows; }
+
+    struct PlayerRow {
+        QLabel* token = nullptr;
+        QLabel* name = nullptr;
+        QLabel* balance = nullptr;
+        QLabel* turnBar = nullptr;
+    };
+
+    void buildBoard(QWidget* board);
+    void buildPanels(QWidget* central);
+    void buildTurnButtons(QWidget* central);
+    void buildDice(QWidget* central);
+    void buildMenus();
+
+    // The current player, or nullptr before a game is opened.
+    player* currentPlayer() const;
+    bool owesMoney() const;
+    // Whether the current player still owes rent or tax on his square that he cannot pay.
+    bool owesOnSquare(player& p) const;
+    void showOweMoneyArrangement(const player& p);
+    void showNormalArrangement();
+    void arrangeTurnButtons();
+    // Runs a turn action from a button unless a turn is in progress or the game is over.
+    bool turnActionsAllowed() const;
+
+    void waitTicks(Integer ticks);
+    void raiseDiceFaces(int dy);
+
     GameWindows& windows_;
+    Board* board_ = nullptr;
+
+    std::unique_ptr<BoardMarkers> markers_;
+    std::array<QLabel*, kRows> playerTokens_{};
+    std::array<PlayerRow, kRows> rows_{};
+    QLabel* playToken_ = nullptr;
+    QLabel* currentName_ = nullptr;
+    QLabel* message_ = nullptr;
+    QPushButton* rollDice_ = nullptr;
+    QPushButton* declareBank_ = nullptr;
+    QPushButton* endTurn_ = nullptr;
+    QPushButton* pay50Rent_ = nullptr;
+    QPushButton* useJFLCard_ = nullptr;
+    // Indexed by face value - 1.
+    std::array<QLabel*, 6> dice1_{};
+    std::array<QLabel*, 6> dice2_{};
+
+    // The token number of each row's player, written by startGame; the occupancy chips are chosen by it.
+    std::array<int, kRows> tokenTags_{};
+
+    QtSoundPlayer mediaPlayer1_;
+    QtSoundPlayer mediaPlayer2_;
+    TickWait timer1_;
 };

@@ -1,0 +1,50 @@
+// The board region of the main window: the centre, the 40 square faces, and the owner, mortgage, hotel
+// and occupancy markers laid out around them, stacked as the board is drawn.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <array>
+#include <vector>
+
+class ClickableLabel;
+class QLabel;
+class QPixmap;
+class QWidget;
+
+// Where on the board a square lies; the corners are squares 0, 10, 20 and 30.
+enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
+
+BoardSide boardSide(int cellId);
+// The top-left corner and size of a square's face in the window.
+QPoint faceOrigin(int cellId);
+QSize faceSize(int cellId);
+
+class BoardMarkers {
+public:
+    static constexpr int kHotels = 4;
+    static constexpr int kSlots = 6;
+
+    // Builds every board picture on board, from the bottom layer up: centre, faces, owner markers,
+    // occupancy chips, hotels, mortgage markers. The markers start hidden.
+    explicit BoardMarkers(QWidget* board);
+
+    ClickableLabel* face(int cellId) const { return faces_[cellId]; }
+    // The lowest marker layer: the board tokens are stacked just under it.
+    QWidget* lowestMarker() const;
+
+    // Shows the given chips in the square's first slots, in order, and hides the other slots.
+    void showOccupants(int cellId, const std::vector<QPixmap>& chips);
+    // Shows the owner's token on the property, or hides the marker when token is null.
+    void showOwner(int cellId, const QPixmap* token);
+    void showHotels(int cellId, int count);
+    void showMortgaged(int cellId, bool mortgaged);
+
+private:
+    std::array<ClickableLabel*, 40> faces_{};
+    // Only the squares that can carry a marker have one; the others stay null.
+    std::array<QLabel*, 40> ownedBy_{};
+    std::array<std::array<QLabel*, 40>, kSlots> isOn_{};
+    std::array<std::array<QLabel*, 40>, kHotels> hotels_{};
+    std::array<QLabel*, 40> isMortaged_{};
+};

@@ -1,0 +1,90 @@
+// What the turn buttons, the clicks on squares and the menus do.
+#include <QLabel>
+#include <QPushButton>
+
+#include "about_window.h"
+#include "board.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "player.h"
+
+namespace {
+constexpr int kNormalVolume = -600;
+constexpr int kQuietVolume = -3000;
+}  // namespace
+
+bool MainWindow::turnActionsAllowed() const {
+    // A turn action that arrives while a turn is being played (inside a walk, a roll or a card's pause)
+    // would start a second turn inside the first: it is refused.
+    return board_ && currentPlayer() && !board_->isTurnInProgress() && !board_->isGameOver();
+}
+
+void MainWindow::rollDice_Click() {
+    if (!turnActionsAllowed()) return;
+    mediaPlayer1_.play("DICEROLL.wav");
+    pay50Rent_->hide();
+    useJFLCard_->hide();
+    board_->playTurn();
+}
+
+void MainWindow::endTurn_Click() {
+    if (!turnActionsAllowed()) return;
+    board_->endTurn();
+    if (board_->isGameOver() || windows_.isQuitting()) return;
+    message_->setText(currentName_->text() + QStringLiteral(", its your turn to play."));
+}
+
+void MainWindow::declareBank_Click() {
+    if (!turnActionsAllowed()) return;
+    currentPlayer()->declareBankruptcy();
+}
+
+void MainWindow::pay50Rent_Click() {
+    if (!turnActionsAllowed()) return;
+    currentPlayer()->pay50GOJ();
+    showInJail();
+    board_->playTurn();
+}
+
+void MainWindow::useJFLCard_Click() {
+    if (!turnActionsAllowed()) return;
+    currentPlayer()->useGOJFC();
+    showInJail();
+    board_->playTurn();
+}
+
+void MainWindow::cell_Click(Integer Index) {
+    player* p = currentPlayer();
+    if (!p || p->isComputer2() || p->isBankrupt2()) return;
+    Square* square = board_->getCell(Index);
+    if (!square || !square->getProp()) return;
+    Integer viewing = 0;
+    if (p->getPosition() == Index) {
+        // Landing again opens the buy or rent card, which is a turn action: refused while a turn runs.
+        if (!p->getDidAction())
+            board_->runTurnAction([p, square] { square->doAction(*p); });
+        else
+            square->showInfo(*p, viewing);
+        return;
+    }
+    square->showInfo(*p, viewing);
+    if (p->IsInJail()) showInJail();
+}
+
+void MainWindow::Mute_Click() {
+    mediaPlayer1_.setVolume(kQuietVolume);
+    mediaPlayer2_.setVolume(kQuietVolume);
+}
+
+void MainWindow::Enable_Click() {
+    mediaPlayer1_.setVolume(kNormalVolume);
+    mediaPlayer2_.setVolume(kNormalVolume);
+}
+
+void MainWindow::Exit_Click() { windows_.quit(); }
+
+void MainWindow::About_Click() {
+    About_Help& about = windows_.about();
+    about.show();
+    about.raise();
+}

@@ -1,0 +1,36 @@
+// The engine's redraws of one square's markers: who stands there, who owns it, its hotels, its mortgage.
+#include <vector>
+
+#include "board.h"
+#include "board_markers.h"
+#include "main_window.h"
+#include "token_pictures.h"
+
+void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
+    std::vector<QPixmap> chips;
+    for (int i = 0; i < kRows; ++i)
+        if (id[i]) chips.push_back(chipPixmap(tokenTags_[i]));
+    markers_->showOccupants(cellNum, chips);
+}
+
+void MainWindow::showOwner(Integer cellId) {
+    Square* square = board_ ? board_->getCell(cellId) : nullptr;
+    const Property* property = square ? square->getProp() : nullptr;
+    if (!property) return;
+    const player* owner = property->getOwners();
+    const QPixmap token = owner ? tokenPixmap(owner->getToken()) : QPixmap();
+    markers_->showOwner(cellId, owner ? &token : nullptr);
+}
+
+void MainWindow::showHotel(Integer cellId) {
+    auto* street = board_ ? dynamic_cast<Street*>(board_->getCell(cellId)) : nullptr;
+    if (street) markers_->showHotels(cellId, street->getHotelCount());
+}
+
+void MainWindow::showMort(Integer cellId) {
+    Square* square = board_ ? board_->getCell(cellId) : nullptr;
+    const Property* property = square ? square->getProp() : nullptr;
+    if (!property) return;
+    markers_->showMortgaged(cellId, property->isMortgaged2());
+    if (property->isMortgaged2()) mediaPlayer1_.play("mortaged.wav");
+}

@@ -1,0 +1,7 @@
+// The pictures of the 14 tokens: the big token and its small coloured chip, by token number 0..13.
+#pragma once
+
+#include <QPixmap>
+
+QPixmap tokenPixmap(int tokenNumber);
+QPixmap chipPixmap(int tokenNumber);

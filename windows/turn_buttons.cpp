@@ -1,0 +1,81 @@
+// The turn panel: whose turn it is, the turn buttons, and the owe-money state that overrides them.
+#include <QLabel>
+#include <QPushButton>
+
+#include "board.h"
+#include "main_window.h"
+#include "player.h"
+
+void MainWindow::UpdateTurnPlaying(Integer opt) {
+    const player* p = currentPlayer();
+    if (!p || !isRow(p->getId())) return;
+    playToken_->setPixmap(rows_[p->getId()].token->pixmap());
+    currentName_->setText(QString::fromStdString(p->getName()));
+    for (const PlayerRow& row : rows_) row.turnBar->hide();
+    rows_[p->getId()].turnBar->show();
+    if (opt == 0 || opt == 1 || opt == 2) {
+        rollDice_->setEnabled(opt == 0);
+        endTurn_->setEnabled(opt == 1);
+    }
+    if (owesMoney())
+        showOweMoneyArrangement(*p);
+    else
+        showNormalArrangement();
+}
+
+void MainWindow::showNegBalance(bool) { arrangeTurnButtons(); }
+
+void MainWindow::setWindowEnabled(bool enabled) {
+    setEnabled(enabled);
+    if (enabled) arrangeTurnButtons();
+}
+
+void MainWindow::arrangeTurnButtons() {
+    if (owesMoney()) {
+        showOweMoneyArrangement(*currentPlayer());
+    } else {
+        showNormalArrangement();
+        declareBank_->setEnabled(false);
+    }
+}
+
+bool MainWindow::owesMoney() const {
+    player* p = currentPlayer();
+    return p && (p->getBalance() < 0 || owesOnSquare(*p));
+}
+
+bool MainWindow::owesOnSquare(player& p) const {
+    // Until the roll the player stands where his previous turn left him: nothing counts as owed there.
+    // The button's own state is asked, whatever the cards have done to the window's.
+    if (rollDice_->isEnabledTo(this) || p.getDidAction()) return false;
+    const Integer position = p.getPosition();
+    Square* square = board_->getCell(position);
+    if (!square) return false;
+    if (dynamic_cast<TaxSquare*>(square)) return p.canPayTax(position) > 0;
+    const Property* property = square->getProp();
+    if (!property) return false;
+    const player* owner = property->getOwners();
+    return owner && owner != &p && p.canPayRent(position) > 0;
+}
+
+void MainWindow::showOweMoneyArrangement(const player& p) {
+    if (p.isComputer2()) {
+        rollDice_->hide();
+        rollDice_->setEnabled(false);
+        endTurn_->show();
+        endTurn_->setEnabled(false);
+        declareBank_->show();
+        declareBank_->setEnabled(false);
+    } else {
+        rollDice_->hide();
+        endTurn_->hide();
+        declareBank_->show();
+        declareBank_->setEnabled(true);
+    }
+}
+
+void MainWindow::showNormalArrangement() {
+    rollDice_->show();
+    endTurn_->show();
+    declareBank_->hide();
+}

@@ -1,0 +1,13 @@
+// A push button whose caption wraps onto several lines inside the button, centred.
+#pragma once
+
+#include <QPushButton>
+
+class WrappingButton final : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

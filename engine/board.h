@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     bool isTurnInProgress() const { return turnInProgress; }
     // One player is left; no further turn is played.
     bool isGameOver() const { return gameOver; }
+    // How many players of the list are not bankrupt.
+    int countPlayersLeft() const;
     // Ends the game with the last player left: hides the main window and shows the game-over window.
     void finishGame();
 
@@ -61,21 +64,38 @@ public:
     // Throws TurnAborted when the turn in progress must stop. Called after every wait.
     void checkHalt() const;
     // Runs one call from the windows into the engine: sets the turn in progress, runs action, then the
-    // computer turns it scheduled, each from this loop so that the call depth stays bounded.
-    template <class Action>
-    void runTurnAction(Action&& action);
-    // Runs a call from the windows that can wait but is no turn action (a trade offer): an abandoned
-    // turn unwinds to here.
-    template <class Action>
-    void runGuarded(Action&& action);
-    // The current nesting depth of turn frames, for tests of the bounded call depth.
+    // computer turns it scheduled, each from this loop so that the call depth stays bounded. Ignored
+    // while a turn is in progress or the game is over.
+    void runTurnAction(const std::function<void()>& action);
+    // Runs a call from the windows that can wait but is no turn action (a trade offer). Inside a turn it
+    // is part of that turn, which an abort unwinds whole; otherwise it is guarded like a turn action.
+    void runGuarded(const std::function<void()>& action);
+    // The deepest nesting of turn frames so far, for tests of the bounded call depth.
     int maxFrameDepth() const { return maxDepth; }
+    // Counts the games begun by init; players remember the game they joined.
+    unsigned getGeneration() const { return generation; }
 
 private:
     friend class player;
     void playTurnFrame();
     void endTurnFrame();
     void runScheduledTurns();
+    // endTurn's last step: a human who now has the turn is offered the ways out of jail.
+    void offerJailExits();
+
+    // Counts a turn frame for as long as it runs.
+    class FrameDepth {
+    public:
+        explicit FrameDepth(Board& board) : board_(board) {
+            if (++board_.depth > board_.maxDepth) board_.maxDepth = board_.depth;
+        }
+        ~FrameDepth() { --board_.depth; }
+        FrameDepth(const FrameDepth&) = delete;
+        FrameDepth& operator=(const FrameDepth&) = delete;
+
+    private:
+        Board& board_;
+    };
 
     GameUi* ui;
     RandomSource* random;
@@ -98,35 +118,18 @@ private:
     JFLDeck jDeck;
     Dice dice1;
     Dice dice2;
+    // The 40 squares above by position.
+    std::array<Square*, 40> squareAt{};
 
     bool turnInProgress = false;
     bool gameOver = false;
-    // Counts the games begun by init; a turn of an earlier game is abandoned.
+    // A turn of an earlier game is abandoned after its next wait.
     unsigned generation = 0;
     unsigned turnGeneration = 0;
+    // Turn actions on the call stack, including one of an earlier game still suspended in a wait.
+    int actionDepth = 0;
     bool computerTurnScheduled = false;
     int deferredJailChecks = 0;
     int depth = 0;
     int maxDepth = 0;
 };
-
-template <class Action>
-void Board::runTurnAction(Action&& action) {
-    if (turnInProgress || gameOver) return;
-    turnInProgress = true;
-    const unsigned started = turnGeneration = generation;
-    try {
-        action();
-        runScheduledTurns();
-    } catch (const TurnAborted&) {
-    }
-    if (generation == started) turnInProgress = false;
-}
-
-template <class Action>
-void Board::runGuarded(Action&& action) {
-    try {
-        action();
-    } catch (const TurnAborted&) {
-    }
-}

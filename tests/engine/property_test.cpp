@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+struct StreetAmounts {
+    Integer cellId;
+    Money rent;
+    Money withHotels[4];
+    Money hotelCost;
+    Money mortgage;
+};
+
+class StreetAmountsTest : public ::testing::TestWithParam<StreetAmounts> {};
+
+TEST_P(StreetAmountsTest, RentsHotelCostAndMortgageComeFromThePriceRoundedHalfToEven) {
+    TestGame game;
+    const StreetAmounts& row = GetParam();
+    Street& street = game.street(row.cellId);
+    EXPECT_EQ(street.getRent(), row.rent);
+    for (Integer hotels = 1; hotels <= 4; ++hotels) EXPECT_EQ(street.getRentWithHotels(hotels), row.withHotels[hotels - 1]);
+    EXPECT_EQ(street.getRentWithHotels(0), 0);
+    EXPECT_EQ(street.getRentWithHotels(5), 0);
+    EXPECT_EQ(street.getHotelCost(), row.hotelCost);
+    EXPECT_EQ(street.getProp()->getMortgage(), row.mortgage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
+                         ::testing::Values(StreetAmounts{39, 50, {250, 600, 1000, 1250}, 300, 250},
+                                           StreetAmounts{1, 9, {45, 108, 180, 225}, 54, 45},
+                                           StreetAmounts{6, 13, {65, 156, 260, 325}, 78, 65},
+                                           StreetAmounts{9, 15, {75, 180, 300, 375}, 90, 75},
+                                           StreetAmounts{21, 25, {125, 300, 500, 625}, 150, 125},
+                                           StreetAmounts{29, 31, {155, 372, 620, 775}, 186, 155},
+                                           StreetAmounts{37, 40, {200, 480, 800, 1000}, 240, 200}));
+
+TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    for (Integer station : {5, 15, 25, 35}) game.give(ann, station);
+    for (Integer station : {5, 15, 25, 35}) {
+        EXPECT_EQ(game.board.getCell(station)->getRent(), 30);
+        EXPECT_EQ(game.prop(station).getMortgage(), 150);
+    }
+    for (Integer utility : {12, 28}) {
+        EXPECT_EQ(game.board.getCell(utility)->getRent(), 20);
+        EXPECT_EQ(game.prop(utility).getMortgage(), 100);
+    }
+}
+
+TEST(Property, AMortgagedPropertyRentsForNothingButKeepsItsOtherAmounts) {
+    TestGame game;
+    game.mortgage(37);
+    game.mortgage(5);
+    EXPECT_EQ(game.street(37).getRent(), 0);
+    EXPECT_EQ(game.prop(37).getRent(), 0);
+    EXPECT_EQ(game.board.getCell(5)->getRent(), 0);
+    EXPECT_EQ(game.street(37).getRentWithHotels(2), 480);
+    EXPECT_EQ(game.prop(37).getMortgage(), 200);
+}
+
+TEST(Property, AStreetsOwnRentCountsHotelsWhereThePropertyRecordGivesTheBaseRent) {
+    TestGame game;
+    game.addHotels(27, 2);
+    Square* crescent = game.board.getCell(27);
+    EXPECT_EQ(crescent->getRent(), 360);
+    EXPECT_EQ(crescent->getProp()->getRent(), 30);
+}
+
+TEST(Property, HotelsStayWithinNoneAndFourAndOnlyAChangeIsRedrawn) {
+    TestGame game;
+    Street& street = game.street(39);
+    street.destroyHotel();
+    EXPECT_EQ(street.getHotelCount(), 0);
+    EXPECT_TRUE(game.ui.log.empty());
+    for (int i = 0; i < 4; ++i) street.addHotel();
+    EXPECT_EQ(game.ui.log.size(), 4u);
+    game.ui.clear();
+    street.addHotel();
+    EXPECT_EQ(street.getHotelCount(), 4);
+    EXPECT_TRUE(game.ui.log.empty());
+}
+
+TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) {
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    const std::pair<Integer, Integer> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
+    for (auto [cellId, group] : cases) {
+        Integer mode = 0;
+        game.board.getCell(cellId)->showInfo(ann, mode);
+        EXPECT_EQ(game.ui.cardType, group) << cellId;
+    }
+}
+
+TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    Integer mode = 0;
+    game.board.getCell(39)->showInfo(ann, mode);
+    game.board.getCell(5)->showInfo(ann, mode);
+    EXPECT_EQ(game.ui.log, (std::vector<std::string>{
+                               "showInfoCard(39,8,[500 50 250 600 1000 1250 250 300],0,Ann,The Boulevard,)",
+                               "showInfoCard(5,9,[300 30 150],0,Ann,Outremont,)"}));
+}
+
+class LandingTest : public ::testing::Test {
+protected:
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
+
+    void landOn(Integer cellId) {
+        game.place(ann, cellId);
+        game.board.getCell(cellId)->doAction(ann);
+    }
+};
+
+TEST_F(LandingTest, AnUnownedPropertyOpensTheBuyCardAndLeavesTheActionToDo) {
+    landOn(37);
+    EXPECT_EQ(game.ui.log, (std::vector<std::string>{"showCell(1000000,37)",
+                                                     "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
+    EXPECT_FALSE(ann.getDidAction());
+}
+
+TEST_F(LandingTest, AnotherPlayersPropertyOpensTheRentCardWhateverTheBalance) {
+    game.give(bob, 5);
+    game.setBalance(ann, -200);
+    landOn(5);
+    EXPECT_EQ(game.ui.log.back(), "showInfoCard(5,9,[300 30 150],2,Ann,Outremont,)");
+    EXPECT_FALSE(ann.getDidAction());
+}
+
+TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
+    game.give(ann, 37);
+    game.give(bob, 39);
+    game.mortgage(39);
+    for (Integer cellId : {37, 39}) {
+        ann.setDidAction(false);
+        landOn(cellId);
+        EXPECT_EQ(game.ui.log.size(), 1u) << cellId;
+        EXPECT_TRUE(ann.getDidAction()) << cellId;
+    }
+}
+
+struct ViewCase {
+    const char* what;
+    Integer cellId;
+    // 0: nobody, 1: the viewer, 2: the other player.
+    int owner;
+    int hotels;
+    Money viewerBalance;
+    Integer mode;
+    const char* ownerName;
+};
+
+class ViewingCardTest : public ::testing::TestWithParam<ViewCase> {};
+
+// A board click shows the card for viewing in mode 0, which becomes 3 for one's own property and 4 where an
+// offer to buy may be made.
+TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossible) {
+    const ViewCase& c = GetParam();
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
+    if (c.owner == 1) game.give(ann, c.cellId);
+    if (c.owner == 2) game.give(bob, c.cellId);
+    if (c.hotels) game.addHotels(c.cellId, c.hotels);
+    game.setBalance(ann, c.viewerBalance);
+    Integer mode = 0;
+    game.board.getCell(c.cellId)->showInfo(ann, mode);
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_EQ(game.ui.cardMode, c.mode);
+    EXPECT_EQ(game.ui.cardOwner, c.ownerName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, ViewingCardTest,
+    ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, 0, ""}, ViewCase{"OwnStreet", 39, 1, 2, 1500, 3, "Ann"},
+                      ViewCase{"OthersStreet", 39, 2, 0, 0, 4, "Bob"},
+                      ViewCase{"OthersStation", 5, 2, 0, 1500, 4, "Bob"},
+                      ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, 0, "Bob"},
+                      ViewCase{"ViewerInDebt", 39, 2, 0, -1, 0, "Bob"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(LandingTest, TheCardOfTheSquareOneStandsOnIsForViewingOnceTheActionIsDone) {
+    game.give(bob, 39);
+    game.place(ann, 39);
+    Integer mode = 2;
+    game.board.getCell(39)->showInfo(ann, mode);
+    EXPECT_EQ(game.ui.cardMode, 2);
+    EXPECT_EQ(game.ui.cardOwner, "");
+    ann.setDidAction(true);
+    game.board.getCell(39)->showInfo(ann, mode);
+    EXPECT_EQ(game.ui.cardMode, 4);
+    EXPECT_EQ(game.ui.cardOwner, "Bob");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// A board wired to the recording windows and scripted randomness, with the set-up steps engine tests share.
+#pragma once
+
+#include <string>
+
+#include "board.h"
+#include "recording_ui.h"
+#include "scripted_random.h"
+
+struct TestGame {
+    // The deck comes out of init in table order (place k holds card type k) unless a test reshuffles it.
+    TestGame();
+
+    RecordingUi ui;
+    TestRandom random;
+    Board board{ui, random.source};
+
+    // Registers a player as the start window does; ids follow the order of registration.
+    player& addPlayer(const std::string& name, bool computer = false);
+    player& player0() { return *board.getPlayer(0); }
+    player& player1() { return *board.getPlayer(1); }
+
+    // These arrange a situation through the engine's own operations and then forget the calls they made.
+    // Walks p forward to square without the salary.
+    void place(player& p, Integer square);
+    void setBalance(player& p, Money balance);
+    // Makes p the owner of the property on cellId.
+    void give(player& p, Integer cellId);
+    void mortgage(Integer cellId);
+    void addHotels(Integer cellId, int count);
+
+    Street& street(Integer cellId);
+    Property& prop(Integer cellId);
+
+    // Queues the next two dice.
+    void roll(int first, int second) { random.generator.pushRoll(first, second); }
+};
+
+// Scripts the 20 draws of one shuffle of the deck so that every card keeps its place.
+void pushDeckInTableOrder(ScriptedGenerator& generator);

@@ -88,10 +88,15 @@ public:
 
     // Bankruptcy itself, without the guard; the computer player calls it inside its turn.
     void goBankrupt();
+    // False for a player of an earlier game that a window may still hold.
+    bool belongsToCurrentGame() const;
 
 private:
-    Money taxDue();
-    void setPosition(Integer square);
+    // The tax payRent would charge on a tax square.
+    Money taxDue(Square& taxSquare);
+    // Whether a sale of cellId to this player for amount may go ahead now: another player of this game
+    // owns it, neither is bankrupt, the game is on and the amount is not negative.
+    bool tradeIsValid(Integer cellId, Money amount);
     friend class Board;
 
     std::string name;
@@ -108,4 +113,5 @@ private:
     std::array<std::array<bool, 3>, 8> owned{};
     Board* board = nullptr;
     bool didAction = false;
+    unsigned gameGeneration = 0;
 };

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class PlayerTest : public ::testing::Test {
+protected:
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+};
+
+TEST_F(PlayerTest, ANewPlayerStartsOnGoWithFifteenHundredAndNothingElse) {
+    EXPECT_EQ(ann.getName(), "Ann");
+    EXPECT_EQ(ann.getId(), 0);
+    EXPECT_EQ(ann.getBalance(), 1500);
+    EXPECT_EQ(ann.getPosition(), 0);
+    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_EQ(ann.getJailCount(), 0);
+    EXPECT_FALSE(ann.hasGoJFC());
+    EXPECT_EQ(ann.getDoubleCount(), 0);
+    EXPECT_FALSE(ann.isBankrupt2());
+    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_FALSE(ann.isComputer2());
+    for (int d = 0; d < 8; ++d)
+        for (int k = 0; k < 3; ++k) EXPECT_FALSE(ann.isOwned(d, k));
+}
+
+TEST_F(PlayerTest, TheTokenNameIsTheTokenNumberInDecimal) {
+    player p;
+    p.init(0, "Zed", game.board, false, 12);
+    EXPECT_EQ(p.getTokenName(), "12");
+}
+
+TEST_F(PlayerTest, DebitAndCreditPlayTheirSoundThenRedrawTheOweMoneyStateAndThePlayerList) {
+    ann.debit(1600);
+    EXPECT_EQ(ann.getBalance(), -100);
+    ann.credit(100);
+    EXPECT_EQ(ann.getBalance(), 0);
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(true)", "UpdatePlayers()", "sound1(buy.wav)",
+                                  "showNegBalance(false)", "UpdatePlayers()"}));
+}
+
+TEST_F(PlayerTest, BalancesSaturateAtTheEndsOfTheMoneyRangeInsteadOfWrapping) {
+    game.setBalance(ann, 32000);
+    ann.credit(1000);
+    EXPECT_EQ(ann.getBalance(), 32767);
+    game.setBalance(ann, -32000);
+    ann.debit(1000);
+    EXPECT_EQ(ann.getBalance(), -32768);
+    ann.credit(-32768);
+    EXPECT_EQ(ann.getBalance(), -32768);
+}
+
+struct Walk {
+    const char* what;
+    Integer from;
+    Integer cells;
+    bool penalty;
+    Lines walks;
+    Money salary;
+    Integer to;
+};
+
+class WalkTest : public ::testing::TestWithParam<Walk> {};
+
+TEST_P(WalkTest, MoveSplitsAWalkOverGoAndPaysTheSalaryBetweenTheTwoWalks) {
+    const Walk& w = GetParam();
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    game.place(ann, w.from);
+    ann.move(w.cells, w.penalty);
+    EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), w.walks);
+    EXPECT_EQ(ann.getBalance(), 1500 + w.salary);
+    EXPECT_EQ(ann.getPosition(), w.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, WalkTest,
+    ::testing::Values(Walk{"Forward", 5, 4, false, {"MoveToken(0,5,9)"}, 0, 9},
+                      Walk{"OverGo", 37, 5, false, {"MoveToken(0,37,39)", "MoveToken(0,0,2)"}, 200, 2},
+                      Walk{"OntoGo", 37, 3, false, {"MoveToken(0,37,39)", "MoveToken(0,0,0)"}, 200, 0},
+                      Walk{"OverGoAsAPenalty", 36, 37, true, {"MoveToken(0,36,39)", "MoveToken(0,0,33)"}, 0, 33},
+                      Walk{"NoSquareAtAll", 10, 0, true, {"MoveToken(0,10,10)"}, 0, 10},
+                      Walk{"AWholeRound", 12, 40, false, {"MoveToken(0,12,39)", "MoveToken(0,0,12)"}, 200, 12}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PlayerTest, AWalkOverGoRedrawsTheSquareLeftAndPaysTheSalaryBetweenTheWalks) {
+    game.place(ann, 37);
+    ann.move(5, false);
+    EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(2)", "showCell(0000000,37)", "MoveToken(0,37,39)",
+                                  "sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()", "MoveToken(0,0,2)"}));
+}
+
+TEST_F(PlayerTest, AComputersWalkEndsWithTheTurnButtonsDisabledAgain) {
+    player& bob = game.addPlayer("Bob", true);
+    bob.move(3, false);
+    EXPECT_EQ(game.ui.log,
+              (Lines{"UpdateTurnPlaying(2)", "showCell(1000000,0)", "MoveToken(1,0,3)", "UpdateTurnPlaying(2)"}));
+}
+
+TEST_F(PlayerTest, GoingToJailFromPoliceWalksRoundOverGoWithoutTheSalary) {
+    game.place(ann, 30);
+    ann.goToJail();
+    EXPECT_EQ(game.ui.linesStartingWith("MoveToken"),
+              (Lines{"MoveToken(0,30,39)", "MoveToken(0,0,0)", "MoveToken(0,0,10)"}));
+    const Lines tail(game.ui.log.end() - 2, game.ui.log.end());
+    EXPECT_EQ(tail, (Lines{"showInfo(Go to jail!)", "sound1(jailthere.wav)"}));
+    EXPECT_EQ(ann.getBalance(), 1500);
+    EXPECT_EQ(ann.getPosition(), 10);
+    EXPECT_TRUE(ann.IsInJail());
+}
+
+TEST_F(PlayerTest, GoingToJailFromBeforeTheJailWalksStraightThere) {
+    game.place(ann, 7);
+    ann.goToJail();
+    EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), (Lines{"MoveToken(0,7,10)"}));
+    EXPECT_TRUE(ann.IsInJail());
+}
+
+TEST_F(PlayerTest, TheThirdRollCountedInJailFreesThePlayer) {
+    ann.goToJail();
+    ann.incJailCount();
+    EXPECT_EQ(ann.getJailCount(), 1);
+    ann.incJailCount();
+    EXPECT_EQ(ann.getJailCount(), 2);
+    EXPECT_TRUE(ann.IsInJail());
+    ann.incJailCount();
+    EXPECT_EQ(ann.getJailCount(), 0);
+    EXPECT_FALSE(ann.IsInJail());
+}
+
+TEST_F(PlayerTest, PayingFiftyToLeaveJailChecksNoBalance) {
+    ann.goToJail();
+    game.setBalance(ann, 20);
+    ann.pay50GOJ();
+    EXPECT_EQ(ann.getBalance(), -30);
+    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(true)", "UpdatePlayers()"}));
+}
+
+TEST_F(PlayerTest, UsingTheCardToLeaveJailGivesItBackToTheDeck) {
+    JFLDeck& deck = game.board.getJFLDeck();
+    deck.setDrawIndex(1);
+    deck.getCard().doAction(ann);
+    ASSERT_TRUE(ann.hasGoJFC());
+    ASSERT_FALSE(deck.getInDeck());
+    ann.goToJail();
+    ann.incJailCount();
+    ann.useGOJFC();
+    EXPECT_FALSE(ann.hasGoJFC());
+    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_EQ(ann.getJailCount(), 0);
+}
+
+}  // namespace

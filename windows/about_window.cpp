@@ -1,6 +1,95 @@
 #include "about_window.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
 #include "game_windows.h"
+#include "pictures.h"
 
-About_Help::About_Help(GameWindows& windows) : windows_(windows) {}
+namespace {
+struct Placed {
+    const char* name;
+    const char* content;  // a label's text, or an image's picture
+    QRect geometry;
+};
 
+constexpr std::array<Placed, 3> kHeadings{{
+    {"Label1", "Requirements Team", {40, 208, 209, 33}},
+    {"Label8", "Design Team", {256, 208, 137, 33}},
+    {"Label4", "Implementation Team", {448, 208, 225, 33}},
+}};
+
+// Each column's team, leader first.
+constexpr std::array<Placed, 10> kNames{{
+    {"Label11", "Maren Tolvik", {56, 248, 169, 25}},
+    {"Label10", "Idris Caul", {80, 392, 81, 17}},
+    {"Label9", "Sela Ott", {88, 432, 57, 17}},
+    {"Label7", "Bram Okonde", {264, 248, 113, 25}},
+    {"Label6", "Tiv", {296, 384, 25, 17}},
+    {"Label5", "Nesh", {296, 520, 33, 17}},
+    {"Label2", "Corin Aldvane", {504, 248, 105, 33}},
+    {"Label13", "Petra Lunde-Morrow", {528, 368, 225, 17}},
+    {"Label3", "Yusuf Tarrance", {528, 488, 225, 17}},
+    {"Label12", "Halvard Quist", {528, 616, 225, 33}},
+}};
+
+constexpr std::array<Placed, 8> kPictures{{
+    {"Image1", "about_banner", {32, 0, 644, 201}},
+    {"Image4", "portrait_image4", {72, 280, 97, 89}},
+    {"Image3", "portrait_image3", {64, 456, 105, 97}},
+    {"Image5", "portrait_image5", {272, 280, 81, 89}},
+    {"Image7", "portrait_image7", {264, 408, 97, 89}},
+    {"Image8", "portrait_image8", {504, 272, 97, 89}},
+    {"Image2", "portrait_image2", {504, 392, 97, 89}},
+    {"Image6", "portrait_image6", {504, 512, 97, 89}},
+}};
+
+QLabel* placedLabel(QWidget* parent, const Placed& placed) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(placed.name));
+    label->setGeometry(placed.geometry);
+    return label;
+}
+}  // namespace
+
+About_Help::About_Help(GameWindows&) {
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(715, 830);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    for (const Placed& placed : kPictures) {
+        QLabel* image = placedLabel(this, placed);
+        image->setScaledContents(true);
+        image->setPixmap(picture(QString::fromLatin1(placed.content)));
+    }
+    QFont headingFont = font;
+    headingFont.setPixelSize(18);
+    headingFont.setBold(true);
+    for (const Placed& placed : kHeadings) {
+        QLabel* heading = placedLabel(this, placed);
+        heading->setFont(headingFont);
+        heading->setText(QString::fromLatin1(placed.content));
+    }
+    for (const Placed& placed : kNames) {
+        QLabel* name = placedLabel(this, placed);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        name->setWordWrap(true);
+        name->setText(QString::fromLatin1(placed.content));
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(280, 680, 81, 33);
+    connect(ok, &QPushButton::clicked, this, &About_Help::Command1_Click);
+}
+
+void About_Help::Command1_Click() {
+    hide();
+}

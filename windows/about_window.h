@@ -1,4 +1,4 @@
-// The About window: the game's makers.
+// The About window: the game's makers, in three teams under a banner.
 #pragma once
 
 #include <QWidget>
@@ -7,9 +7,9 @@ class GameWindows;
 
 class About_Help final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit About_Help(GameWindows& windows);
 
-private:
-    GameWindows& windows_;
+    // "Ok": hides the window; it stays loaded for the next Help > About.
+    void Command1_Click();
 };

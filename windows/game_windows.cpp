@@ -10,6 +10,7 @@
 #include "pause_timer.h"
 #include "property_card.h"
 #include "random.h"
+#include "sound_player.h"
 #include "start_window.h"
 #include "tax_card.h"
 #include "trading_card.h"
@@ -36,31 +37,71 @@ GameWindows::GameWindows(int tickMs, RandomSource* random)
 
 GameWindows::~GameWindows() {
     for (QWidget* window : std::initializer_list<QWidget*>{start_, main_, cellInfo_, trading_, jfl_, tax_,
-                                                            delay_, gameEnd_, about_})
+                                                           delay_, gameEnd_, about_})
         delete window;
+    // Windows unloaded since the event loop last ran are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-MainWindowView& GameWindows::mainWindow() { return main(); }
-PropertyCardView& GameWindows::propertyCard() { return cellInfo(); }
-TradingCardView& GameWindows::tradingCard() { return trading(); }
-JflCardView& GameWindows::jflCard() { return jflWindow(); }
-TaxCardView& GameWindows::taxCard() { return taxWindow(); }
-GameOverView& GameWindows::gameOver() { return gameEnd(); }
+MainWindowView& GameWindows::mainWindow() {
+    return main();
+}
+PropertyCardView& GameWindows::propertyCard() {
+    return cellInfo();
+}
+TradingCardView& GameWindows::tradingCard() {
+    return trading();
+}
+JflCardView& GameWindows::jflCard() {
+    return jflWindow();
+}
+TaxCardView& GameWindows::taxCard() {
+    return taxWindow();
+}
+GameOverView& GameWindows::gameOver() {
+    return gameEnd();
+}
 
-GameStart& GameWindows::start() { return loaded(start_, *this); }
-MainWindow& GameWindows::main() { return loaded(main_, *this); }
-CellInfoWindow& GameWindows::cellInfo() { return loaded(cellInfo_, *this); }
-TradingCardWindow& GameWindows::trading() { return loaded(trading_, *this); }
-JFLCardWindow& GameWindows::jflWindow() { return loaded(jfl_, *this); }
-taxCellWindow& GameWindows::taxWindow() { return loaded(tax_, *this); }
-delayTime& GameWindows::delay() { return loaded(delay_, *this); }
-GameEnd& GameWindows::gameEnd() { return loaded(gameEnd_, *this); }
-About_Help& GameWindows::about() { return loaded(about_, *this); }
+GameStart& GameWindows::start() {
+    return loaded(start_, *this);
+}
+MainWindow& GameWindows::main() {
+    return loaded(main_, *this);
+}
+CellInfoWindow& GameWindows::cellInfo() {
+    return loaded(cellInfo_, *this);
+}
+TradingCardWindow& GameWindows::trading() {
+    return loaded(trading_, *this);
+}
+JFLCardWindow& GameWindows::jflWindow() {
+    return loaded(jfl_, *this);
+}
+taxCellWindow& GameWindows::taxWindow() {
+    return loaded(tax_, *this);
+}
+delayTime& GameWindows::delay() {
+    return loaded(delay_, *this);
+}
+GameEnd& GameWindows::gameEnd() {
+    return loaded(gameEnd_, *this);
+}
+About_Help& GameWindows::about() {
+    return loaded(about_, *this);
+}
 
-void GameWindows::unloadStart() { unload(start_); }
-void GameWindows::unloadMain() { unload(main_); }
-void GameWindows::unloadGameEnd() { unload(gameEnd_); }
-void GameWindows::unloadAbout() { unload(about_); }
+void GameWindows::unloadStart() {
+    unload(start_);
+}
+void GameWindows::unloadMain() {
+    unload(main_);
+}
+void GameWindows::unloadGameEnd() {
+    unload(gameEnd_);
+}
+void GameWindows::unloadAbout() {
+    unload(about_);
+}
 
 Board& GameWindows::board() {
     if (!board_) board_ = std::make_unique<Board>(*this, *random_);
@@ -69,8 +110,23 @@ Board& GameWindows::board() {
 
 void GameWindows::quit() {
     quitting_ = true;
-    for (QWidget* window : std::initializer_list<QWidget*>{start_, main_, cellInfo_, trading_, jfl_, tax_,
-                                                            gameEnd_, about_})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{start_, main_, cellInfo_, trading_, jfl_, tax_, gameEnd_, about_})
         if (window) window->hide();
     QCoreApplication::exit(0);
+}
+
+void GameWindows::showMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon,
+                                 QWidget* parent) {
+    if (messageBox_) {
+        messageBox_(title, text, icon);
+        return;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
+    if (soundChannels_) return soundChannels_(name);
+    return std::make_unique<QtSoundPlayer>();
 }

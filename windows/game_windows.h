@@ -2,7 +2,10 @@
 // new game. This is also the engine's view of the windows (GameUi), and it keeps the game's one Board.
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
+#include <QString>
+#include <functional>
 #include <memory>
 
 #include "game_ui.h"
@@ -20,7 +23,7 @@ class GameEnd;
 class About_Help;
 
 class GameWindows final : public GameUi {
-public:
+  public:
     // tickMs is the length of one tick of the waits: 80 in the game, shorter in tests.
     // random: the Board's randomness; the system's when none is given.
     explicit GameWindows(int tickMs = 80, RandomSource* random = nullptr);
@@ -67,10 +70,24 @@ public:
     // Ends the program at once: every window closes and every wait returns.
     void quit();
 
-private:
+    // A modal message box with one OK button; returns once it is closed. Tests replace the box with
+    // setMessageBox to see what would be shown without blocking.
+    using MessageBox = std::function<void(const QString& title, const QString& text, QMessageBox::Icon icon)>;
+    void showMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon, QWidget* parent);
+    void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
+
+    // A new sound channel for a window, named after its owner ("GameStart.MediaPlayer1"): a Qt player, or
+    // what a test hands in with setSoundChannels to hear what the window plays.
+    using SoundChannels = std::function<std::unique_ptr<SoundPlayer>(const QString& name)>;
+    std::unique_ptr<SoundPlayer> newSoundChannel(const QString& name);
+    void setSoundChannels(SoundChannels channels) { soundChannels_ = std::move(channels); }
+
+  private:
     int tickMs_;
     RandomSource* random_;
     bool quitting_ = false;
+    MessageBox messageBox_;
+    SoundChannels soundChannels_;
     std::unique_ptr<Board> board_;
     QPointer<GameStart> start_;
     QPointer<MainWindow> main_;

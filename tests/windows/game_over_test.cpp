@@ -1,0 +1,206 @@
+// The game-over window: naming the winner from the main window's player list, "Start a new game" and
+// "Exit game".
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "about_window.h"
+#include "board.h"
+#include "game_over_window.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "player.h"
+#include "scripted_random.h"
+#include "start_window.h"
+#include "start_window_driver.h"
+#include "token_pictures.h"
+
+namespace {
+
+void deleteUnloadedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class GameOverTest : public ::testing::Test {
+  protected:
+    GameOverTest() : windows(1, &random.source), driver(windows, sounds, boxes) {}
+
+    // Registers humans straight on the Board and shows them in the main window's list, in this order.
+    void openGame(const std::vector<std::pair<std::string, Integer>>& namesAndTokens) {
+        Board& board = windows.board();
+        board.init();
+        for (const auto& [name, token] : namesAndTokens) {
+            auto newPlayer = std::make_unique<player>();
+            newPlayer->init(board.getNumPlayer(), name, board, false, token);
+            board.addPlayer(std::move(newPlayer));
+        }
+        windows.main().init(board);
+        windows.main().UpdatePlayers();
+        windows.main().show();
+    }
+    void setBalanceText(int row, const QString& text) {
+        windows.main().findChild<QLabel*>(QStringLiteral("Balance_%1").arg(row))->setText(text);
+    }
+    // Loads the game-over window afresh, which names the winner from the list as it reads now.
+    GameEnd& reloadGameEnd() {
+        windows.unloadGameEnd();
+        deleteUnloadedWindows();
+        return windows.gameEnd();
+    }
+    QLabel* gameEndLabel(const char* name) {
+        return windows.gameEnd().findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    QPushButton* gameEndButton(const char* name) {
+        return windows.gameEnd().findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    TestRandom random;
+    SoundLog sounds;
+    MessageBoxLog boxes;
+    GameWindows windows;
+    RegistrationDriver driver;
+};
+
+TEST_F(GameOverTest, TheWindowHasTheDesignLayout) {
+    openGame({{"Ann", 0}, {"Bob", 1}});
+    GameEnd& gameEnd = windows.gameEnd();
+    EXPECT_EQ(gameEnd.windowTitle(), QStringLiteral("Game Over"));
+    EXPECT_EQ(gameEnd.size(), QSize(615, 526));
+    EXPECT_EQ(gameEndLabel("Image1")->geometry(), QRect(0, 0, 616, 525));
+    EXPECT_TRUE(gameEndLabel("Image1")->hasScaledContents());
+    EXPECT_EQ(gameEndLabel("Label1")->geometry(), QRect(96, 104, 265, 17));
+    EXPECT_TRUE(gameEndLabel("Label1")->font().bold());
+    EXPECT_EQ(gameEndButton("Command1")->text(), QStringLiteral("Start a new game"));
+    EXPECT_EQ(gameEndButton("Command1")->geometry(), QRect(416, 280, 169, 33));
+    EXPECT_EQ(gameEndButton("Command2")->text(), QStringLiteral("Exit game"));
+    EXPECT_EQ(gameEndButton("Command2")->geometry(), QRect(416, 336, 169, 33));
+}
+
+// The engine's own game end: the first row goes bankrupt, the second is named with his token at its size.
+TEST_F(GameOverTest, WhenRowZeroGoesBankruptRowOneIsNamedWithHisToken) {
+    openGame({{"Ann", 3}, {"Bob", 11}});
+    windows.board().getPlayer(0)->declareBankruptcy();
+    ASSERT_TRUE(windows.isGameEndLoaded());
+    EXPECT_TRUE(windows.gameEnd().isVisible());
+    EXPECT_FALSE(windows.main().isVisible());
+    EXPECT_EQ(gameEndLabel("Label1")->text(), QStringLiteral("Bob, the richest person in Ostrevane!"));
+    QLabel* token = gameEndLabel("Image2");
+    EXPECT_EQ(token->geometry(), QRect(264, 168, 64, 70));
+    EXPECT_FALSE(token->hasScaledContents());
+    EXPECT_EQ(token->pixmap().toImage(), tokenPixmap(11).toImage());
+}
+
+// The last row whose balance is not exactly "Bankrupt" is named; rows without a player read "Bankrupt".
+TEST_F(GameOverTest, TheLastRowNotReadingBankruptIsNamed) {
+    const QString B = QStringLiteral("Bankrupt");
+    const struct {
+        const char* why;
+        int players;
+        std::vector<QString> balances;
+        int namedRow;
+    } cases[] = {
+        {"row 3 of six", 6, {B, B, B, QStringLiteral("1200"), B, B}, 3},
+        {"a negative balance", 6, {B, QStringLiteral("-25"), B, B, B, B}, 1},
+        {"a balance of zero", 6, {QStringLiteral("0"), B, B, B, B, B}, 0},
+        {"a later row overwrites", 6, {QStringLiteral("10"), B, QStringLiteral("20"), B, B, B}, 2},
+        {"only the exact text", 6, {QStringLiteral("bankrupt"), B, B, B, B, B}, 0},
+        {"rows without a player", 3, {B, B, QStringLiteral("700")}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::pair<std::string, Integer>> players;
+        for (int i = 0; i < c.players; ++i)
+            players.emplace_back("P" + std::to_string(i), static_cast<Integer>(i));
+        openGame(players);
+        for (int row = 0; row < c.players; ++row) setBalanceText(row, c.balances[static_cast<size_t>(row)]);
+        reloadGameEnd();
+        EXPECT_EQ(gameEndLabel("Label1")->text(),
+                  QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.namedRow));
+        EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.namedRow).toImage());
+    }
+}
+
+TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
+    openGame({{"<i>Ann</i>", 0}, {"Bob", 1}});
+    setBalanceText(1, QStringLiteral("Bankrupt"));
+    reloadGameEnd();
+    EXPECT_EQ(gameEndLabel("Label1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(gameEndLabel("Label1")->text(), QStringLiteral("<i>Ann</i>, the richest person in Ostrevane!"));
+}
+
+// A played game leaves owned, mortgaged and built-on properties and an open About window behind.
+TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
+    windows.start().show();
+    driver.registerHuman(3, QStringLiteral("Ann"));
+    driver.registerHuman(11, QStringLiteral("Bob"));
+    driver.clickLetsStart();
+    Board& board = windows.board();
+    player* loser = board.getCurrPlayer();
+    player* winner = board.getPlayer(static_cast<Integer>(1 - loser->getId()));
+    auto* boulevard = dynamic_cast<Street*>(board.getCell(39));
+    boulevard->getProp()->setOwner(winner);
+    boulevard->addHotel();
+    boulevard->addHotel();
+    board.getCell(5)->getProp()->setOwner(winner);
+    board.getCell(5)->getProp()->Mortgage();
+    windows.main().About_Click();
+    QPointer<QWidget> oldStart = &windows.start(), oldMain = &windows.main(), oldAbout = &windows.about();
+    loser->declareBankruptcy();
+    ASSERT_TRUE(windows.isGameEndLoaded());
+    QPointer<QWidget> oldGameEnd = &windows.gameEnd();
+
+    QTest::mouseClick(gameEndButton("Command1"), Qt::LeftButton);
+    deleteUnloadedWindows();
+    EXPECT_TRUE(oldStart.isNull());
+    EXPECT_TRUE(oldMain.isNull());
+    EXPECT_TRUE(oldAbout.isNull());
+    EXPECT_TRUE(oldGameEnd.isNull());
+    EXPECT_FALSE(windows.isMainLoaded());
+    EXPECT_FALSE(windows.isAboutLoaded());
+    EXPECT_FALSE(windows.isGameEndLoaded());
+    ASSERT_TRUE(windows.isStartLoaded());
+
+    GameStart& start = windows.start();
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_EQ(start.numPlayers(), 0);
+    EXPECT_FALSE(start.isComputerChosen());
+    EXPECT_EQ(start.findChild<QLineEdit*>(QStringLiteral("NickName"))->text(),
+              QStringLiteral("Enter your name here"));
+    EXPECT_TRUE(start.findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
+    EXPECT_FALSE(start.findChild<QLabel*>(QStringLiteral("Token_11"))->isHidden());
+    EXPECT_EQ(&windows.board(), &board);
+    EXPECT_EQ(board.getNumPlayer(), 0);
+    EXPECT_FALSE(board.isGameOver());
+    for (Integer pos = 0; pos < 40; ++pos) {
+        Property* property = board.getCell(pos)->getProp();
+        if (!property) continue;
+        EXPECT_EQ(property->getOwners(), nullptr) << pos;
+        EXPECT_FALSE(property->isMortgaged2()) << pos;
+    }
+    EXPECT_EQ(dynamic_cast<Street*>(board.getCell(39))->getHotelCount(), 0);
+    EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);
+}
+
+TEST_F(GameOverTest, ExitGameEndsTheProgram) {
+    openGame({{"Ann", 0}, {"Bob", 1}});
+    windows.gameEnd().show();
+    QTest::mouseClick(gameEndButton("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(windows.isQuitting());
+    EXPECT_FALSE(windows.gameEnd().isVisible());
+}
+
+// With the main and start windows hidden, closing this window must not leave an invisible program running.
+TEST_F(GameOverTest, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
+    openGame({{"Ann", 0}, {"Bob", 1}});
+    windows.gameEnd().show();
+    windows.gameEnd().close();
+    EXPECT_TRUE(windows.isQuitting());
+}
+
+}  // namespace

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QWidget>
+
 #include "game_ui.h"
 
 class GameWindows;
+class QLabel;
+class QPushButton;
 
 class JFLCardWindow final : public QWidget, public JflCardView {
     Q_OBJECT
@@ -12,7 +15,15 @@ public:
     explicit JFLCardWindow(GameWindows& windows);
     void showJFLCard(const std::string& sDesc) override;
     bool computerThink() override;
+    // Closes the card sooner; the pause that follows a drawing still runs to its end.
+    void Ok_Click();
+
+protected:
+    // Closing from the title bar is an "OK".
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     GameWindows& windows_;
+    QLabel* Label2_ = nullptr;
+    QPushButton* Ok_ = nullptr;
 };

@@ -2,5 +2,7 @@
 
 #include "game_windows.h"
 
-delayTime::delayTime(GameWindows& windows) : windows_(windows) {}
+delayTime::delayTime(GameWindows& windows)
+    : Timer1_(windows.tickMs(), [&windows] { return windows.isQuitting(); }, this) {}
 
+void delayTime::wait(Integer nTime) { Timer1_.wait(nTime); }

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include "tick_wait.h"
+#include "types.h"
+
 class GameWindows;
 
 class delayTime final : public QWidget {
@@ -10,6 +13,12 @@ class delayTime final : public QWidget {
 public:
     explicit delayTime(GameWindows& windows);
 
+    // Counts nTime ticks while window events go on; a wait started meanwhile sets the count anew and this
+    // one returns right after it. Returns at once when the program is ending.
+    void wait(Integer nTime);
+    Integer ticksLeft() const { return static_cast<Integer>(Timer1_.ticksLeft()); }
+    bool isTimerActive() const { return Timer1_.isTimerActive(); }
+
 private:
-    GameWindows& windows_;
+    TickWait Timer1_;
 };

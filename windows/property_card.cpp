@@ -1,9 +1,283 @@
 #include "property_card.h"
 
-#include "game_windows.h"
+#include <QCloseEvent>
 
-CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {}
-void CellInfoWindow::showInfoCard(Integer, Integer, const std::vector<Money>&, Integer, player&, const std::string&,
-                                  const std::string&) {}
-bool CellInfoWindow::computerThink() { return true; }
-void CellInfoWindow::trade_Click() {}
+#include "card_controls.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "pause_timer.h"
+#include "player.h"
+#include "trading_card.h"
+
+namespace {
+constexpr int kFaceCount = 12;
+constexpr int kStationFace = 11;
+
+// A number as the pay button writes it: a blank where a plus sign would stand.
+QString signedNumber(int value) {
+    return value < 0 ? QString::number(value) : QStringLiteral(" %1").arg(value);
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
+    setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
+
+    for (int i = 0; i < kFaceCount; ++i)
+        Image1_[i] = addFace(*this, QStringLiteral("Image1_%1").arg(i), QStringLiteral("card_property_%1").arg(i, 2, 10, QChar('0')),
+                             QRect(0, 0, 201, 299));
+
+    const QFont bold = cardFont(13, true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const std::array<std::pair<QRect, Qt::Alignment>, 10> labelPlaces{{
+        {QRect(24, 24, 153, 17), centred},
+        {QRect(24, 43, 153, 17), centred},
+        {QRect(24, 64, 153, 17), centred},
+        {QRect(72, 96, 113, 17), right},
+        {QRect(112, 112, 73, 17), right},
+        {QRect(112, 130, 73, 17), right},
+        {QRect(112, 148, 73, 17), right},
+        {QRect(112, 164, 73, 17), right},
+        {QRect(128, 200, 57, 17), right},
+        {QRect(120, 216, 65, 17), right},
+    }};
+    for (int i = 0; i < 10; ++i)
+        labels_[i] = addLabel(*this, QStringLiteral("Label%1").arg(i + 1), labelPlaces[i].first,
+                              labelPlaces[i].second, bold);
+
+    buy_ = addButton(*this, "buy", "Buy It!", QRect(24, 248, 73, 33), [this] { buy_Click(); });
+    forget_ = addButton(*this, "forget", "Forget It!", QRect(104, 248, 73, 33), [this] { forget_Click(); });
+    payRent_ = addButton(*this, "payRent", "Pay Rent", QRect(32, 248, 137, 33), [this] { payRent_Click(); });
+    buyHotel_ = addButton(*this, "buyHotel", "Buy Hotel", QRect(8, 248, 57, 17), [this] { buyHotel_Click(); });
+    sellHotel_ = addButton(*this, "sellHotel", "Sell Hotel", QRect(8, 264, 57, 17), [this] { sellHotel_Click(); });
+    Mortgage_[0] = addButton(*this, "Mortgage_0", "Mortgage", QRect(24, 248, 73, 33), [this] { Mortgage_Click(0); });
+    Mortgage_[1] = addButton(*this, "Mortgage_1", "Mortgage", QRect(64, 248, 73, 33), [this] { Mortgage_Click(1); });
+    Unmortgage_ = addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { Unmortgage_Click(); });
+    Ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { Ok_Click(0); });
+    Ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { Ok_Click(1); });
+    trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { trade_Click(); });
+}
+
+void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
+                                  player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) {
+    const bool wasShowing = isVisible();
+    for (QLabel* face : Image1_) face->hide();
+
+    opt = iOpt;
+    cardPlayer = &currPlayer1;
+    cellId = iCellId;
+    streetName = sStreetName;
+    ownerName = sOwner;
+
+    for (QLabel* value : labels_) value->clear();
+    label(1)->setText(text(sStreetName));
+    label(3)->setText(text(sOwner));
+
+    for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0], Mortgage_[1],
+                                Ok_[0], Ok_[1], Unmortgage_})
+        button->hide();
+    buyHotel_->setEnabled(false);
+    sellHotel_->setEnabled(false);
+    buy_->setEnabled(false);
+    forget_->setEnabled(isHumanCard());
+
+    switch (opt) {
+        case 0:
+            // A card shown only for viewing still needs a way to close it.
+            Ok_[0]->show();
+            break;
+        case 1:
+            buy_->show();
+            buy_->setEnabled(isHumanCard() && cardPlayer->canBuy(cellId));
+            forget_->show();
+            break;
+        case 2:
+            showRentButton();
+            break;
+        case 4:
+            trade_->show();
+            Ok_[0]->show();
+            break;
+        default:
+            break;
+    }
+    showFaceAndValues(iType, cellInfo);
+
+    // Shown again while open, the card holds the main window back until it is closed. A human's card that
+    // no button of its own can close would leave him no way back, so the main window stays usable then.
+    if (isHumanCard() && !hasUsableButton())
+        setMainWindowEnabled(windows_, true);
+    else if (wasShowing)
+        setMainWindowEnabled(windows_, false);
+    show();
+    raise();
+}
+
+void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo) {
+    auto setValues = [&](std::initializer_list<int> labelNumbers) {
+        std::size_t index = 0;
+        for (int number : labelNumbers) {
+            if (index < cellInfo.size()) label(number)->setText(dollars(cellInfo[index]));
+            ++index;
+        }
+    };
+    if (iType >= 1 && iType <= 8) {
+        Image1_[iType - 1]->show();
+        setValues({2, 4, 5, 6, 7, 8, 9, 10});
+        if (opt == 3) showStreetOwnerLayout();
+    } else if (iType == 9 || iType == 10) {
+        if (iType == 9) Image1_[kStationFace]->show();
+        if (iType == 10 && cellId == 12) Image1_[9]->show();
+        if (iType == 10 && cellId == 28) Image1_[10]->show();
+        setValues({2, 6, 8});
+        if (opt == 3) showPlainOwnerLayout();
+    }
+}
+
+void CellInfoWindow::showRentButton() {
+    payRent_->show();
+    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+        refuseRent(missing);
+        return;
+    }
+    const Money rent = cardPlayer->getRent();
+    payRent_->setEnabled(isHumanCard());
+    payRent_->setText(QStringLiteral("Pay ") + signedNumber(rent));
+    showMainMessage(windows_, cardPlayer->getName() + " you owe $" + std::to_string(rent));
+}
+
+void CellInfoWindow::refuseRent(Money missing) {
+    showMainMessage(windows_, "You cannot pay the rent, you must get $" + std::to_string(missing));
+    windows_.main().showNegBalance(true);
+    payRent_->setEnabled(false);
+}
+
+void CellInfoWindow::showStreetOwnerLayout() {
+    const bool canBuild = cardPlayer->canBuild(cellId);
+    const bool canSell = cardPlayer->canSellHotel(cellId);
+    if (!canBuild && !canSell) {
+        showPlainOwnerLayout();
+        return;
+    }
+    buyHotel_->show();
+    sellHotel_->show();
+    Ok_[1]->show();
+    buyHotel_->setEnabled(isHumanCard() && canBuild);
+    sellHotel_->setEnabled(isHumanCard() && canSell);
+    if (isHumanCard() && cardPlayer->canMort(cellId)) {
+        Mortgage_[1]->show();
+        Mortgage_[1]->setEnabled(true);
+    }
+    if (isHumanCard() && cardPlayer->canUnmort(cellId)) {
+        Unmortgage_->show();
+        Unmortgage_->setEnabled(true);
+    }
+}
+
+void CellInfoWindow::showPlainOwnerLayout() {
+    Ok_[0]->show();
+    if (isHumanCard() && cardPlayer->canMort(cellId)) {
+        Mortgage_[0]->show();
+        Mortgage_[0]->setEnabled(true);
+    }
+    if (isHumanCard() && cardPlayer->canUnmort(cellId)) {
+        Unmortgage_->show();
+        Unmortgage_->setEnabled(true);
+    }
+}
+
+bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer2(); }
+
+bool CellInfoWindow::hasUsableButton() const {
+    for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0],
+                                Mortgage_[1], Ok_[0], Ok_[1], Unmortgage_})
+        if (!button->isHidden() && button->isEnabled()) return true;
+    return false;
+}
+
+bool CellInfoWindow::computerThink() {
+    windows_.delay().wait(20);
+    putAway();
+    return true;
+}
+
+void CellInfoWindow::trade_Click() {
+    putAway();
+    if (cardPlayer) windows_.trading().proposeTrade(cellId, *cardPlayer, streetName, ownerName);
+}
+
+void CellInfoWindow::buy_Click() {
+    if (!cardPlayer) return;
+    // The money may have changed since the card was shown; buying asks nothing itself.
+    if (!isHumanCard() || cardPlayer->getPosition() != cellId || !cardPlayer->canBuy(cellId)) {
+        buy_->setEnabled(false);
+        return;
+    }
+    cardPlayer->buyProperty();
+    closeCard();
+    showMainMessage(windows_, cardPlayer->getName() + " has bought " + streetName);
+}
+
+void CellInfoWindow::forget_Click() {
+    if (cardPlayer) closeCard();
+}
+
+void CellInfoWindow::payRent_Click() {
+    if (!cardPlayer) return;
+    // The card may be older than the player's money or place: a rent that is not paid is not marked paid.
+    if (cardPlayer->getPosition() != cellId) {
+        payRent_->setEnabled(false);
+        return;
+    }
+    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+        refuseRent(missing);
+        return;
+    }
+    cardPlayer->payRent();
+    closeCard();
+}
+
+void CellInfoWindow::buyHotel_Click() {
+    if (!cardPlayer) return;
+    cardPlayer->buildHotel(cellId);
+    putAway();
+    windows_.main().MediaPlayer1().play("building.wav");
+}
+
+void CellInfoWindow::sellHotel_Click() {
+    if (!cardPlayer) return;
+    cardPlayer->sellHotel(cellId);
+    putAway();
+}
+
+void CellInfoWindow::Mortgage_Click(int) {
+    if (!cardPlayer) return;
+    cardPlayer->mortgageProp(cellId);
+    putAway();
+    windows_.main().MediaPlayer1().play("mortaged.wav");
+}
+
+void CellInfoWindow::Unmortgage_Click() {
+    if (!cardPlayer) return;
+    cardPlayer->unmortgageProp(cellId);
+    putAway();
+}
+
+void CellInfoWindow::Ok_Click(int) { putAway(); }
+
+void CellInfoWindow::closeEvent(QCloseEvent* event) {
+    setMainWindowEnabled(windows_, true);
+    event->accept();
+}
+
+void CellInfoWindow::closeCard() {
+    cardPlayer->setDidAction(true);
+    putAway();
+}
+
+void CellInfoWindow::putAway() {
+    setMainWindowEnabled(windows_, true);
+    hide();
+}

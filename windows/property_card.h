@@ -2,19 +2,69 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <string>
+
 #include "game_ui.h"
 
 class GameWindows;
+class QLabel;
+class QPushButton;
 
 class CellInfoWindow final : public QWidget, public PropertyCardView {
     Q_OBJECT
 public:
     explicit CellInfoWindow(GameWindows& windows);
+
+    // iOpt: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
                       player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
 
+    void buy_Click();
+    void forget_Click();
+    void payRent_Click();
+    void buyHotel_Click();
+    void sellHotel_Click();
+    void Mortgage_Click(int Index);
+    void Unmortgage_Click();
+    void Ok_Click(int Index);
+
+protected:
+    // Closing from the title bar is an "Ok": the main window is usable again, nothing is marked done.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo);
+    void showRentButton();
+    void refuseRent(Money missing);
+    void showStreetOwnerLayout();
+    void showPlainOwnerLayout();
+    bool isHumanCard() const;
+    bool hasUsableButton() const;
+    QLabel* label(int number) const { return labels_[number - 1]; }
+    // Marks the player's required action done, then closes.
+    void closeCard();
+    // Enables the main window, then hides the card.
+    void putAway();
+
     GameWindows& windows_;
+    player* cardPlayer = nullptr;
+    Integer cellId = 0;
+    std::string streetName;
+    std::string ownerName;
+    Integer opt = 0;
+
+    std::array<QLabel*, 12> Image1_{};
+    std::array<QLabel*, 10> labels_{};
+    QPushButton* buy_ = nullptr;
+    QPushButton* forget_ = nullptr;
+    QPushButton* payRent_ = nullptr;
+    QPushButton* buyHotel_ = nullptr;
+    QPushButton* sellHotel_ = nullptr;
+    std::array<QPushButton*, 2> Mortgage_{};
+    QPushButton* Unmortgage_ = nullptr;
+    std::array<QPushButton*, 2> Ok_{};
+    QPushButton* trade_ = nullptr;
 };

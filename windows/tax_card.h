@@ -2,17 +2,36 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+
 #include "game_ui.h"
 
 class GameWindows;
+class QLabel;
+class QPushButton;
 
 class taxCellWindow final : public QWidget, public TaxCardView {
     Q_OBJECT
 public:
     explicit taxCellWindow(GameWindows& windows);
+    // opt 1 is the paying mode; any other shows the card without its button.
     void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
     bool computerThink() override;
+    void payRent_Click();
+
+protected:
+    // Closing from the title bar leaves the tax unpaid and the main window usable.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void refuseTax(Money missing);
+    void putAway();
+
     GameWindows& windows_;
+    Integer cellId = 0;
+    player* payer = nullptr;
+
+    std::array<QLabel*, 2> Image1_{};
+    QLabel* Label1_ = nullptr;
+    QPushButton* payRent_ = nullptr;
 };

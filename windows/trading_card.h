@@ -2,19 +2,57 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+
 #include "game_ui.h"
 
 class GameWindows;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TradingCardWindow final : public QWidget, public TradingCardView {
     Q_OBJECT
 public:
     explicit TradingCardWindow(GameWindows& windows);
+
+    // The offer step, for the buyer.
+    void proposeTrade(Integer iId, player& buyer, const std::string& sStreetName, const std::string& sOwner);
+    // The answer step, for the owner.
     void seeTrade(Integer iId, player& owner, Integer iAmount) override;
     void computerThink() override;
+    // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void wantIt_Click() override;
 
+    void doneDeal_Click();
+    void forgetIt_Click();
+    void amount_GotFocus();
+    void wantMore_Click();
+
+protected:
+    // Only digits are typed into the amount box; Backspace is discarded like any other non-digit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The amount in the box, or nothing (with a message) when the box holds no amount from 0 to 32767.
+    std::optional<Money> readAmount();
+
     GameWindows& windows_;
+    player* buyer = nullptr;
+    player* seller = nullptr;
+    Integer cellId = 0;
+    std::string streetName;
+    std::string ownerName;
+    Integer offer = 0;
+
+    std::array<QLabel*, 2> Image1_{};
+    std::array<QLabel*, 4> labels_{};
+    QLineEdit* amount_ = nullptr;
+    QPushButton* doneDeal_ = nullptr;
+    QPushButton* wantIt_ = nullptr;
+    QPushButton* wantMore_ = nullptr;
+    QPushButton* forgetIt_ = nullptr;
 };

@@ -1,0 +1,85 @@
+// A game of two human players, Ann (current) and Bob, and a computer player, Cy, on the real windows with fast ticks, and the means to lay
+// out a position through the players' own operations before a card is shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "board.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "player.h"
+#include "property.h"
+#include "scripted_random.h"
+
+class CardFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        board.init();
+        windows.main().init(board);
+        ann = &addPlayer("Ann", false);
+        bob = &addPlayer("Bob", false);
+        cy = &addPlayer("Cy", true);
+    }
+
+    player& addPlayer(const std::string& name, bool computer) {
+        auto created = std::make_unique<player>();
+        player& p = *created;
+        p.init(board.getNumPlayer(), name, board, computer, board.getNumPlayer());
+        board.addPlayer(std::move(created));
+        return p;
+    }
+
+    void setBalance(player& p, Money target) {
+        if (target > p.getBalance())
+            p.credit(static_cast<Money>(target - p.getBalance()));
+        else if (target < p.getBalance())
+            p.debit(static_cast<Money>(p.getBalance() - target));
+    }
+
+    void give(player& p, std::initializer_list<Integer> cells) {
+        for (Integer cell : cells) p.newlyOwn(*board.getCell(cell));
+    }
+
+    // Walks forward to cell without the salary.
+    void placeAt(player& p, Integer cell) { p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true); }
+
+    Square& square(Integer cell) { return *board.getCell(cell); }
+    Street& street(Integer cell) { return dynamic_cast<Street&>(square(cell)); }
+
+    // Opens the property card for viewing, as a click on the board does.
+    void view(player& p, Integer cell) {
+        Integer opt = 0;
+        square(cell).showInfo(p, opt);
+    }
+
+    template <class Widget = QWidget>
+    static Widget* control(QWidget& window, const char* name) {
+        auto* found = window.findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QPushButton* button(QWidget& window, const char* name) { return control<QPushButton>(window, name); }
+    static QString labelText(QWidget& window, const char* name) { return control<QLabel>(window, name)->text(); }
+    // Shown on its window: not hidden by the window's own steps.
+    static bool shown(QWidget& window, const char* name) { return !control(window, name)->isHidden(); }
+    static bool usable(QWidget& window, const char* name) {
+        QWidget* widget = control(window, name);
+        return !widget->isHidden() && widget->isEnabled();
+    }
+
+    QString message() { return labelText(*control(windows.main(), "Picture3"), "Label1"); }
+    bool mainEnabled() { return windows.main().isEnabled(); }
+
+    TestRandom random;
+    GameWindows windows{1, &random.source};
+    Board& board = windows.board();
+    player* ann = nullptr;
+    player* bob = nullptr;
+    player* cy = nullptr;
+};

@@ -1,0 +1,363 @@
+// The property card in each of its modes, on positions set up through the engine.
+#include <QCloseEvent>
+#include <QStringList>
+
+#include "card_fixture.h"
+#include "property_card.h"
+#include "trading_card.h"
+
+namespace {
+const char* const kButtons[] = {"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
+                                "Mortgage_1", "Unmortgage", "Ok_0",    "Ok_1",     "trade"};
+
+constexpr Integer kBoulevard = 39;  // 500: rent 50, Bob's in most tests
+constexpr Integer kSaintPaul = 14;  // 190, district 3
+constexpr Integer kSaintAntoine = 1;
+constexpr Integer kSaintJacques = 3;
+constexpr Integer kOutremont = 5;
+}  // namespace
+
+class PropertyCardTest : public CardFixture {
+protected:
+    CellInfoWindow& card() { return windows.cellInfo(); }
+
+    QStringList buttons(bool onlyUsable) {
+        QStringList names;
+        for (const char* name : kButtons)
+            if (onlyUsable ? usable(card(), name) : shown(card(), name)) names << name;
+        return names;
+    }
+    QStringList shownButtons() { return buttons(false); }
+    QStringList usableButtons() { return buttons(true); }
+    QStringList shownFaces() {
+        QStringList faces;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("Image1_%1").arg(i);
+            if (shown(card(), name.toLatin1().constData())) faces << name;
+        }
+        return faces;
+    }
+    QString label(int number) { return labelText(card(), QStringLiteral("Label%1").arg(number).toLatin1().constData()); }
+
+    // Puts p on cell and lands there.
+    void land(player& p, Integer cell) {
+        placeAt(p, cell);
+        square(cell).doAction(p);
+    }
+};
+
+TEST_F(PropertyCardTest, HumanWhoCanAffordAnUnownedStreetBuysItFromTheCard) {
+    land(*ann, kSaintPaul);
+    ASSERT_TRUE(card().isVisible());
+    EXPECT_EQ(usableButtons(), QStringList({"buy", "forget"}));
+    EXPECT_EQ(shownFaces(), QStringList({"Image1_2"}));
+    EXPECT_EQ(label(1), "Saint-Paul");
+    EXPECT_EQ(label(2), "$190");
+
+    button(card(), "buy")->click();
+
+    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), ann);
+    EXPECT_EQ(ann->getBalance(), 1310);
+    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_TRUE(mainEnabled());
+    EXPECT_EQ(message(), "Ann has bought Saint-Paul");
+}
+
+struct BuyCase {
+    bool computer;
+    Money balance;
+    QStringList usable;
+};
+
+class PropertyCardBuyTest : public PropertyCardTest, public ::testing::WithParamInterface<BuyCase> {};
+
+// "Buy It!" is usable only while the player may buy; a computer player's card has nothing usable.
+TEST_P(PropertyCardBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
+    player& p = GetParam().computer ? *cy : *ann;
+    setBalance(p, GetParam().balance);
+    land(p, kSaintPaul);
+    EXPECT_EQ(shownButtons(), QStringList({"buy", "forget"}));
+    EXPECT_EQ(usableButtons(), GetParam().usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PropertyCardBuyTest,
+                         ::testing::Values(BuyCase{false, 1500, {"buy", "forget"}}, BuyCase{false, 190, {"buy", "forget"}},
+                                           BuyCase{false, 189, {"forget"}}, BuyCase{true, 1500, {}}));
+
+TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
+    land(*ann, kSaintPaul);
+    button(card(), "forget")->click();
+    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_FALSE(card().isVisible());
+}
+
+TEST_F(PropertyCardTest, ComputerThinkClosesAComputersCardAndGivesTheMainWindowBack) {
+    land(*cy, kSaintPaul);
+    square(kSaintPaul).doAction(*cy);
+    ASSERT_FALSE(mainEnabled());
+
+    EXPECT_TRUE(card().computerThink());
+
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_TRUE(mainEnabled());
+    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+}
+
+TEST_F(PropertyCardTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMoneyState) {
+    give(*bob, {kBoulevard});
+    setBalance(*ann, 20);
+    land(*ann, kBoulevard);
+
+    EXPECT_EQ(shownButtons(), QStringList({"payRent"}));
+    EXPECT_EQ(usableButtons(), QStringList());
+    EXPECT_EQ(button(card(), "payRent")->text(), "Pay Rent");
+    EXPECT_EQ(message(), "You cannot pay the rent, you must get $30");
+    EXPECT_TRUE(shown(windows.main(), "declareBank"));
+    EXPECT_FALSE(shown(windows.main(), "rollDice"));
+}
+
+class PropertyCardRentTest : public PropertyCardTest, public ::testing::WithParamInterface<bool> {};
+
+// The caption has two blanks before the rent; only a human can press it.
+TEST_P(PropertyCardRentTest, RentCardWithTheRentPayableShowsItOnTheButtonAndTheMessageLine) {
+    player& p = GetParam() ? *cy : *ann;
+    give(*bob, {kBoulevard});
+    land(p, kBoulevard);
+
+    EXPECT_EQ(button(card(), "payRent")->text(), "Pay  50");
+    EXPECT_EQ(message(), QString::fromStdString(p.getName()) + " you owe $50");
+    EXPECT_EQ(usableButtons(), GetParam() ? QStringList() : QStringList({"payRent"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HumanAndComputer, PropertyCardRentTest, ::testing::Bool());
+
+TEST_F(PropertyCardTest, PayRentPaysTheOwnerAndMarksTheActionDone) {
+    give(*bob, {kBoulevard});
+    land(*ann, kBoulevard);
+    button(card(), "payRent")->click();
+    EXPECT_EQ(ann->getBalance(), 1450);
+    EXPECT_EQ(bob->getBalance(), 1550);
+    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_FALSE(card().isVisible());
+}
+
+// The money can change while the card stays open; the button then acts on the money of the click.
+TEST_F(PropertyCardTest, RentThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone) {
+    give(*bob, {kBoulevard});
+    land(*ann, kBoulevard);
+    setBalance(*ann, 20);
+
+    button(card(), "payRent")->click();
+
+    EXPECT_EQ(ann->getBalance(), 20);
+    EXPECT_EQ(bob->getBalance(), 1500);
+    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(usableButtons(), QStringList());
+    EXPECT_EQ(message(), "You cannot pay the rent, you must get $30");
+}
+
+TEST_F(PropertyCardTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
+    land(*ann, kSaintPaul);
+    setBalance(*ann, 100);
+
+    button(card(), "buy")->click();
+
+    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(ann->getBalance(), 100);
+    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_EQ(usableButtons(), QStringList({"forget"}));
+}
+
+TEST_F(PropertyCardTest, OwnersCardOfAStreetWithOneHotelShowsTheHotelLayoutWithoutMortgage) {
+    give(*ann, {kSaintAntoine, kSaintJacques});
+    ann->buildHotel(kSaintAntoine);
+    view(*ann, kSaintAntoine);
+
+    EXPECT_EQ(shownButtons(), QStringList({"buyHotel", "sellHotel", "Ok_1"}));
+    EXPECT_EQ(usableButtons(), QStringList({"buyHotel", "sellHotel", "Ok_1"}));
+    EXPECT_EQ(shownFaces(), QStringList({"Image1_0"}));
+    EXPECT_EQ(label(3), "Ann");
+    const QStringList values{label(2), label(4), label(5), label(6), label(7), label(8), label(9), label(10)};
+    EXPECT_EQ(values, QStringList({"$90", "$9", "$45", "$108", "$180", "$225", "$45", "$54"}));
+}
+
+TEST_F(PropertyCardTest, HotelLayoutOfAComputerOwnerHasOnlyItsOkUsable) {
+    give(*cy, {kSaintAntoine, kSaintJacques});
+    cy->buildHotel(kSaintAntoine);
+    view(*cy, kSaintAntoine);
+    EXPECT_EQ(shownButtons(), QStringList({"buyHotel", "sellHotel", "Ok_1"}));
+    EXPECT_EQ(usableButtons(), QStringList({"Ok_1"}));
+}
+
+TEST_F(PropertyCardTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRightMortgageButton) {
+    give(*ann, {kSaintAntoine, kSaintJacques});
+    view(*ann, kSaintAntoine);
+    EXPECT_EQ(usableButtons(), QStringList({"buyHotel", "Mortgage_1", "Ok_1"}));
+    EXPECT_EQ(shownButtons(), QStringList({"buyHotel", "sellHotel", "Mortgage_1", "Ok_1"}));
+
+    button(card(), "Mortgage_1")->click();
+
+    EXPECT_TRUE(square(kSaintAntoine).getProp()->isMortgaged2());
+    EXPECT_EQ(ann->getBalance(), 1545);
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_FALSE(ann->getDidAction());
+}
+
+TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
+    give(*ann, {kSaintAntoine, kSaintJacques});
+    view(*ann, kSaintAntoine);
+    button(card(), "buyHotel")->click();
+    EXPECT_EQ(street(kSaintAntoine).getHotelCount(), 1);
+    EXPECT_EQ(ann->getBalance(), 1446);
+    EXPECT_FALSE(card().isVisible());
+
+    view(*ann, kSaintAntoine);
+    button(card(), "sellHotel")->click();
+    EXPECT_EQ(street(kSaintAntoine).getHotelCount(), 0);
+    EXPECT_EQ(ann->getBalance(), 1500);
+    EXPECT_FALSE(ann->getDidAction());
+}
+
+TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
+    give(*ann, {kOutremont});
+    view(*ann, kOutremont);
+    EXPECT_EQ(usableButtons(), QStringList({"Mortgage_0", "Ok_0"}));
+
+    button(card(), "Mortgage_0")->click();
+
+    EXPECT_TRUE(square(kOutremont).getProp()->isMortgaged2());
+    EXPECT_EQ(ann->getBalance(), 1650);
+}
+
+struct UnmortgageCase {
+    Money balance;
+    QStringList usable;
+};
+
+class PropertyCardUnmortgageTest : public PropertyCardTest, public ::testing::WithParamInterface<UnmortgageCase> {};
+
+// Lifting the mortgage of a station costs 165.
+TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOwnerHasTheCost) {
+    give(*ann, {kOutremont});
+    ann->mortgageProp(kOutremont);
+    setBalance(*ann, GetParam().balance);
+    view(*ann, kOutremont);
+    EXPECT_EQ(usableButtons(), GetParam().usable);
+    EXPECT_EQ(shownButtons(), GetParam().usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, PropertyCardUnmortgageTest,
+                         ::testing::Values(UnmortgageCase{200, {"Unmortgage", "Ok_0"}},
+                                           UnmortgageCase{165, {"Unmortgage", "Ok_0"}}, UnmortgageCase{164, {"Ok_0"}},
+                                           UnmortgageCase{100, {"Ok_0"}}));
+
+TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
+    give(*ann, {kOutremont});
+    ann->mortgageProp(kOutremont);
+    setBalance(*ann, 200);
+    view(*ann, kOutremont);
+    button(card(), "Unmortgage")->click();
+    EXPECT_FALSE(square(kOutremont).getProp()->isMortgaged2());
+    EXPECT_EQ(ann->getBalance(), 35);
+    EXPECT_FALSE(card().isVisible());
+}
+
+struct FaceCase {
+    Integer cell;
+    const char* face;
+    QStringList values;  // Label2, Label6, Label8
+};
+
+class PropertyCardFaceTest : public PropertyCardTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(PropertyCardFaceTest, StationsAndUtilitiesShowTheirFaceAndThreeValues) {
+    view(*ann, GetParam().cell);
+    EXPECT_EQ(shownFaces(), QStringList({GetParam().face}));
+    EXPECT_EQ(QStringList({label(2), label(6), label(8)}), GetParam().values);
+    EXPECT_EQ(QStringList({label(4), label(5), label(7), label(9), label(10)}), QStringList({"", "", "", "", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, PropertyCardFaceTest,
+                         ::testing::Values(FaceCase{12, "Image1_9", {"$200", "$20", "$100"}},
+                                           FaceCase{28, "Image1_10", {"$200", "$20", "$100"}},
+                                           FaceCase{5, "Image1_11", {"$300", "$30", "$150"}},
+                                           FaceCase{35, "Image1_11", {"$300", "$30", "$150"}}));
+
+TEST_F(PropertyCardTest, ViewingCardOfAnUnownedStreetShowsItsValuesAndAnOkThatClosesIt) {
+    view(*ann, kBoulevard);
+    EXPECT_EQ(shownFaces(), QStringList({"Image1_7"}));
+    const QStringList values{label(2), label(4), label(5), label(6), label(7), label(8), label(9), label(10)};
+    EXPECT_EQ(values, QStringList({"$500", "$50", "$250", "$600", "$1000", "$1250", "$250", "$300"}));
+    EXPECT_EQ(label(3), "");
+    EXPECT_EQ(usableButtons(), QStringList({"Ok_0"}));
+
+    button(card(), "Ok_0")->click();
+
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_FALSE(ann->getDidAction());
+}
+
+TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTheViewer) {
+    give(*bob, {kBoulevard});
+    view(*ann, kBoulevard);
+    EXPECT_EQ(usableButtons(), QStringList({"Ok_0", "trade"}));
+    EXPECT_EQ(label(3), "Bob");
+
+    button(card(), "trade")->click();
+
+    EXPECT_FALSE(card().isVisible());
+    TradingCardWindow& trading = windows.trading();
+    EXPECT_TRUE(trading.isVisible());
+    EXPECT_EQ(QStringList({labelText(trading, "Label1"), labelText(trading, "Label2"), labelText(trading, "Label3")}),
+              QStringList({"The Boulevard", "Bob", "Ann"}));
+}
+
+TEST_F(PropertyCardTest, ShowingTheCardAgainWhileOpenDisablesTheMainWindowUntilOk) {
+    view(*ann, kBoulevard);
+    EXPECT_TRUE(mainEnabled());
+    view(*ann, kSaintPaul);
+    EXPECT_FALSE(mainEnabled());
+
+    button(card(), "Ok_0")->click();
+
+    EXPECT_TRUE(mainEnabled());
+}
+
+// A card without a usable button of its own must not leave the user locked out of the main window.
+TEST_F(PropertyCardTest, RentCardShownAgainWithNothingToPayWithLeavesTheMainWindowUsable) {
+    give(*bob, {kBoulevard});
+    setBalance(*ann, 20);
+    land(*ann, kBoulevard);
+    square(kBoulevard).doAction(*ann);
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_TRUE(mainEnabled());
+
+    view(*ann, kSaintPaul);
+    ASSERT_FALSE(mainEnabled());
+    square(kBoulevard).doAction(*ann);
+    EXPECT_TRUE(mainEnabled());
+}
+
+TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
+    land(*ann, kSaintPaul);
+    square(kSaintPaul).doAction(*ann);
+    ASSERT_FALSE(mainEnabled());
+
+    card().close();
+
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_TRUE(mainEnabled());
+    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+}
+
+TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {
+    player& marked = addPlayer("<b>Dee</b>", false);
+    give(marked, {kBoulevard});
+    view(*ann, kBoulevard);
+    EXPECT_EQ(label(3), "<b>Dee</b>");
+    EXPECT_EQ(control<QLabel>(card(), "Label3")->textFormat(), Qt::PlainText);
+}

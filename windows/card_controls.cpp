@@ -1,0 +1,58 @@
+#include "card_controls.h"
+
+#include "game_windows.h"
+#include "main_window.h"
+#include "pictures.h"
+
+void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft) {
+    card.setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    card.setWindowTitle(caption);
+    card.setFixedSize(clientSize);
+    card.move(topLeft);
+}
+
+QFont cardFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* addFace(QWidget& card, const QString& objectName, const QString& pictureName, QRect place) {
+    auto* face = new QLabel(&card);
+    face->setObjectName(objectName);
+    face->setGeometry(place);
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    face->setPixmap(picture(pictureName));
+    face->hide();
+    return face;
+}
+
+QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alignment alignment,
+                 const QFont& font) {
+    auto* label = new QLabel(&card);
+    label->setObjectName(objectName);
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,
+                       std::function<void()> onClick) {
+    auto* button = new QPushButton(caption, &card);
+    button->setObjectName(objectName);
+    button->setGeometry(place);
+    button->setFont(cardFont(11, false));
+    QObject::connect(button, &QPushButton::clicked, &card, std::move(onClick));
+    return button;
+}
+
+QString dollars(int amount) { return QStringLiteral("$%1").arg(amount); }
+
+void setMainWindowEnabled(GameWindows& windows, bool enabled) {
+    if (windows.isMainLoaded()) windows.main().setWindowEnabled(enabled);
+}
+
+void showMainMessage(GameWindows& windows, const std::string& msg) { windows.main().showInfo(msg); }

@@ -1,0 +1,37 @@
+// What the card windows share: their frame, fonts, faces, labels and buttons at fixed pixel places, and
+// the main window's operations they use.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "types.h"
+
+class GameWindows;
+
+// A fixed-size, never-modal top-level card: caption, client size and the screen place where it opens.
+void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft);
+
+// The game's sans-serif face at a pixel size.
+QFont cardFont(int pixelSize, bool bold);
+
+// An unscaled picture at place, hidden until the card shows it.
+QLabel* addFace(QWidget& card, const QString& objectName, const QString& pictureName, QRect place);
+// A transparent label that shows its text as plain text, never as markup.
+QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alignment alignment,
+                 const QFont& font);
+QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,
+                       std::function<void()> onClick);
+
+// "$" and the number, no blank.
+QString dollars(int amount);
+
+// The main window's enabled state; a main window that is not loaded is left alone.
+void setMainWindowEnabled(GameWindows& windows, bool enabled);
+// Writes msg on the main window's message line.
+void showMainMessage(GameWindows& windows, const std::string& msg);

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+using Order = std::vector<int>;
+
+class DeckTest : public ::testing::Test {
+protected:
+    TestGame game;
+    JFLDeck& deck = game.board.getJFLDeck();
+
+    Order order() {
+        Order types;
+        for (int place = 0; place < 20; ++place) types.push_back(deck.cardAt(place).getType());
+        return types;
+    }
+    static Order tableOrder() {
+        Order types;
+        for (int type = 0; type < 20; ++type) types.push_back(type);
+        return types;
+    }
+    // Draws the get-out-of-jail card (type 1, at place 1 in table order) for a player to keep.
+    void drawTheJailCard() {
+        deck.setDrawIndex(1);
+        ASSERT_EQ(deck.getCard().getType(), 1);
+    }
+};
+
+TEST_F(DeckTest, InitBuildsTheTwentyCardsWithTheirTextsAndStartsTheDrawAtTheFirstPlace) {
+    const char* texts[20] = {"Go to jail",
+                             "Get Out of Jail Free Card",
+                             "Pass Go, collect 200$",
+                             "Collect $250 from bank",
+                             "Collect $200 from bank",
+                             "Collect $150 from bank",
+                             "Collect $100 from bank",
+                             "Collect $50 from bank",
+                             "Pay $250 to bank",
+                             "Pay $200 to bank",
+                             "Pay $150 to bank",
+                             "Pay $100 to bank",
+                             "Pay $50 to bank",
+                             "Advance to Green street",
+                             "Advance to St-Laurent street",
+                             "Move forward 7 cells",
+                             "Move forward 11 cells",
+                             "Move forward 5 cells",
+                             "Move back 3 cells",
+                             "Do Nothing"};
+    for (int place = 0; place < 20; ++place) EXPECT_EQ(deck.cardAt(place).getDescription(), texts[place]) << place;
+    EXPECT_EQ(order(), tableOrder());
+    EXPECT_EQ(deck.getDrawIndex(), 0);
+    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_EQ(&deck.getBoard(), &game.board);
+}
+
+// Each pass draws a place and probes forward, past the last place to the first, for one still free; the
+// first pass writes the free mark itself.
+TEST_F(DeckTest, ShuffleProbesForwardFromTheDrawnPlaceToTheFirstFreeOne) {
+    struct Case {
+        int pick;
+        Order expected;
+    };
+    const Case cases[] = {
+        {0, {19, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+        {19, {18, 19, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 20; ++i) game.random.generator.pushPick(c.pick, 20);
+        deck.init(game.board);
+        EXPECT_EQ(order(), c.expected) << "every draw picks " << c.pick;
+    }
+}
+
+TEST_F(DeckTest, TheDrawCyclesThroughThePlacesAndHandsTheJailCardOutOfTheDeck) {
+    deck.setDrawIndex(19);
+    EXPECT_EQ(deck.getCard().getType(), 19);
+    EXPECT_EQ(deck.getCard().getType(), 0);
+    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_EQ(deck.getCard().getType(), 1);
+    EXPECT_FALSE(deck.getInDeck());
+    EXPECT_EQ(deck.getDrawIndex(), 2);
+}
+
+TEST_F(DeckTest, TheDrawPassesOverTheHeldCardAtTheLastPlaceToTheFirst) {
+    drawTheJailCard();
+    // Move the held card to place 19 by giving it back with the draw at 0, then hold it again.
+    deck.setDrawIndex(0);
+    deck.insertJail();
+    deck.setInDeck(false);
+    ASSERT_EQ(deck.cardAt(19).getType(), 1);
+    deck.setDrawIndex(19);
+    EXPECT_EQ(deck.getCard().getType(), 0);
+    EXPECT_EQ(deck.getDrawIndex(), 1);
+}
+
+TEST_F(DeckTest, AHeldCardAtTheDrawPlaceIsSkippedAndAnywhereElseChangesNothing) {
+    drawTheJailCard();
+    deck.setDrawIndex(1);
+    EXPECT_EQ(deck.getCard().getType(), 2);
+    EXPECT_EQ(deck.getDrawIndex(), 3);
+    EXPECT_EQ(deck.getCard().getType(), 3);
+    EXPECT_EQ(deck.getDrawIndex(), 4);
+}
+
+struct InsertCase {
+    const char* what;
+    // Where the draw stands when the card comes back (it was drawn from place 1).
+    Integer drawIndex;
+    Order expected;
+    // The card drawn right after the card is back.
+    int next;
+};
+
+class InsertJailTest : public DeckTest, public ::testing::WithParamInterface<InsertCase> {};
+
+TEST_P(InsertJailTest, TheCardGoesBackJustBeforeTheDrawAndTheGapItLeftCloses) {
+    const InsertCase& c = GetParam();
+    drawTheJailCard();
+    deck.setDrawIndex(c.drawIndex);
+    deck.insertJail();
+    EXPECT_EQ(order(), c.expected);
+    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_EQ(deck.getDrawIndex(), c.drawIndex);
+    EXPECT_EQ(deck.getCard().getType(), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deck, InsertJailTest,
+    ::testing::Values(
+        InsertCase{"DrawAtTheStartPutsItLast", 0, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 1}, 0},
+        InsertCase{"DrawAtOnePutsItFirstAndTheCardDrawnLastIsDrawnAgain",
+                   1,
+                   {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                   0},
+        InsertCase{"RightAfterItWasDrawnNothingMoves", 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2},
+        InsertCase{"FurtherOnTheNextCardStaysTheSame",
+                   5,
+                   {0, 2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                   5}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DeckTest, ACardGivenBackBehindTheDrawComesUpOnlyAfterTheOtherNineteen) {
+    drawTheJailCard();
+    deck.setDrawIndex(5);
+    deck.insertJail();
+    for (int draw = 0; draw < 19; ++draw) EXPECT_NE(deck.getCard().getType(), 1) << draw;
+    EXPECT_EQ(deck.getCard().getType(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The rules of ownership and money on the board: buying, rent and tax, hotels, mortgages.
+#include <algorithm>
+
+#include "board.h"
+#include "game_ui.h"
+#include "player.h"
+
+namespace {
+
+constexpr Integer kSquares = 40;
+
+// The district table's row and column of a street: district - 1, place - 1.
+int districtRow(const Street& street) { return street.getDistId() / 10 - 1; }
+int placeColumn(const Street& street) { return street.getDistId() % 10 - 1; }
+
+// What is missing when amount is due from balance, or 0.
+Money shortfall(Money amount, Money balance) {
+    return amount > balance ? saturateMoney(static_cast<long long>(amount) - balance) : 0;
+}
+
+}  // namespace
+
+void player::buyProperty() {
+    Square* here = board->getCell(position);
+    // Only an unowned property can be bought: buying one that has an owner would leave his district table wrong.
+    if (!here || !here->getProp() || here->getProp()->getOwners()) return;
+    debit(here->getProp()->getPrice());
+    newlyOwn(*here);
+}
+
+void player::newlyOwn(Square& pProp) {
+    pProp.getProp()->setOwner(this);
+    board->getUi().mainWindow().showOwner(pProp.getId());
+    if (const auto* street = dynamic_cast<const Street*>(&pProp))
+        owned[districtRow(*street)][placeColumn(*street)] = true;
+}
+
+void player::noMoreOwn(Square& pProp) {
+    if (const auto* street = dynamic_cast<const Street*>(&pProp))
+        owned[districtRow(*street)][placeColumn(*street)] = false;
+}
+
+Money player::getRent() {
+    Square* here = board->getCell(position);
+    return here ? here->getRent() : 0;
+}
+
+void player::payRent() {
+    Square* here = board->getCell(position);
+    if (!here) return;
+    if (const Property* prop = here->getProp()) {
+        player* owner = prop->getOwners();
+        if (owner && owner != this) {
+            const Money rent = here->getRent();
+            if (!prop->isMortgaged2() && (isComputer || canPayRent(position) == 0)) {
+                debit(rent);
+                owner->credit(rent);
+            }
+        }
+    }
+    if (dynamic_cast<TaxSquare*>(here)) {
+        const Money tax = taxDue(*here);
+        if (isComputer || canPayTax(position) == 0) debit(tax);
+    }
+}
+
+Money player::taxDue(Square& taxSquare) {
+    Money tax = taxSquare.getRent();
+    if (dynamic_cast<IncomeTax*>(&taxSquare)) {
+        // A tenth of the assets, never below nothing: debts do not turn the tax into a payment.
+        const double tenth = std::max(0.0, calcAssets() * 0.1);
+        if (tenth < tax) tax = roundMoney(tenth);
+    }
+    return tax;
+}
+
+Money player::calcAssets() {
+    long long assets = balance;
+    for (Integer i = 0; i < kSquares; ++i) {
+        Square* square = board->getCell(i);
+        const Property* prop = square->getProp();
+        if (!prop || prop->getOwners() != this) continue;
+        if (prop->isMortgaged2()) {
+            assets += prop->getMortgage();
+            continue;
+        }
+        assets += prop->getPrice();
+        if (const auto* street = dynamic_cast<const Street*>(square))
+            assets += static_cast<long long>(street->getHotelCount()) * street->getHotelCost();
+    }
+    return saturateMoney(assets);
+}
+
+Money player::canPayRent(Integer cellId) {
+    Square* square = board->getCell(cellId);
+    if (!square || !square->getProp()) return 0;
+    return shortfall(square->getRent(), balance);
+}
+
+Money player::canPayTax(Integer cellId) {
+    Square* square = board->getCell(cellId);
+    if (!dynamic_cast<TaxSquare*>(square)) return 0;
+    return shortfall(taxDue(*square), balance);
+}
+
+bool player::canBuy(Integer cellId) {
+    Square* square = board->getCell(cellId);
+    const Property* prop = square ? square->getProp() : nullptr;
+    return prop && !prop->getOwners() && prop->getPrice() <= balance;
+}
+
+bool player::canBuild(Integer cellId) {
+    auto* street = dynamic_cast<Street*>(board->getCell(cellId));
+    if (!street || street->getProp()->getOwners() != this) return false;
+    return ownDist(static_cast<Integer>(districtRow(*street))) && street->getHotelCount() < 4 &&
+           !street->getProp()->isMortgaged2() && street->getHotelCost() <= balance;
+}
+
+bool player::canSellHotel(Integer cellId) {
+    auto* street = dynamic_cast<Street*>(board->getCell(cellId));
+    return street && street->getProp()->getOwners() == this && street->getHotelCount() >= 1;
+}
+
+bool player::canMort(Integer cellId) {
+    Square* square = board->getCell(cellId);
+    const Property* prop = square ? square->getProp() : nullptr;
+    if (!prop || prop->getOwners() != this || prop->isMortgaged2()) return false;
+    const auto* street = dynamic_cast<const Street*>(square);
+    return !street || street->getHotelCount() <= 0;
+}
+
+bool player::canUnmort(Integer cellId) {
+    Square* square = board->getCell(cellId);
+    const Property* prop = square ? square->getProp() : nullptr;
+    return prop && prop->getOwners() == this && prop->isMortgaged2() && prop->getMortgage() * 1.1 <= balance;
+}
+
+bool player::ownDist(Integer iDist) {
+    // Districts 1 and 8 have two streets: their empty third place counts as owned.
+    owned[0][2] = true;
+    owned[7][2] = true;
+    if (iDist < 0 || iDist >= static_cast<Integer>(owned.size())) return false;
+    const auto& places = owned[iDist];
+    return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
+}
+
+void player::buildHotel(Integer cellId) {
+    if (!canBuild(cellId)) return;
+    auto* street = static_cast<Street*>(board->getCell(cellId));
+    street->addHotel();
+    debit(street->getHotelCost());
+    board->getUi().mainWindow().showHotel(cellId);
+}
+
+void player::sellHotel(Integer cellId) {
+    if (!canSellHotel(cellId)) return;
+    auto* street = static_cast<Street*>(board->getCell(cellId));
+    street->destroyHotel();
+    credit(street->getHotelCost());
+    board->getUi().mainWindow().showHotel(cellId);
+}
+
+void player::mortgageProp(Integer cellId) {
+    if (!canMort(cellId)) return;
+    Property* prop = board->getCell(cellId)->getProp();
+    prop->Mortgage();
+    credit(prop->getMortgage());
+    board->getUi().mainWindow().showMort(cellId);
+}
+
+void player::unmortgageProp(Integer cellId) {
+    if (!canUnmort(cellId)) return;
+    Property* prop = board->getCell(cellId)->getProp();
+    prop->Unmortgage();
+    debit(roundMoney(prop->getMortgage() * 1.1));
+    board->getUi().mainWindow().showMort(cellId);
+}

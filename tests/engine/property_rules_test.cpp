@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RulesTest : public ::testing::Test {
+protected:
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
+};
+
+TEST_F(RulesTest, APropertyCanBeBoughtForExactlyTheBalanceButNotForMore) {
+    game.setBalance(ann, 400);
+    EXPECT_TRUE(ann.canBuy(37));
+    EXPECT_FALSE(ann.canBuy(39));
+    EXPECT_FALSE(ann.canBuy(2));
+    game.give(bob, 5);
+    EXPECT_FALSE(ann.canBuy(5));
+}
+
+TEST_F(RulesTest, BuyingDebitsThePriceThenTakesOwnershipAndDrawsTheOwner) {
+    game.place(ann, 37);
+    ann.buyProperty();
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
+    EXPECT_EQ(game.prop(37).getOwners(), &ann);
+    EXPECT_EQ(ann.getBalance(), 1100);
+    EXPECT_TRUE(ann.isOwned(7, 0));
+}
+
+// Buying what another player owns would leave his district table claiming the street.
+TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
+    game.give(bob, 37);
+    game.place(ann, 37);
+    ann.buyProperty();
+    EXPECT_TRUE(game.ui.log.empty());
+    EXPECT_EQ(game.prop(37).getOwners(), &bob);
+    EXPECT_EQ(ann.getBalance(), 1500);
+}
+
+TEST_F(RulesTest, BothStreetsOfATwoStreetDistrictAllowBuilding) {
+    for (Integer cellId : {1, 3, 37, 39}) game.give(ann, cellId);
+    for (Integer cellId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(cellId)) << cellId;
+    EXPECT_TRUE(ann.isOwned(0, 2));
+    EXPECT_TRUE(ann.isOwned(7, 2));
+}
+
+TEST_F(RulesTest, AskingAboutAnyDistrictMarksTheEmptyThirdPlacesOfTheTwoStreetDistricts) {
+    EXPECT_FALSE(ann.isOwned(0, 2));
+    EXPECT_FALSE(ann.ownDist(3));
+    EXPECT_TRUE(ann.isOwned(0, 2));
+    EXPECT_TRUE(ann.isOwned(7, 2));
+    game.give(ann, 3);
+    EXPECT_FALSE(ann.ownDist(0));
+    game.give(ann, 1);
+    EXPECT_TRUE(ann.ownDist(0));
+}
+
+TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
+    for (Integer cellId : {11, 13, 14}) game.give(ann, cellId);
+    game.mortgage(13);
+    EXPECT_TRUE(ann.canBuild(11));
+    EXPECT_FALSE(ann.canBuild(13));
+    EXPECT_TRUE(ann.canBuild(14));
+    EXPECT_FALSE(bob.canBuild(11));
+}
+
+TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
+    for (Integer cellId : {37, 39}) game.give(ann, cellId);
+    for (int i = 0; i < 4; ++i) ann.buildHotel(39);
+    EXPECT_EQ(game.street(39).getHotelCount(), 4);
+    EXPECT_EQ(game.street(37).getHotelCount(), 0);
+    EXPECT_FALSE(ann.canBuild(39));
+    game.ui.clear();
+    ann.buildHotel(39);
+    EXPECT_TRUE(game.ui.log.empty());
+    game.setBalance(ann, 240);
+    EXPECT_TRUE(ann.canBuild(37));
+    game.setBalance(ann, 239);
+    EXPECT_FALSE(ann.canBuild(37));
+}
+
+TEST_F(RulesTest, BuildingAddsTheHotelDebitsItsCostAndRedrawsTheHotels) {
+    for (Integer cellId : {37, 39}) game.give(ann, cellId);
+    game.place(bob, 39);
+    ann.buildHotel(39);
+    EXPECT_EQ(game.ui.log, (Lines{"showCell(0100000,39)", "sound1(pay.wav)", "showNegBalance(false)",
+                                  "UpdatePlayers()", "showHotel(39)"}));
+    EXPECT_EQ(ann.getBalance(), 1200);
+}
+
+TEST_F(RulesTest, SellingAHotelCreditsItsFullCost) {
+    game.give(ann, 39);
+    EXPECT_FALSE(ann.canSellHotel(39));
+    game.addHotels(39, 2);
+    EXPECT_FALSE(bob.canSellHotel(39));
+    ann.sellHotel(39);
+    EXPECT_EQ(game.ui.log, (Lines{"showCell(0000000,39)", "sound1(buy.wav)", "showNegBalance(false)",
+                                  "UpdatePlayers()", "showHotel(39)"}));
+    EXPECT_EQ(ann.getBalance(), 1800);
+    EXPECT_EQ(game.street(39).getHotelCount(), 1);
+}
+
+TEST_F(RulesTest, AStreetWithAHotelCannotBeMortgagedButItsNeighbourCan) {
+    for (Integer cellId : {37, 39}) game.give(ann, cellId);
+    game.addHotels(39, 1);
+    EXPECT_FALSE(ann.canMort(39));
+    EXPECT_TRUE(ann.canMort(37));
+    EXPECT_FALSE(bob.canMort(37));
+    game.give(ann, 5);
+    game.mortgage(5);
+    EXPECT_FALSE(ann.canMort(5));
+}
+
+TEST_F(RulesTest, MortgagingCreditsHalfThePriceAndShowsTheMarker) {
+    game.give(ann, 39);
+    ann.mortgageProp(39);
+    EXPECT_EQ(game.ui.log,
+              (Lines{"sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()", "showMort(39)"}));
+    EXPECT_EQ(ann.getBalance(), 1750);
+    EXPECT_TRUE(game.prop(39).isMortgaged2());
+}
+
+TEST_F(RulesTest, RefusedHotelAndMortgageActionsMoveNoMoneyAndRedrawNothing) {
+    game.give(bob, 39);
+    ann.buildHotel(39);
+    ann.sellHotel(39);
+    ann.mortgageProp(39);
+    ann.unmortgageProp(39);
+    ann.mortgageProp(2);
+    ann.buildHotel(5);
+    EXPECT_TRUE(game.ui.log.empty());
+    EXPECT_EQ(ann.getBalance(), 1500);
+}
+
+struct UnmortgageCost {
+    Integer cellId;
+    Money price;
+    Money cost;
+};
+
+class UnmortgageCostTest : public RulesTest, public ::testing::WithParamInterface<UnmortgageCost> {};
+
+// The cost is the mortgage value plus ten percent, rounded half to even; affording it is judged unrounded.
+TEST_P(UnmortgageCostTest, LiftingAMortgageCostsTheValuePlusATenthRoundedHalfToEven) {
+    const UnmortgageCost& c = GetParam();
+    ASSERT_EQ(game.prop(c.cellId).getPrice(), c.price);
+    game.give(ann, c.cellId);
+    game.mortgage(c.cellId);
+    const double exact = game.prop(c.cellId).getMortgage() * 1.1;
+    game.setBalance(ann, static_cast<Money>(exact));
+    EXPECT_EQ(ann.canUnmort(c.cellId), exact == static_cast<Money>(exact));
+    game.setBalance(ann, 1000);
+    EXPECT_TRUE(ann.canUnmort(c.cellId));
+    ann.unmortgageProp(c.cellId);
+    EXPECT_EQ(ann.getBalance(), 1000 - c.cost);
+    EXPECT_FALSE(game.prop(c.cellId).isMortgaged2());
+    EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.cellId) + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, UnmortgageCostTest,
+                         ::testing::Values(UnmortgageCost{9, 150, 82}, UnmortgageCost{14, 190, 105},
+                                           UnmortgageCost{21, 250, 138}, UnmortgageCost{24, 270, 148},
+                                           UnmortgageCost{32, 350, 193}, UnmortgageCost{39, 500, 275},
+                                           UnmortgageCost{5, 300, 165}, UnmortgageCost{12, 200, 110}));
+
+TEST_F(RulesTest, LiftingAMortgageOfOneHundredFiftyNeedsEightyThreeNotEightyTwo) {
+    game.give(ann, 9);
+    game.mortgage(9);
+    game.setBalance(ann, 82);
+    EXPECT_FALSE(ann.canUnmort(9));
+    game.setBalance(ann, 83);
+    EXPECT_TRUE(ann.canUnmort(9));
+}
+
+TEST_F(RulesTest, AssetsCountCashPricesHotelsAndHalfOfWhatIsMortgaged) {
+    game.setBalance(ann, 1000);
+    game.give(ann, 37);
+    game.addHotels(37, 2);
+    game.give(ann, 5);
+    game.mortgage(5);
+    game.give(bob, 39);
+    EXPECT_EQ(ann.calcAssets(), 2030);
+}
+
+class IncomeTaxTest : public RulesTest, public ::testing::WithParamInterface<std::pair<Money, Money>> {};
+
+TEST_P(IncomeTaxTest, IncomeTaxIsATenthOfTheAssetsRoundedHalfToEvenAtMostTwoHundred) {
+    const auto [assets, tax] = GetParam();
+    game.setBalance(ann, assets);
+    game.place(ann, 4);
+    ann.payRent();
+    EXPECT_EQ(ann.getBalance(), assets - tax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, IncomeTaxTest,
+                         ::testing::Values(std::pair<Money, Money>{1005, 100}, std::pair<Money, Money>{1500, 150},
+                                           std::pair<Money, Money>{1995, 200}, std::pair<Money, Money>{2500, 200},
+                                           std::pair<Money, Money>{0, 0}));
+
+TEST_F(RulesTest, LuxuryTaxIsSeventyFiveAndGoesToNobody) {
+    game.place(ann, 38);
+    ann.payRent();
+    EXPECT_EQ(ann.getBalance(), 1425);
+    EXPECT_EQ(bob.getBalance(), 1500);
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()"}));
+}
+
+// A computer in debt would otherwise be paid by the income tax.
+TEST_F(RulesTest, IncomeTaxOnNegativeAssetsIsNothing) {
+    player& cal = game.addPlayer("Cal", true);
+    game.setBalance(cal, -500);
+    game.place(cal, 4);
+    EXPECT_EQ(cal.canPayTax(4), 500);
+    cal.payRent();
+    EXPECT_EQ(cal.getBalance(), -500);
+}
+
+TEST_F(RulesTest, AHumanShortOfTheTaxIsToldWhatIsMissingAndNotCharged) {
+    game.setBalance(ann, 60);
+    game.place(ann, 38);
+    EXPECT_EQ(ann.canPayTax(38), 15);
+    ann.payRent();
+    EXPECT_EQ(ann.getBalance(), 60);
+    game.setBalance(ann, 75);
+    EXPECT_EQ(ann.canPayTax(38), 0);
+    ann.payRent();
+    EXPECT_EQ(ann.getBalance(), 0);
+}
+
+TEST_F(RulesTest, RentOnGreenWithTwoHotelsIsFourHundredEightyAndAHumanWithThreeHundredMissesOneEighty) {
+    game.give(bob, 37);
+    game.addHotels(37, 2);
+    game.setBalance(ann, 300);
+    game.place(ann, 37);
+    EXPECT_EQ(ann.getRent(), 480);
+    EXPECT_EQ(ann.canPayRent(37), 180);
+    ann.payRent();
+    EXPECT_EQ(ann.getBalance(), 300);
+    EXPECT_EQ(bob.getBalance(), 1500);
+    EXPECT_TRUE(game.ui.log.empty());
+}
+
+TEST_F(RulesTest, RentIsDebitedFromTheTenantThenCreditedToTheOwner) {
+    game.give(bob, 37);
+    game.setBalance(ann, 40);
+    game.place(ann, 37);
+    EXPECT_EQ(ann.canPayRent(37), 0);
+    ann.payRent();
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "sound1(buy.wav)",
+                                  "showNegBalance(false)", "UpdatePlayers()"}));
+    EXPECT_EQ(ann.getBalance(), 0);
+    EXPECT_EQ(bob.getBalance(), 1540);
+}
+
+TEST_F(RulesTest, AComputerPaysTheRentEvenIntoDebt) {
+    player& cal = game.addPlayer("Cal", true);
+    game.give(bob, 39);
+    game.addHotels(39, 4);
+    game.place(cal, 39);
+    cal.payRent();
+    EXPECT_EQ(cal.getBalance(), 250);
+    game.setBalance(cal, 100);
+    cal.payRent();
+    EXPECT_EQ(cal.getBalance(), -1150);
+    EXPECT_EQ(bob.getBalance(), 1500 + 2 * 1250);
+}
+
+TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
+    player& cal = game.addPlayer("Cal", true);
+    game.give(bob, 39);
+    game.mortgage(39);
+    for (player* tenant : {&ann, &cal}) {
+        game.place(*tenant, 39);
+        tenant->payRent();
+        EXPECT_EQ(tenant->getBalance(), 1500) << tenant->getName();
+    }
+    EXPECT_EQ(bob.getBalance(), 1500);
+}
+
+TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
+    game.setBalance(ann, -100);
+    for (Integer cellId : {0, 2, 10, 20, 30}) {
+        EXPECT_EQ(ann.canPayRent(cellId), 0) << cellId;
+        EXPECT_EQ(ann.canPayTax(cellId), 0) << cellId;
+    }
+    EXPECT_EQ(ann.canPayRent(4), 0);
+    EXPECT_EQ(ann.canPayTax(39), 0);
+    EXPECT_TRUE(game.ui.log.empty());
+}
+
+TEST_F(RulesTest, GivingUpAStationOrUtilityLeavesTheDistrictTableAlone) {
+    game.give(ann, 37);
+    game.give(ann, 5);
+    const bool before = ann.isOwned(7, 0);
+    ann.noMoreOwn(*game.board.getCell(5));
+    ann.noMoreOwn(*game.board.getCell(12));
+    EXPECT_EQ(ann.isOwned(7, 0), before);
+    ann.noMoreOwn(*game.board.getCell(37));
+    EXPECT_FALSE(ann.isOwned(7, 0));
+    EXPECT_EQ(game.prop(37).getOwners(), &ann);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <algorithm>
+
+#include "board.h"
+#include "game_ui.h"
+#include "random.h"
+
+void Board::shufflePlayers() {
+    const int n = numPlayer;
+    // turnOf[slot] is the place in the new order (1..n) drawn for the player in that slot; 0 while free.
+    std::array<int, 9> turnOf{};
+    for (int i = 1; i <= n; ++i) {
+        int slot = std::min(static_cast<int>(n * random->draw()), n - 1);
+        while (turnOf[slot] != 0) slot = (slot + 1) % n;
+        turnOf[slot] = i;
+    }
+    std::array<player*, 9> shuffled{};
+    for (int j = 0; j < n; ++j) shuffled[turnOf[j] - 1] = players[j];
+    for (Integer k = 0; k < n; ++k) {
+        players[k] = shuffled[k];
+        players[k]->setId(k);
+    }
+}
+
+void Board::playTurnFrame() {
+    FrameDepth frame(*this);
+    player* current = getCurrPlayer();
+    if (!current) return;
+    if (current->isComputer2()) {
+        for (Integer step = 0; step < 4; ++step) current->autoPlay(step);
+        if (!current->isBankrupt2()) endTurnFrame();
+        return;
+    }
+    rollDice();
+    getCell(current->getPosition())->doAction(*current);
+    ui->mainWindow().UpdateTurnPlaying(1);
+}
+
+void Board::rollDice() {
+    player* current = getCurrPlayer();
+    if (!current) return;
+    MainWindowView& main = ui->mainWindow();
+    dice1.roll();
+    dice2.roll();
+    const Integer first = dice1.getValue();
+    const Integer second = dice2.getValue();
+    const std::string name = current->getName();
+    if (first == second) {
+        current->incDoubleCount();
+        main.showInfo(name + ", you have rolled doubles, go again!");
+    } else {
+        current->resetDoubleCount();
+    }
+    if (current->getDoubleCount() == 3) {
+        main.showInfo(name + ", you have rolled three doubles, go to jail!");
+        main.MediaPlayer2().play("newpolice.wav");
+        current->goToJail();
+    } else if (current->IsInJail()) {
+        if (current->getDoubleCount() == 0) {
+            current->incJailCount();
+            main.showInfo(name + ", no doubles, stay in jail!");
+            main.UpdateTurnPlaying(1);
+        } else {
+            main.showInfo("Good Job" + name + ", you can now get out of jail!");
+            current->getOutOfJail();
+        }
+    }
+    main.Showdice(first, second);
+    checkHalt();
+    if (!current->IsInJail()) current->move(static_cast<Integer>(first + second), false);
+}
+
+void Board::endTurnFrame() {
+    FrameDepth frame(*this);
+    if (countPlayersLeft() <= 1) return;
+
+    MainWindowView& main = ui->mainWindow();
+    player* current = getCurrPlayer();
+    Square* here = getCell(current->getPosition());
+    const bool actionRequired = here && (here->getProp() || dynamic_cast<TaxSquare*>(here));
+    if (actionRequired && !current->getDidAction()) {
+        main.showInfo("You must do something before you end your turn");
+        here->doAction(*current);
+    } else if (!current->isBankrupt2() && current->getBalance() < 0) {
+        main.showInfo("You must make money first");
+    } else {
+        const bool keepsTurn = current->getDoubleCount() != 0 && !current->isBankrupt2();
+        if (!keepsTurn) {
+            do {
+                currPlayer = static_cast<Integer>((currPlayer + 1) % numPlayer);
+            } while (!players[currPlayer] || players[currPlayer]->isBankrupt2());
+        }
+        player* next = getCurrPlayer();
+        next->setDidAction(false);
+        if (next->getDoubleCount() >= 1 && next->IsInJail()) {
+            next->setDidAction(true);
+            next->resetDoubleCount();
+            endTurnFrame();
+        } else if (!next->isComputer2()) {
+            main.UpdateTurnPlaying(0);
+        } else {
+            main.UpdateTurnPlaying(2);
+            computerTurnScheduled = true;
+        }
+    }
+    // While a computer turn waits to be played, this last step belongs after it, as if it ran inside.
+    if (computerTurnScheduled)
+        ++deferredJailChecks;
+    else
+        offerJailExits();
+}
+
+void Board::offerJailExits() {
+    const player* current = getCurrPlayer();
+    if (current && !current->isComputer2()) ui->mainWindow().showInJail();
+}

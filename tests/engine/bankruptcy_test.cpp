@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BankruptcyTest : public ::testing::Test {
+protected:
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
+    player& cal = game.addPlayer("Cal");
+
+    // Ann owns Saint-Antoine, The Boulevard with 2 hotels and a mortgaged Outremont.
+    void giveAnnHerEstate() {
+        for (Integer cellId : {1, 5, 39}) game.give(ann, cellId);
+        game.addHotels(39, 2);
+        game.mortgage(5);
+    }
+};
+
+TEST_F(BankruptcyTest, TheCreditorIsTheOtherOwnerOfTheSquareWhateverItsMortgage) {
+    game.give(bob, 37);
+    game.give(ann, 39);
+    game.place(ann, 37);
+    EXPECT_EQ(ann.isInDebtTo(), &bob);
+    game.mortgage(37);
+    EXPECT_EQ(ann.isInDebtTo(), &bob);
+    for (Integer cellId : {39, 38, 2, 12}) {
+        game.place(ann, cellId);
+        EXPECT_EQ(ann.isInDebtTo(), nullptr) << cellId;
+    }
+}
+
+TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCash) {
+    giveAnnHerEstate();
+    game.give(bob, 37);
+    game.mortgage(37);
+    game.place(ann, 37);
+    game.setBalance(ann, -300);
+    ann.declareBankruptcy();
+    EXPECT_EQ(game.ui.log,
+              (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)", "showOwner(39)", "showOwner(39)",
+                     "showBankRupt()", "showCell(0000000,37)", "UpdateTurnPlaying(0)", "showInJail()"}));
+    for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwners(), &bob) << cellId;
+    EXPECT_TRUE(game.prop(5).isMortgaged2());
+    EXPECT_EQ(game.street(39).getHotelCount(), 2);
+    EXPECT_TRUE(bob.isOwned(0, 0));
+    EXPECT_TRUE(bob.isOwned(7, 1));
+    EXPECT_FALSE(ann.isOwned(0, 0));
+    EXPECT_FALSE(ann.isOwned(7, 1));
+    EXPECT_EQ(ann.getBalance(), -300);
+    EXPECT_EQ(bob.getBalance(), 1500);
+    EXPECT_TRUE(ann.isBankrupt2());
+    EXPECT_EQ(ann.getPosition(), 0);
+    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+}
+
+TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
+    giveAnnHerEstate();
+    game.place(ann, 38);
+    ann.declareBankruptcy();
+    EXPECT_EQ(game.ui.log,
+              (Lines{"showMort(1)", "showHotel(1)", "showOwner(1)", "showMort(5)", "showOwner(5)", "showMort(39)",
+                     "showCell(0000000,39)", "showCell(0000000,39)", "showHotel(39)", "showOwner(39)",
+                     "showBankRupt()", "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
+    for (Integer cellId : {1, 5, 39}) {
+        EXPECT_EQ(game.prop(cellId).getOwners(), nullptr) << cellId;
+        EXPECT_FALSE(game.prop(cellId).isMortgaged2()) << cellId;
+    }
+    EXPECT_EQ(game.street(39).getHotelCount(), 0);
+    EXPECT_FALSE(ann.isOwned(7, 1));
+}
+
+TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {
+    giveAnnHerEstate();
+    game.place(ann, 39);
+    ann.declareBankruptcy();
+    EXPECT_EQ(game.prop(39).getOwners(), nullptr);
+    EXPECT_EQ(game.street(39).getHotelCount(), 0);
+}
+
+TEST_F(BankruptcyTest, ABankruptPlayerStandsOnGoKeepsHisJailCardAndTheDrawPassesOverIt) {
+    JFLDeck& deck = game.board.getJFLDeck();
+    deck.setDrawIndex(1);
+    deck.getCard().doAction(ann);
+    game.place(ann, 22);
+    ann.declareBankruptcy();
+    EXPECT_TRUE(ann.hasGoJFC());
+    EXPECT_EQ(ann.getPosition(), 0);
+    game.board.getCell(0)->display();
+    EXPECT_EQ(game.ui.log.back(), "showCell(1110000,0)");
+    for (int draw = 0; draw < 40; ++draw) EXPECT_NE(deck.getCard().getType(), 1);
+}
+
+TEST_F(BankruptcyTest, WithThreeLeftTheTurnPassesToTheNextPlayerWhoIsNotBankrupt) {
+    game.board.endTurn();
+    bob.declareBankruptcy();
+    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    game.board.endTurn();
+    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    game.board.endTurn();
+    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_FALSE(game.board.isGameOver());
+}
+
+TEST(GameEnd, TheLastButOneBankruptcyHidesTheMainWindowShowsTheWinnerAndPlaysNoFurtherTurn) {
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    game.addPlayer("Cal", true);
+    ann.declareBankruptcy();
+    EXPECT_EQ(game.ui.log, (Lines{"showBankRupt()", "showCell(1100000,0)", "mainWindow.visible(false)",
+                                  "gameOver.show()"}));
+    EXPECT_TRUE(game.board.isGameOver());
+    EXPECT_FALSE(game.ui.mainVisible);
+    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+
+    game.ui.clear();
+    game.board.endTurn();
+    game.board.playTurn();
+    game.board.getPlayer(1)->declareBankruptcy();
+    EXPECT_TRUE(game.ui.log.empty());
+}
+
+// The computer runs out of money inside his own turn: his bankruptcy passes the turn, and his turn ends there.
+TEST(GameEnd, AComputerWhoGoesBankruptInHisTurnHandsItOnOnce) {
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
+    player& cal = game.addPlayer("Cal", true);
+    game.give(bob, 39);
+    game.addHotels(39, 4);
+    game.place(cal, 37);
+    game.setBalance(cal, 10);
+    game.board.endTurn();
+    game.ui.clear();
+    // Bob's "End Turn" plays Cal's turn: a double onto The Boulevard with its four hotels.
+    game.roll(1, 1);
+    game.board.endTurn();
+    EXPECT_TRUE(cal.isBankrupt2());
+    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.ui.linesStartingWith("UpdateTurnPlaying(0)").size(), 1u);
+    EXPECT_EQ(game.ui.linesStartingWith("showBankRupt()").size(), 1u);
+    EXPECT_FALSE(game.board.isGameOver());
+}
+
+}  // namespace

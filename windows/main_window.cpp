@@ -17,12 +17,10 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 MainWindow::MainWindow(GameWindows& windows)
     : windows_(windows),
-      mediaPlayer1_(this),
-      mediaPlayer2_(this),
+      mediaPlayer1_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer1"))),
+      mediaPlayer2_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer2"))),
       timer1_(windows.tickMs(), [this] { return windows_.isQuitting(); }, this) {
     setWindowTitle(QStringLiteral("Dunvara v1.0"));
-    mediaPlayer1_.setObjectName(QStringLiteral("MediaPlayer1"));
-    mediaPlayer2_.setObjectName(QStringLiteral("MediaPlayer2"));
     timer1_.setObjectName(QStringLiteral("Timer1"));
 
     auto* central = new QWidget(this);
@@ -106,7 +104,7 @@ void MainWindow::showBankRupt() {
     if (!p || !isRow(p->getId())) return;
     playerTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
-    mediaPlayer1_.play("Bankrupt.wav");
+    mediaPlayer1_->play("Bankrupt.wav");
 }
 
 void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }

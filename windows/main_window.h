@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "game_ui.h"
-#include "sound_player.h"
 #include "tick_wait.h"
 
 class Board;
@@ -45,8 +44,8 @@ public:
     void showHotel(Integer cellId) override;
     void showMort(Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    SoundPlayer& MediaPlayer1() override { return mediaPlayer1_; }
-    SoundPlayer& MediaPlayer2() override { return mediaPlayer2_; }
+    SoundPlayer& MediaPlayer1() override { return *mediaPlayer1_; }
+    SoundPlayer& MediaPlayer2() override { return *mediaPlayer2_; }
 
     // The cards disable the window and give it back with setWindowEnabled(true), never with plain
     // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
@@ -127,7 +126,8 @@ private:
     // The token number of each row's player, written by startGame; the occupancy chips are chosen by it.
     std::array<int, kRows> tokenTags_{};
 
-    QtSoundPlayer mediaPlayer1_;
-    QtSoundPlayer mediaPlayer2_;
+    // The game's effects channel, and the channel of the siren after three doubles.
+    std::unique_ptr<SoundPlayer> mediaPlayer1_;
+    std::unique_ptr<SoundPlayer> mediaPlayer2_;
     TickWait timer1_;
 };

@@ -21,7 +21,7 @@ bool MainWindow::turnActionsAllowed() const {
 
 void MainWindow::rollDice_Click() {
     if (!turnActionsAllowed()) return;
-    mediaPlayer1_.play("DICEROLL.wav");
+    mediaPlayer1_->play("DICEROLL.wav");
     pay50Rent_->hide();
     useJFLCard_->hide();
     board_->playTurn();
@@ -72,13 +72,13 @@ void MainWindow::cell_Click(Integer Index) {
 }
 
 void MainWindow::Mute_Click() {
-    mediaPlayer1_.setVolume(kQuietVolume);
-    mediaPlayer2_.setVolume(kQuietVolume);
+    mediaPlayer1_->setVolume(kQuietVolume);
+    mediaPlayer2_->setVolume(kQuietVolume);
 }
 
 void MainWindow::Enable_Click() {
-    mediaPlayer1_.setVolume(kNormalVolume);
-    mediaPlayer2_.setVolume(kNormalVolume);
+    mediaPlayer1_->setVolume(kNormalVolume);
+    mediaPlayer2_->setVolume(kNormalVolume);
 }
 
 void MainWindow::Exit_Click() { windows_.quit(); }

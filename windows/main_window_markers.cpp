@@ -32,5 +32,5 @@ void MainWindow::showMort(Integer cellId) {
     const Property* property = square ? square->getProp() : nullptr;
     if (!property) return;
     markers_->showMortgaged(cellId, property->isMortgaged2());
-    if (property->isMortgaged2()) mediaPlayer1_.play("mortaged.wav");
+    if (property->isMortgaged2()) mediaPlayer1_->play("mortaged.wav");
 }

@@ -35,7 +35,7 @@ void MainWindow::MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_En
         waitTicks(2);
         if (windows_.isQuitting()) return;
         playerTokens_[playerid]->move(markers_->face(i)->pos() + tokenOffset(i));
-        mediaPlayer1_.play("tokenmove.wav");
+        mediaPlayer1_->play("tokenmove.wav");
     }
 }
 

@@ -1,0 +1,118 @@
+// A game played on a real main window with fast ticks. The cards and the game-over window are replaced by
+// a log of what the engine opens, and every sound the main window plays is logged too.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "scripted_random.h"
+
+// A sound channel that logs "<channel>:<file>" and keeps its volume.
+class LoggedChannel final : public SoundPlayer {
+public:
+    LoggedChannel(std::vector<std::string>& log, std::function<void()>& onPlay, std::string channel)
+        : log_(log), onPlay_(onPlay), channel_(std::move(channel)) {}
+    void play(const std::string& fileName) override;
+    void setVolume(int hundredthsOfDb) override { volume = hundredthsOfDb; }
+    int volume = -600;
+
+private:
+    std::vector<std::string>& log_;
+    std::function<void()>& onPlay_;
+    std::string channel_;
+};
+
+// The cards as the engine sees them: each opening is logged, e.g. "showInfoCard(12,1)" (square, mode).
+class CardLog final : public PropertyCardView, public JflCardView, public TaxCardView, public GameOverView {
+public:
+    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
+                      player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) override;
+    bool computerThink() override { return true; }
+    void trade_Click() override {}
+    void showJFLCard(const std::string& sDesc) override;
+    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    void showWindow() override;
+    std::vector<std::string> log;
+};
+
+class IdleTradingCard final : public TradingCardView {
+public:
+    void seeTrade(Integer, player&, Integer) override {}
+    void computerThink() override {}
+    void setAmountText(const std::string&) override {}
+    void wantIt_Click() override {}
+};
+
+// The engine's view: the real main window of windows, the logged cards.
+class MainWindowUi final : public GameUi {
+public:
+    explicit MainWindowUi(GameWindows& windows) : windows_(windows) {}
+    MainWindowView& mainWindow() override;
+    PropertyCardView& propertyCard() override { return cards; }
+    TradingCardView& tradingCard() override { return trading; }
+    JflCardView& jflCard() override { return cards; }
+    TaxCardView& taxCard() override { return cards; }
+    GameOverView& gameOver() override { return cards; }
+    bool isQuitting() const override { return windows_.isQuitting(); }
+    CardLog cards;
+    IdleTradingCard trading;
+
+private:
+    GameWindows& windows_;
+};
+
+struct Seat {
+    std::string name;
+    int token = 0;
+    bool computer = false;
+};
+
+class MainWindowGame {
+public:
+    // The players sit in the order given: the turn order is drawn to keep it.
+    explicit MainWindowGame(const std::vector<Seat>& seats = {{"Ann", 3}, {"Bob", 7}, {"Cy", 11}});
+    ~MainWindowGame();
+
+    // init and startGame, as the start window's "Let's Start" does.
+    void startGame();
+    player& at(int id) { return *board.getPlayer(static_cast<Integer>(id)); }
+    // The square's property record.
+    Property& property(int cellId) { return *board.getCell(static_cast<Integer>(cellId))->getProp(); }
+    Street& street(int cellId) { return dynamic_cast<Street&>(*board.getCell(static_cast<Integer>(cellId))); }
+    // Walks the player forward to cellId, without the salary.
+    void walkTo(int id, int cellId);
+
+    template <class Control = QWidget>
+    Control* find(const QString& name) const {
+        return window.findChild<Control*>(name);
+    }
+    // Shown as part of the window: explicitly shown, whether or not the window itself is.
+    bool shown(const QString& name) const;
+    bool enabled(const QString& name) const;
+    QString textOf(const QString& name) const;
+    // The picture a picture control holds, to compare by its cache key.
+    QPixmap pictureOf(const QString& name) const;
+    // The logged plays of file, e.g. "MainWindow.MediaPlayer1:tokenmove.wav".
+    std::vector<std::string> soundsNamed(const std::string& file) const;
+    // Runs hook on every tick of the main window's timer.
+    void onEveryTick(std::function<void()> hook);
+
+    TestRandom random;
+    std::vector<std::string> sounds;
+    std::function<void()> onPlay;
+    // The main window's two channels, in the order it made them.
+    std::vector<LoggedChannel*> channels;
+    GameWindows windows{1, &random.source};
+    MainWindowUi ui{windows};
+    Board board{ui, random.source};
+    MainWindow& window;
+};
+
+// After windows.quit() the application's event loops refuse to run; this lets the next test wait again.
+void letEventLoopsRunAgain();

@@ -1,0 +1,255 @@
+// The handlers of the turn buttons, the clicks on squares and the menus.
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "about_window.h"
+#include "main_window_game.h"
+#include "player.h"
+
+namespace {
+using Log = std::vector<std::string>;
+
+// Ann rolls 1 and 2 with "Roll Dice": from GO onto "Saint-Jacques" (3), unowned.
+void annRollsOntoSaintJacques(MainWindowGame& game) {
+    game.random.generator.pushRoll(1, 2);
+    game.window.rollDice_Click();
+}
+}  // namespace
+
+TEST(MainWindowInput, RollDiceRollsMovesAndOpensTheCardOfTheSquareLandedOn) {
+    MainWindowGame game;
+    game.startGame();
+    annRollsOntoSaintJacques(game);
+    EXPECT_EQ(game.at(0).getPosition(), 3);
+    EXPECT_EQ(game.soundsNamed("DICEROLL.wav").size(), 1u);
+    EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(3,1)"});
+    EXPECT_TRUE(game.enabled("endTurn"));
+    EXPECT_FALSE(game.enabled("rollDice"));
+}
+
+TEST(MainWindowInput, ClicksOnSquaresThatAreNoPropertyDoNothing) {
+    MainWindowGame game;
+    game.startGame();
+    for (Integer cellId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.cell_Click(cellId);
+    EXPECT_TRUE(game.ui.cards.log.empty());
+    EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");
+}
+
+TEST(MainWindowInput, ClicksDuringAComputersTurnDoNothing) {
+    MainWindowGame game({{"Computer1", 1, true}, {"Ann", 3}});
+    game.window.init(game.board);
+    game.window.cell_Click(1);
+    game.window.cell_Click(5);
+    EXPECT_TRUE(game.ui.cards.log.empty());
+}
+
+// On his own square before he has acted the click lands him again; after it, it only shows the card.
+TEST(MainWindowInput, ClickingTheSquareJustLandedOnRunsTheLandingAgainUntilTheActionIsDone) {
+    MainWindowGame game;
+    game.startGame();
+    annRollsOntoSaintJacques(game);
+    game.window.cell_Click(3);
+    EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
+    game.at(0).buyProperty();
+    game.at(0).setDidAction(true);
+    game.window.cell_Click(3);
+    EXPECT_EQ(game.ui.cards.log.back(), "showInfoCard(3,3)");
+}
+
+TEST(MainWindowInput, ClickingAnotherPlayersStreetOffersToBuyIt) {
+    MainWindowGame game;
+    game.startGame();
+    game.property(6).setOwner(&game.at(1));
+    game.window.cell_Click(6);
+    EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(6,4)"});
+}
+
+TEST(MainWindowInput, AJailedPlayerClickingAPropertySeesItsCardAndThenTheJailMessageAgain) {
+    MainWindowGame game;
+    game.startGame();
+    game.at(0).goToJail();
+    game.window.UpdateTurnPlaying(1);
+    game.window.showInfo("Ann, no doubles, stay in jail!");
+    game.window.cell_Click(11);
+    EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(11,0)"});
+    EXPECT_EQ(game.textOf("Label1"), "Ann, you are in jail. Please roll a double or pay 50 to get out!");
+    EXPECT_TRUE(game.shown("pay50Rent"));
+}
+
+// While the token walks the turn is in progress: landing again is a turn action and is refused, viewing a
+// card is not.
+TEST(MainWindowInput, DuringAWalkOnlyViewingClicksAreHandled) {
+    MainWindowGame game;
+    game.startGame();
+    game.onEveryTick([&] {
+        // The engine puts the player on his new square as the walk begins.
+        if (game.at(0).getPosition() != 3) return;
+        game.window.cell_Click(3);
+        game.window.cell_Click(6);
+    });
+    annRollsOntoSaintJacques(game);
+    const Log& cards = game.ui.cards.log;
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_EQ(cards.front(), "showInfoCard(6,0)");
+    EXPECT_EQ(cards.back(), "showInfoCard(3,1)");
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "showInfoCard(3,1)"), 1);
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "showInfoCard(3,0)"), 0);
+}
+
+TEST(MainWindowInput, TurnButtonsPressedDuringTheRollOrTheWalkAreRefused) {
+    MainWindowGame game;
+    game.startGame();
+    game.at(0).setHasGoJFC(true);
+    game.onEveryTick([&] {
+        game.window.rollDice_Click();
+        game.window.endTurn_Click();
+        game.window.declareBank_Click();
+        game.window.pay50Rent_Click();
+        game.window.useJFLCard_Click();
+    });
+    annRollsOntoSaintJacques(game);
+    EXPECT_EQ(game.soundsNamed("DICEROLL.wav").size(), 1u);
+    EXPECT_EQ(game.at(0).getPosition(), 3);
+    EXPECT_EQ(game.at(0).getBalance(), 1500);
+    EXPECT_TRUE(game.at(0).hasGoJFC());
+    EXPECT_FALSE(game.at(0).isBankrupt2());
+    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(0));
+    EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(3,1)"});
+}
+
+TEST(MainWindowInput, EndTurnBeforeTheRequiredActionKeepsTheTurnAndNamesTheSamePlayer) {
+    MainWindowGame game;
+    game.startGame();
+    annRollsOntoSaintJacques(game);
+    game.window.endTurn_Click();
+    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(0));
+    EXPECT_EQ(game.textOf("Label1"), "Ann, its your turn to play.");
+    EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
+}
+
+TEST(MainWindowInput, EndTurnHandsTheTurnOnAndNamesTheNextPlayer) {
+    MainWindowGame game;
+    game.startGame();
+    annRollsOntoSaintJacques(game);
+    game.at(0).setDidAction(true);
+    game.window.endTurn_Click();
+    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(1));
+    EXPECT_EQ(game.textOf("Label1"), "Bob, its your turn to play.");
+}
+
+TEST(MainWindowInput, EndTurnWritesNoTurnMessageOnceTheGameIsOver) {
+    MainWindowGame game({{"Ann", 3}, {"Computer5", 5, true}});
+    game.startGame();
+    game.at(1).debit(5000);
+    annRollsOntoSaintJacques(game);
+    game.at(0).setDidAction(true);
+    game.random.generator.pushRoll(1, 2);
+    game.window.endTurn_Click();
+    ASSERT_TRUE(game.board.isGameOver());
+    EXPECT_EQ(game.ui.cards.log.back(), "gameOver");
+    EXPECT_NE(game.textOf("Label1"), "Ann, its your turn to play.");
+}
+
+TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutTheDiceSound) {
+    MainWindowGame game;
+    game.startGame();
+    player& ann = game.at(0);
+    ann.goToJail();
+    ann.setHasGoJFC(true);
+    game.window.UpdateTurnPlaying(0);
+    game.window.showInJail();
+    game.random.generator.pushRoll(1, 2);
+    game.window.pay50Rent_Click();
+    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_EQ(ann.getBalance(), 1450);
+    EXPECT_EQ(ann.getPosition(), 13);
+    EXPECT_FALSE(game.shown("pay50Rent"));
+    EXPECT_FALSE(game.shown("useJFLCard"));
+    EXPECT_TRUE(game.soundsNamed("DICEROLL.wav").empty());
+}
+
+TEST(MainWindowInput, UsingTheJflCardLeavesJailAndRolls) {
+    MainWindowGame game;
+    game.startGame();
+    player& ann = game.at(0);
+    ann.goToJail();
+    ann.setHasGoJFC(true);
+    game.window.UpdateTurnPlaying(0);
+    game.window.showInJail();
+    game.random.generator.pushRoll(1, 2);
+    game.window.useJFLCard_Click();
+    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.hasGoJFC());
+    EXPECT_EQ(ann.getBalance(), 1500);
+    EXPECT_EQ(ann.getPosition(), 13);
+    EXPECT_FALSE(game.shown("useJFLCard"));
+}
+
+TEST(MainWindowInput, MuteLowersBothChannelsAndEnableRestoresThem) {
+    MainWindowGame game;
+    ASSERT_EQ(game.channels.size(), 2u);
+    const auto volumes = [&] { return std::make_pair(game.channels[0]->volume, game.channels[1]->volume); };
+    game.find<QAction>("Mute")->trigger();
+    EXPECT_EQ(volumes(), std::make_pair(-3000, -3000));
+    game.find<QAction>("Enable")->trigger();
+    EXPECT_EQ(volumes(), std::make_pair(-600, -600));
+    game.window.Enable_Click();
+    EXPECT_EQ(volumes(), std::make_pair(-600, -600));
+    game.window.Mute_Click();
+    game.find<QAction>("Mute1")->trigger();
+    game.find<QAction>("Enable1")->trigger();
+    EXPECT_EQ(volumes(), std::make_pair(-3000, -3000));
+}
+
+TEST(MainWindowInput, AboutShowsTheAboutWindowBesideTheGame) {
+    MainWindowGame game;
+    game.window.show();
+    game.find<QAction>("About")->trigger();
+    ASSERT_TRUE(game.windows.isAboutLoaded());
+    EXPECT_TRUE(game.windows.about().isVisible());
+    EXPECT_TRUE(game.window.isVisible());
+}
+
+TEST(MainWindowInput, AClickOnASquareOrOnATokenStandingOnItOpensTheSquaresCard) {
+    MainWindowGame game;
+    game.startGame();
+    game.window.show();
+    game.walkTo(1, 6);
+    QWidget* face = game.find(QStringLiteral("cell_6"));
+    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(5, 5));
+    const QWidget* token = game.find(QStringLiteral("PlayerToken_1"));
+    const QPoint onToken = token->mapTo(&game.window, token->rect().center());
+    QTest::mouseClick(game.window.windowHandle(), Qt::LeftButton, {}, onToken);
+    EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(6,0)", "showInfoCard(6,0)"}));
+}
+
+TEST(MainWindowInput, ExitDuringTheDiceRollEndsTheProgramAndAbandonsTheTurn) {
+    {
+        MainWindowGame game;
+        game.startGame();
+        game.window.show();
+        int ticks = 0;
+        game.onEveryTick([&] {
+            if (++ticks == 3) game.find<QAction>("Exit")->trigger();
+        });
+        annRollsOntoSaintJacques(game);
+        EXPECT_TRUE(game.windows.isQuitting());
+        EXPECT_FALSE(game.window.isVisible());
+        EXPECT_EQ(ticks, 3);
+        EXPECT_TRUE(game.soundsNamed("tokenmove.wav").empty());
+        EXPECT_TRUE(game.ui.cards.log.empty());
+        EXPECT_FALSE(game.board.isTurnInProgress());
+    }
+    letEventLoopsRunAgain();
+}
+
+TEST(MainWindowInput, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
+    {
+        MainWindowGame game;
+        game.window.show();
+        game.window.close();
+        EXPECT_TRUE(game.windows.isQuitting());
+    }
+    letEventLoopsRunAgain();
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+// Plays the current human's turn as a plain player would, through the calls the windows make.
+class HumanPlayer {
+public:
+    explicit HumanPlayer(Board& board) : board_(board) {}
+
+    void playTurn() {
+        player& me = *board_.getCurrPlayer();
+        board_.playTurn();
+        settleSquare(me);
+        if (me.isBankrupt2() || board_.isGameOver()) return;
+        if (me.getBalance() < 0 && !raise(me, 0)) {
+            me.declareBankruptcy();
+            return;
+        }
+        liftMortgages(me);
+        tradeForDistricts(me);
+        build(me);
+        board_.endTurn();
+    }
+
+private:
+    // What the property or tax card asks of him: buy, decline, pay, or raise money to pay.
+    void settleSquare(player& me) {
+        if (me.getDidAction()) return;
+        const Integer here = me.getPosition();
+        Square* square = board_.getCell(here);
+        if (Property* prop = square->getProp()) {
+            if (!prop->getOwners()) {
+                if (me.canBuy(here)) me.buyProperty();
+            } else if (!payOrGiveUp(me, [&] { return me.canPayRent(here); })) {
+                return;
+            }
+            me.setDidAction(true);
+        } else if (dynamic_cast<TaxSquare*>(square)) {
+            if (payOrGiveUp(me, [&] { return me.canPayTax(here); })) me.setDidAction(true);
+        }
+    }
+
+    template <class Missing>
+    bool payOrGiveUp(player& me, Missing missing) {
+        if (missing() > 0 && !raise(me, static_cast<Money>(me.getBalance() + missing()))) {
+            me.declareBankruptcy();
+            return false;
+        }
+        me.payRent();
+        return true;
+    }
+
+    // Mortgages, then sells hotels, until the balance reaches target.
+    static bool raise(player& me, Money target) {
+        for (Integer i = 0; i < 40 && me.getBalance() < target; ++i)
+            if (me.canMort(i)) me.mortgageProp(i);
+        for (Integer i = 0; i < 40 && me.getBalance() < target; ++i) {
+            while (me.canSellHotel(i) && me.getBalance() < target) me.sellHotel(i);
+            if (me.canMort(i)) me.mortgageProp(i);
+        }
+        return me.getBalance() >= target;
+    }
+
+    static void liftMortgages(player& me) {
+        for (Integer i = 0; i < 40; ++i)
+            if (me.getBalance() > 500 && me.canUnmort(i)) me.unmortgageProp(i);
+    }
+
+    // Offers twice the price for the one street that would complete a district; its owner agrees on the
+    // trading card ("Done Deal Buddy !") when he can spare it.
+    void tradeForDistricts(player& me) {
+        for (Integer i = 0; i < 40; ++i) {
+            auto* street = dynamic_cast<Street*>(board_.getCell(i));
+            if (!street) continue;
+            player* owner = street->getProp()->getOwners();
+            const Money offer = static_cast<Money>(2 * street->getProp()->getPrice());
+            if (!owner || owner == &me || me.getBalance() < offer + 300 || !lacksOnly(me, *street)) continue;
+            me.offerTrade(i, offer);
+            if (street->getHotelCount() == 0) me.doTrade(i, offer);
+        }
+    }
+
+    // Whether street is the one street of its district that me does not own.
+    bool lacksOnly(player& me, const Street& street) {
+        for (Integer i = 0; i < 40; ++i) {
+            auto* other = dynamic_cast<Street*>(board_.getCell(i));
+            if (other && other != &street && other->getDistId() / 10 == street.getDistId() / 10 &&
+                other->getProp()->getOwners() != &me)
+                return false;
+        }
+        return true;
+    }
+
+    static void build(player& me) {
+        for (Integer i = 0; i < 40; ++i)
+            while (me.canBuild(i) && me.getBalance() - 300 >= 0) me.buildHotel(i);
+    }
+
+    Board& board_;
+};
+
+class HumanGameTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HumanGameTest, AGameOfHumansPlayedThroughTheWindowsCallsEndsWithOneWinner) {
+    const int players = GetParam();
+    TestGame game;
+    game.random.generator.fallback = MixingGenerator(static_cast<std::uint64_t>(players) * 7919);
+    for (int i = 0; i < players; ++i) game.addPlayer("P" + std::to_string(i));
+    game.board.shufflePlayers();
+    HumanPlayer human(game.board);
+    int turns = 0;
+    for (; turns < 20000 && !game.board.isGameOver(); ++turns) {
+        human.playTurn();
+        game.ui.clear();
+    }
+    ASSERT_TRUE(game.board.isGameOver()) << "after " << turns << " turns";
+    EXPECT_EQ(game.board.countPlayersLeft(), 1);
+    EXPECT_TRUE(game.ui.gameOverShown);
+    for (Integer i = 0; i < players; ++i) {
+        const player& p = *game.board.getPlayer(i);
+        if (p.isBankrupt2()) {
+            EXPECT_EQ(p.getPosition(), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, HumanGameTest, ::testing::Values(2, 3, 4, 5, 6));
+
+}  // namespace

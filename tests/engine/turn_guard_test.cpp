@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine_game.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GuardTest : public ::testing::Test {
+protected:
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
+
+    // Runs action inside the first wait only, as a click handled while the wait dispatches events.
+    void duringFirstWait(std::function<void()> action) {
+        game.ui.duringWait = [this, action, fired = false]() mutable {
+            if (fired) return;
+            fired = true;
+            action();
+        };
+    }
+};
+
+TEST_F(GuardTest, TurnActionsPressedDuringAWalkAreIgnored) {
+    std::size_t before = 0;
+    std::size_t after = 0;
+    duringFirstWait([&] {
+        before = game.ui.log.size();
+        game.roll(6, 6);
+        game.board.playTurn();
+        game.board.endTurn();
+        ann.declareBankruptcy();
+        after = game.ui.log.size();
+    });
+    game.roll(2, 3);
+    game.board.playTurn();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ann.getPosition(), 5);
+    EXPECT_FALSE(ann.isBankrupt2());
+    EXPECT_EQ(game.ui.log.back(), "UpdateTurnPlaying(1)");
+    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_FALSE(game.board.isTurnInProgress());
+}
+
+TEST_F(GuardTest, QuittingDuringAWaitAbandonsTheTurnAfterIt) {
+    duringFirstWait([&] { game.ui.quitting = true; });
+    game.roll(2, 3);
+    game.board.playTurn();
+    EXPECT_EQ(game.ui.log, (Lines{"Showdice(2,3)"}));
+    EXPECT_EQ(ann.getPosition(), 0);
+    EXPECT_FALSE(game.board.isTurnInProgress());
+}
+
+TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
+    player& cal = game.addPlayer("Cal", true);
+    game.give(cal, 39);
+    duringFirstWait([&] { game.ui.quitting = true; });
+    ann.offerTrade(39, 400);
+    EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Cal,400)", "tradingCard.computerThink()"}));
+    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+}
+
+TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
+    player& cal = game.addPlayer("Cal", true);
+    game.give(cal, 39);
+    duringFirstWait([&] { game.board.endTurn(); });
+    game.random.generator.pushDraw10000(1);
+    ann.offerTrade(39, 400);
+    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.prop(39).getOwners(), &ann);
+    EXPECT_EQ(game.ui.log.size(), 9u);
+}
+
+// A new game begun while an old turn waits plays on its own; the old turn stops at the end of its wait.
+TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
+    player* dan = nullptr;
+    duringFirstWait([&] {
+        game.board.init();
+        dan = &game.addPlayer("Dan");
+        game.addPlayer("Eve");
+        game.roll(1, 2);
+        game.board.playTurn();
+    });
+    game.roll(2, 3);
+    game.board.playTurn();
+    ASSERT_NE(dan, nullptr);
+    EXPECT_EQ(dan->getPosition(), 3);
+    EXPECT_EQ(game.ui.linesStartingWith("showInfoCard"),
+              (Lines{"showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Dan,Saint-Jacques,)"}));
+    EXPECT_EQ(ann.getPosition(), 0);
+    EXPECT_FALSE(game.board.isTurnInProgress());
+    dan->setDidAction(true);
+    game.board.endTurn();
+    EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
+}
+
+// Each endTurn that handed the turn to a computer offers the jail exits after the computer turns, innermost
+// first, as if those turns had run inside it.
+TEST(TurnChain, TheLastStepsOfTheEndTurnsThatPassedToComputersComeAfterTheirTurns) {
+    TestGame game;
+    game.addPlayer("Ann");
+    game.addPlayer("Cal", true);
+    game.addPlayer("Dot", true);
+    game.addPlayer("Eve");
+    game.roll(1, 2);
+    game.roll(2, 3);
+    game.board.endTurn();
+    const Lines& log = game.ui.log;
+    const auto lastTurnLine = std::find(log.begin(), log.end(), "UpdateTurnPlaying(0)");
+    ASSERT_NE(lastTurnLine, log.end());
+    EXPECT_EQ(Lines(lastTurnLine, log.end()),
+              (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()", "showInJail()"}));
+    EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
+    EXPECT_EQ(game.ui.linesStartingWith("Showdice"), (Lines{"Showdice(1,2)", "Showdice(2,3)"}));
+    EXPECT_LE(game.board.maxFrameDepth(), 2);
+}
+
+TEST(TurnChain, AGameOfComputersPlaysManyTurnsWithoutTheCallsNesting) {
+    TestGame game;
+    for (const char* name : {"Ann", "Bob", "Cal", "Dot"}) game.addPlayer(name, true);
+    int waits = 0;
+    game.ui.duringWait = [&] {
+        if (++waits == 4000) game.ui.quitting = true;
+    };
+    int rolls = 0;
+    game.ui.onRecord = [&](const std::string& line) {
+        if (line.rfind("Showdice", 0) == 0) ++rolls;
+    };
+    game.board.playTurn();
+    EXPECT_TRUE(game.ui.quitting || game.board.isGameOver());
+    EXPECT_GT(rolls, 200);
+    EXPECT_LE(game.board.maxFrameDepth(), 3);
+    EXPECT_FALSE(game.board.isTurnInProgress());
+}
+
+}  // namespace

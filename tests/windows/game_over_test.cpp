@@ -193,6 +193,7 @@ TEST_F(GameOverTest, ExitGameEndsTheProgram) {
     QTest::mouseClick(gameEndButton("Command2"), Qt::LeftButton);
     EXPECT_TRUE(windows.isQuitting());
     EXPECT_FALSE(windows.gameEnd().isVisible());
+    restartEventLoops();
 }
 
 // With the main and start windows hidden, closing this window must not leave an invisible program running.
@@ -201,6 +202,7 @@ TEST_F(GameOverTest, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
     windows.gameEnd().show();
     windows.gameEnd().close();
     EXPECT_TRUE(windows.isQuitting());
+    restartEventLoops();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,6 +13,13 @@
 
 #include "game_windows.h"
 #include "start_window.h"
+
+// GameWindows::quit ends the application's event loops for good, as the program needs; a test that quits
+// gives them back for the tests that follow in the same process.
+inline void restartEventLoops() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 
 // Every sound the windows' own channels were asked to play, as "Channel(file)".
 struct SoundLog {

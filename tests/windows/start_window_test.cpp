@@ -298,6 +298,7 @@ TEST_F(StartWindowTest, StartNewForgetsThePlayersButLeavesTheControls) {
 TEST_F(StartWindowTest, ClosingTheWindowEndsTheProgram) {
     start().close();
     EXPECT_TRUE(windows.isQuitting());
+    restartEventLoops();
 }
 
 // A typed name is shown as it was typed, never as markup.

@@ -1,0 +1,147 @@
+// Whole games through the real windows with fast ticks: players registered in the start window, the game
+// played on the main window and the cards, the winner named in the game-over window, then a new game.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "board.h"
+#include "game_over_window.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "player.h"
+#include "property_card.h"
+#include "scripted_random.h"
+#include "start_window.h"
+#include "start_window_driver.h"
+#include "tax_card.h"
+#include "token_pictures.h"
+#include "trading_card.h"
+
+namespace {
+
+// Far more turns than a game takes; a game still running then has run away.
+constexpr int kTurnCap = 5000;
+
+// Counts turns by watching the current player change while the game runs, and ends the program once the
+// cap is passed, so that a game that never ends fails the test instead of hanging it.
+class RunawayGuard {
+  public:
+    explicit RunawayGuard(GameWindows& windows) : windows_(windows) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
+        poll_.start(0);
+    }
+    void look() {
+        const player* current =
+            windows_.board().getNumPlayer() > 0 ? windows_.board().getCurrPlayer() : nullptr;
+        if (current == last_) return;
+        last_ = current;
+        if (++turns_ > kTurnCap && !windows_.isQuitting()) windows_.quit();
+    }
+    bool ranAway() const { return turns_ > kTurnCap; }
+
+  private:
+    GameWindows& windows_;
+    QTimer poll_;
+    const player* last_ = nullptr;
+    int turns_ = 0;
+};
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    EndToEndTest() : windows(1, &random.source), driver(windows, sounds, boxes) { windows.start().show(); }
+    ~EndToEndTest() override {
+        if (windows.isQuitting()) restartEventLoops();
+    }
+
+    // Clicks the named button when a user could: its window and the button shown and usable.
+    static bool clickIfUsable(QWidget& window, const char* name) {
+        auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+        if (!window.isVisible() || !button || !button->isVisible() || !button->isEnabled()) return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+
+    // One step of the human's play: take a computer's offer, act on the open card, or use a turn button.
+    // He buys whatever he can, pays what he owes, and declares bankruptcy when he cannot.
+    bool playHumanStep() {
+        return clickIfUsable(windows.trading(), "doneDeal") || clickIfUsable(windows.trading(), "forgetIt") ||
+               clickIfUsable(windows.cellInfo(), "buy") || clickIfUsable(windows.cellInfo(), "payRent") ||
+               clickIfUsable(windows.cellInfo(), "forget") || clickIfUsable(windows.cellInfo(), "Ok_0") ||
+               clickIfUsable(windows.cellInfo(), "Ok_1") || clickIfUsable(windows.taxWindow(), "payRent") ||
+               clickIfUsable(windows.main(), "declareBank") || clickIfUsable(windows.main(), "rollDice") ||
+               clickIfUsable(windows.main(), "endTurn");
+    }
+
+    bool gameOverShown() { return windows.isGameEndLoaded() && windows.gameEnd().isVisible(); }
+
+    void expectTheOnePlayerLeftNamed() {
+        Board& board = windows.board();
+        const player* winner = nullptr;
+        int left = 0;
+        for (Integer id = 0; id < board.getNumPlayer(); ++id) {
+            if (board.getPlayer(id)->isBankrupt2()) continue;
+            winner = board.getPlayer(id);
+            ++left;
+        }
+        ASSERT_EQ(left, 1);
+        EXPECT_FALSE(windows.main().isVisible());
+        EXPECT_TRUE(windows.start().isHidden());
+        GameEnd& gameEnd = windows.gameEnd();
+        EXPECT_EQ(
+            gameEnd.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+            QString::fromStdString(winner->getName()) + QStringLiteral(", the richest person in Ostrevane!"));
+        EXPECT_EQ(gameEnd.findChild<QLabel*>(QStringLiteral("Image2"))->pixmap().toImage(),
+                  tokenPixmap(winner->getToken()).toImage());
+    }
+
+    // "Start a new game" leaves a fresh start window on a fresh board, ready for the next registration.
+    void startANewGame() {
+        QTest::mouseClick(windows.gameEnd().findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(windows.isMainLoaded());
+        EXPECT_FALSE(windows.isGameEndLoaded());
+        EXPECT_TRUE(windows.start().isVisible());
+        EXPECT_EQ(windows.start().numPlayers(), 0);
+        EXPECT_EQ(windows.board().getNumPlayer(), 0);
+        EXPECT_FALSE(windows.board().isGameOver());
+        driver.registerComputer(2);
+        driver.registerHuman(7, QStringLiteral("Ann"));
+        EXPECT_EQ(windows.board().getNumPlayer(), 2);
+    }
+
+    TestRandom random;
+    SoundLog sounds;
+    MessageBoxLog boxes;
+    GameWindows windows;
+    RegistrationDriver driver;
+};
+
+TEST_F(EndToEndTest, AGameOfComputerPlayersIsPlayedToItsWinner) {
+    driver.registerComputer(0);
+    driver.registerComputer(5);
+    driver.registerComputer(11);
+    RunawayGuard guard(windows);
+    // The computers play the whole game inside the click.
+    driver.clickLetsStart();
+    ASSERT_FALSE(guard.ranAway()) << "no winner after " << kTurnCap << " turns";
+    ASSERT_TRUE(gameOverShown());
+    expectTheOnePlayerLeftNamed();
+    startANewGame();
+}
+
+TEST_F(EndToEndTest, AHumanPlaysAComputerThroughTheButtonsAndCards) {
+    driver.registerHuman(4, QStringLiteral("Ann"));
+    driver.registerComputer(9);
+    RunawayGuard guard(windows);
+    driver.clickLetsStart();
+    while (!gameOverShown() && !guard.ranAway())
+        ASSERT_TRUE(playHumanStep()) << "the human has nothing to click";
+    ASSERT_FALSE(guard.ranAway()) << "no winner after " << kTurnCap << " turns";
+    expectTheOnePlayerLeftNamed();
+    startANewGame();
+}
+
+}  // namespace

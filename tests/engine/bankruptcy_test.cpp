@@ -6,11 +6,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class BankruptcyTest : public ::testing::Test {
+class BankruptcyTest : public TwoPlayerTest {
 protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
     player& cal = game.addPlayer("Cal");
 
     // Ann owns Saint-Antoine, The Boulevard with 2 hotels and a mortgaged Outremont.

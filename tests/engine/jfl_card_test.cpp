@@ -7,11 +7,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The fixture's deck is in table order, so the card of type t is drawn with the draw at place t.
-class CardTest : public ::testing::Test {
+class CardTest : public TwoPlayerTest {
 protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
 
     void drawOn(Integer jflSquare, int type) {
         game.place(ann, jflSquare);

@@ -6,12 +6,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class RulesTest : public ::testing::Test {
-protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
-};
+using RulesTest = TwoPlayerTest;
 
 TEST_F(RulesTest, APropertyCanBeBoughtForExactlyTheBalanceButNotForMore) {
     game.setBalance(ann, 400);
@@ -184,6 +179,16 @@ TEST_F(RulesTest, AssetsCountCashPricesHotelsAndHalfOfWhatIsMortgaged) {
     game.mortgage(5);
     game.give(bob, 39);
     EXPECT_EQ(ann.calcAssets(), 2030);
+}
+
+TEST_F(RulesTest, AssetsAndAmountsMissingSaturateAtTheEndsOfTheMoneyRange) {
+    game.setBalance(ann, 32000);
+    game.give(ann, 39);
+    game.addHotels(39, 4);
+    EXPECT_EQ(ann.calcAssets(), 32767);
+    game.setBalance(bob, -32000);
+    game.place(bob, 39);
+    EXPECT_EQ(bob.canPayRent(39), 32767);
 }
 
 class IncomeTaxTest : public RulesTest, public ::testing::WithParamInterface<std::pair<Money, Money>> {};

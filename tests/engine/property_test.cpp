@@ -104,11 +104,8 @@ TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
                                "showInfoCard(5,9,[300 30 150],0,Ann,Outremont,)"}));
 }
 
-class LandingTest : public ::testing::Test {
+class LandingTest : public TwoPlayerTest {
 protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
 
     void landOn(Integer cellId) {
         game.place(ann, cellId);

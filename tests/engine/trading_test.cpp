@@ -6,11 +6,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class TradeTest : public ::testing::Test {
+class TradeTest : public TwoPlayerTest {
 protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
     player& cal = game.addPlayer("Cal", true);
 };
 

@@ -63,11 +63,8 @@ TEST(TurnOrder, EveryShuffleKeepsEachPlayerExactlyOnce) {
     }
 }
 
-class TurnTest : public ::testing::Test {
+class TurnTest : public TwoPlayerTest {
 protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
 
     // Rolls for the current human, as "Roll Dice" does.
     void rollDice(int first, int second) {

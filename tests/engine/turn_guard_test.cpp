@@ -6,11 +6,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class GuardTest : public ::testing::Test {
+class GuardTest : public TwoPlayerTest {
 protected:
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
 
     // Runs action inside the first wait only, as a click handled while the wait dispatches events.
     void duringFirstWait(std::function<void()> action) {

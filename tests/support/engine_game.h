@@ -1,6 +1,8 @@
 // A board wired to the recording windows and scripted randomness, with the set-up steps engine tests share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "board.h"
@@ -34,6 +36,14 @@ struct TestGame {
 
     // Queues the next two dice.
     void roll(int first, int second) { random.generator.pushRoll(first, second); }
+};
+
+// Two humans on a fresh board: Ann, whose turn it is, and Bob.
+class TwoPlayerTest : public ::testing::Test {
+protected:
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    player& bob = game.addPlayer("Bob");
 };
 
 // Scripts the 20 draws of one shuffle of the deck so that every card keeps its place.

@@ -25,8 +25,11 @@ MainWindow::MainWindow(GameWindows& windows)
 
     auto* central = new QWidget(this);
     central->setFixedSize(778, 596);
+    // The design's small sans-serif at its pixel size; the condensed face keeps the captions inside their
+    // buttons and labels.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
+    font.setStretch(QFont::SemiCondensed);
     central->setFont(font);
     // Only the slivers between the board and the panels show this colour.
     QPalette palette = central->palette();

@@ -87,8 +87,10 @@ void MainWindow::buildPanels(QWidget* central) {
         row.turnBar = placePicture(players, indexed("Image1", i), QRect(21, y - 1, 147, 22), true);
         row.turnBar->setPixmap(picture(QStringLiteral("turn_bar")));
         row.token = placePicture(players, indexed("Token", i), QRect(26, y, 24, 24), true);
-        row.name = placeText(players, indexed("PlayerName", i), QRect(56, y + 3, 73, 17));
-        row.balance = placeText(players, indexed("Balance", i), QRect(128, y + 2, 41, 17));
+        // The balance sits a little further left and wider than the design's 41 pixels so that "Bankrupt"
+        // fits; the name ends where it begins.
+        row.name = placeText(players, indexed("PlayerName", i), QRect(56, y + 3, 69, 17));
+        row.balance = placeText(players, indexed("Balance", i), QRect(125, y + 2, 46, 17));
         row.balance->setText(QStringLiteral("Bankrupt"));
         for (QLabel* control : {row.turnBar, row.token, row.name, row.balance}) control->hide();
     }

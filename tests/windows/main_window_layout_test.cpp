@@ -54,8 +54,8 @@ std::vector<Place> designPlaces() {
         const int y = 32 + 25 * i;
         places.push_back({named("Image1", i), "Picture4", {21, y - 1, 147, 22}});
         places.push_back({named("Token", i), "Picture4", {26, y, 24, 24}});
-        places.push_back({named("PlayerName", i), "Picture4", {56, y + 3, 73, 17}});
-        places.push_back({named("Balance", i), "Picture4", {128, y + 2, 41, 17}});
+        places.push_back({named("PlayerName", i), "Picture4", {56, y + 3, 69, 17}});
+        places.push_back({named("Balance", i), "Picture4", {125, y + 2, 46, 17}});
         if (i > 0) places.push_back({named("PlayerToken", i), "", {536, 536, 40, 40}});
     }
     for (int face = 1; face <= 6; ++face) {

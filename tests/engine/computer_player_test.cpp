@@ -1,0 +1,360 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "computer_fixture.h"
+
+namespace {
+
+struct JailCase {
+    const char* name;
+    bool holdsCard;
+    Money balance;
+    bool usesCard;
+    Money balanceAfter;
+    bool stillInJail;
+    std::vector<std::string> order;
+};
+
+class ComputerInJailTest : public ComputerFixture, public ::testing::WithParamInterface<JailCase> {};
+
+// Card first, then the fee when he has 50, otherwise only the roll; a roll of 1 and 2 from the jail.
+TEST_P(ComputerInJailTest, LeavesJailByTheFirstWayHeCanThenRolls) {
+    const JailCase& c = GetParam();
+    ann->goToJail();
+    setBalance(*ann, c.balance);
+    if (c.holdsCard) {
+        ann->setHasGoJFC(true);
+        board.getJFLDeck().setInDeck(false);
+    }
+    random.generator.pushRoll(1, 2);
+    startWatching();
+
+    ann->autoPlay(0);
+
+    EXPECT_EQ(ann->hasGoJFC(), c.holdsCard && !c.usesCard);
+    EXPECT_EQ(board.getJFLDeck().getInDeck(), !c.holdsCard || c.usesCard);
+    EXPECT_EQ(ann->getBalance(), c.balanceAfter);
+    EXPECT_EQ(ann->IsInJail(), c.stillInJail);
+    EXPECT_EQ(ann->getPosition(), c.stillInJail ? 10 : 13);
+    EXPECT_EQ(count("sound1(DICEROLL.wav)"), 1);
+    EXPECT_EQ(count("Showdice(1,2)"), 1);
+    auto it = ui.log.begin();
+    for (const std::string& line : c.order) {
+        it = std::find(it, ui.log.end(), line);
+        ASSERT_NE(it, ui.log.end()) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, ComputerInJailTest,
+    ::testing::Values(
+        JailCase{"CardBeforeMoney", true, 1500, true, 1500, false, {"Showdice(1,2)", "sound1(DICEROLL.wav)"}},
+        JailCase{"CardWithoutMoney", true, 49, true, 49, false, {"Showdice(1,2)", "sound1(DICEROLL.wav)"}},
+        JailCase{"FeeWithFifty", false, 50, false, 0, false,
+                 {"sound1(pay.wav)", "sound1(DICEROLL.wav)", "Showdice(1,2)"}},
+        JailCase{"RollWithFortyNine", false, 49, false, 49, true, {"sound1(DICEROLL.wav)", "Showdice(1,2)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
+    random.generator.pushRoll(2, 3);
+    startWatching();
+    ann->autoPlay(0);
+    EXPECT_TRUE(loggedInOrder({"sound1(DICEROLL.wav)", "Showdice(2,3)", "MoveToken(0,0,5)"}));
+    EXPECT_EQ(ann->getPosition(), 5);
+}
+
+// The balance is tested once before the scan; the scan then lifts what the money still covers.
+TEST_F(ComputerFixture, FromExactlyFiveHundredLiftsEveryMortgageTheMoneyStillCovers) {
+    give(*ann, {12, 37, 39});
+    for (Integer cell : {12, 37, 39}) prop(cell).Mortgage();
+    setBalance(*ann, 500);
+    startWatching();
+
+    ann->autoPlay(1);
+
+    EXPECT_FALSE(prop(12).isMortgaged2());
+    EXPECT_FALSE(prop(37).isMortgaged2());
+    EXPECT_TRUE(prop(39).isMortgaged2());
+    EXPECT_EQ(ann->getBalance(), 500 - 110 - 220);
+}
+
+TEST_F(ComputerFixture, AtFourHundredNinetyNineLiftsNoMortgage) {
+    give(*ann, {12});
+    prop(12).Mortgage();
+    setBalance(*ann, 499);
+    ann->autoPlay(1);
+    EXPECT_TRUE(prop(12).isMortgaged2());
+    EXPECT_EQ(ann->getBalance(), 499);
+}
+
+TEST_F(ComputerFixture, StepOneRunsTheLandingOfTheSquareHeStandsOn) {
+    placeAt(*ann, 13);
+    setBalance(*ann, 20);
+    startWatching();
+    ann->autoPlay(1);
+    EXPECT_EQ(ui.cardCellId, 13);
+    EXPECT_EQ(ui.cardMode, 1);
+}
+
+TEST_F(ComputerFixture, OnAnUnownedStreetItPausesPlaysTheBuySoundAndBuys) {
+    placeAt(*ann, 13);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(loggedInOrder({"propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)", "showOwner(13)"}));
+    EXPECT_EQ(prop(13).getOwners(), ann);
+    EXPECT_EQ(ann->getBalance(), 1500 - 180);
+    EXPECT_TRUE(ann->getDidAction());
+}
+
+TEST_F(ComputerFixture, AStreetItCannotAffordIsLeftUnbought) {
+    placeAt(*ann, 13);
+    setBalance(*ann, 179);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_EQ(count("propertyCard.computerThink()"), 1);
+    EXPECT_EQ(count("sound1(BUY.wav)"), 0);
+    EXPECT_EQ(prop(13).getOwners(), nullptr);
+}
+
+TEST_F(ComputerFixture, OnItsOwnPropertyItOnlyPauses) {
+    give(*ann, {13});
+    placeAt(*ann, 13);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_EQ(count("propertyCard.computerThink()"), 1);
+    EXPECT_TRUE(ui.linesStartingWith("sound1(").empty());
+    EXPECT_EQ(ann->getBalance(), 1500);
+}
+
+TEST_F(ComputerFixture, OnAnotherPlayersPropertyItPaysTheRentToTheOwner) {
+    give(*bob, {5});
+    placeAt(*ann, 5);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(loggedInOrder({"propertyCard.computerThink()", "sound1(PAY.wav)", "sound1(pay.wav)"}));
+    EXPECT_EQ(ann->getBalance(), 1470);
+    EXPECT_EQ(bob->getBalance(), 1530);
+}
+
+TEST_F(ComputerFixture, OnATaxSquareItPausesOnTheTaxCardAndPays) {
+    placeAt(*ann, 38);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(loggedInOrder({"taxCard.computerThink()", "sound1(PAY.wav)", "sound1(pay.wav)"}));
+    EXPECT_EQ(count("propertyCard.computerThink()"), 0);
+    EXPECT_EQ(ann->getBalance(), 1425);
+}
+
+TEST_F(ComputerFixture, OnASquareWithoutCardItNeitherPausesNorPays) {
+    placeAt(*ann, 20);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(ui.linesStartingWith("propertyCard.").empty());
+    EXPECT_TRUE(ui.linesStartingWith("taxCard.").empty());
+    EXPECT_TRUE(ann->getDidAction());
+}
+
+// Ann could build on district 1 and bid for Bridge, the street she lacks in district 2.
+class ComputerAtTheThresholdTest : public ComputerFixture {
+protected:
+    void SetUp() override {
+        ComputerFixture::SetUp();
+        give(*ann, {1, 3, 6, 8});
+        give(*bob, {5, 9});
+        placeAt(*ann, 5);
+    }
+};
+
+TEST_F(ComputerAtTheThresholdTest, ExactlyTwoHundredAfterTheRentNeitherTradesNorBuilds) {
+    setBalance(*ann, 230);
+    pushOfferDraw(9);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_EQ(ann->getBalance(), 200);
+    EXPECT_EQ(random.generator.script.size(), 1u);
+    EXPECT_TRUE(ui.linesStartingWith("showInfoCard(").empty());
+    EXPECT_EQ(street(1).getHotelCount() + street(3).getHotelCount(), 0);
+}
+
+TEST_F(ComputerAtTheThresholdTest, JustAboveTwoHundredItTradesThenBuildsWhileTheMoneyLasts) {
+    setBalance(*ann, 231);
+    pushOfferDraw(4);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(random.generator.script.empty());
+    EXPECT_EQ(street(3).getHotelCount(), 1);
+    EXPECT_EQ(street(1).getHotelCount(), 1);
+    EXPECT_EQ(ann->getBalance(), 201 - 60 - 54);
+}
+
+TEST_F(ComputerAtTheThresholdTest, AnAcceptedOfferCanLeaveTooLittleToBuild) {
+    setBalance(*ann, 231);
+    pushOfferDraw(5);
+    ann->autoPlay(2);
+    EXPECT_EQ(prop(9).getOwners(), ann);
+    EXPECT_EQ(ann->getBalance(), 201 - 79);
+    EXPECT_EQ(street(1).getHotelCount() + street(3).getHotelCount(), 0);
+}
+
+struct RaiseCase {
+    const char* name;
+    Money balance;
+    Money balanceAfter;
+    std::vector<std::string> mortgages;
+};
+
+class ComputerRaisingMoneyTest : public ComputerFixture, public ::testing::WithParamInterface<RaiseCase> {};
+
+TEST_P(ComputerRaisingMoneyTest, RaisesTheBalanceToAHundredUtilitiesFirst) {
+    const RaiseCase& c = GetParam();
+    give(*ann, {5, 12});
+    setBalance(*ann, c.balance);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_EQ(ui.linesStartingWith("showMort("), c.mortgages);
+    EXPECT_EQ(ann->getBalance(), c.balanceAfter);
+    EXPECT_FALSE(ann->isBankrupt2());
+    EXPECT_TRUE(ann->getDidAction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, ComputerRaisingMoneyTest,
+                         ::testing::Values(RaiseCase{"AtAHundredNothing", 100, 100, {}},
+                                           RaiseCase{"AtNinetyNine", 99, 199, {"showMort(12)"}},
+                                           RaiseCase{"InDebt", -1, 249, {"showMort(12)", "showMort(5)"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In debt, hotels sold to clear the debt free a street that the raising to 100 then mortgages, where one
+// raising straight to 100 would have sold on.
+TEST_F(ComputerFixture, ADebtIsClearedFirstThenTheRaisingToAHundredStartsOver) {
+    give(*ann, {1, 3});
+    build(1, 2);
+    build(3, 2);
+    setBalance(*ann, -100);
+    ann->autoPlay(2);
+    EXPECT_EQ(street(1).getHotelCount(), 0);
+    EXPECT_TRUE(prop(1).isMortgaged2());
+    EXPECT_EQ(street(3).getHotelCount(), 1);
+    EXPECT_EQ(ann->getBalance(), -100 + 2 * 54 + 45 + 60);
+}
+
+TEST_F(ComputerFixture, HotelSalesStopAtTheAmountAndLeaveTheStreetUnmortgagedOutOfDebt) {
+    give(*ann, {1, 3});
+    build(1, 2);
+    build(3, 1);
+    setBalance(*ann, -10);
+    ann->autoMakeMoney(100);
+    EXPECT_EQ(street(1).getHotelCount(), 0);
+    EXPECT_FALSE(prop(1).isMortgaged2());
+    EXPECT_EQ(street(3).getHotelCount(), 0);
+    EXPECT_EQ(ann->getBalance(), -10 + 2 * 54 + 60);
+}
+
+TEST_F(ComputerFixture, HotelSalesThatLeaveADebtAlsoMortgageTheStreet) {
+    give(*ann, {1, 3});
+    build(1, 2);
+    build(3, 1);
+    setBalance(*ann, -200);
+    ann->autoMakeMoney(0);
+    EXPECT_TRUE(prop(1).isMortgaged2());
+    EXPECT_EQ(street(3).getHotelCount(), 0);
+    EXPECT_FALSE(prop(3).isMortgaged2());
+    EXPECT_EQ(ann->getBalance(), -200 + 2 * 54 + 45 + 60);
+}
+
+TEST_F(ComputerFixture, ABankruptcyWithTwoPlayersLeftEndsTheGame) {
+    setBalance(*ann, -5);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(board.isGameOver());
+    EXPECT_EQ(count("showBankRupt()"), 1);
+    EXPECT_EQ(ui.log.back(), "gameOver.show()");
+}
+
+// Ann is a computer; Bob and Cid are human.
+class ComputerAmongHumansTest : public ComputerFixture {
+protected:
+    void SetUp() override {
+        board.init();
+        ann = &addPlayer("Ann", true);
+        bob = &addPlayer("Bob", false);
+        cid = &addPlayer("Cid", false);
+    }
+    player* cid = nullptr;
+};
+
+// Income tax on 60 of assets is 6, leaving 54 with nothing to sell: the bankruptcy passes the turn to Bob,
+// and the turn then ends no further (Cid would get it otherwise).
+TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheTurn) {
+    setBalance(*ann, 60);
+    random.generator.pushRoll(1, 3);
+    startWatching();
+    board.playTurn();
+    EXPECT_TRUE(ann->isBankrupt2());
+    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(count("UpdateTurnPlaying(0)"), 1);
+    EXPECT_EQ(count("showBankRupt()"), 1);
+    EXPECT_FALSE(board.isTurnInProgress());
+}
+
+TEST_F(ComputerAmongHumansTest, AWholeTurnEndsWithTheTurnPassedToTheNextPlayer) {
+    random.generator.pushRoll(1, 2);
+    board.playTurn();
+    EXPECT_EQ(prop(3).getOwners(), ann);
+    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(ui.turnPlaying, 0);
+}
+
+TEST_F(ComputerAmongHumansTest, WithFiftyAndNothingToPledgeItGoesBankruptAndStops) {
+    give(*ann, {1, 3});
+    setBalance(*ann, 50);
+    prop(1).Mortgage();
+    prop(3).Mortgage();
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_TRUE(ann->isBankrupt2());
+    EXPECT_EQ(count("showBankRupt()"), 1);
+    EXPECT_EQ(count("sound1(BUILDING.wav)"), 0);
+    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_EQ(prop(1).getOwners(), nullptr);
+    EXPECT_EQ(board.getCurrPlayer(), bob);
+}
+
+TEST_F(ComputerFixture, ASweepOfTwoHotelsEndsTheBuilding) {
+    give(*ann, {1, 3});
+    setBalance(*ann, 2000);
+    startWatching();
+    ann->autoPlay(2);
+    EXPECT_EQ(street(1).getHotelCount(), 1);
+    EXPECT_EQ(street(3).getHotelCount(), 1);
+    EXPECT_EQ(count("sound1(BUILDING.wav)"), 2);
+}
+
+TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
+    give(*ann, {6, 8, 9});
+    setBalance(*ann, 2000);
+    startWatching();
+    ann->autoPlay(2);
+    for (Integer cell : {6, 8, 9}) EXPECT_EQ(street(cell).getHotelCount(), 4) << cell;
+    EXPECT_EQ(count("sound1(BUILDING.wav)"), 12);
+    EXPECT_EQ(ann->getBalance(), 2000 - 4 * (78 + 84 + 90));
+}
+
+// The sweep runs from square 39 down and builds wherever the money still covers a hotel, below 200 too.
+TEST_F(ComputerFixture, ASweepBuildsFromTheTopWhileTheMoneyLasts) {
+    give(*ann, {6, 8, 9});
+    setBalance(*ann, 250);
+    ann->autoPlay(2);
+    EXPECT_EQ(street(9).getHotelCount(), 1);
+    EXPECT_EQ(street(8).getHotelCount(), 1);
+    EXPECT_EQ(street(6).getHotelCount(), 0);
+    EXPECT_EQ(ann->getBalance(), 250 - 90 - 84);
+}
+
+TEST_F(ComputerFixture, StepThreeAndUnknownStepsDoNothing) {
+    startWatching();
+    for (Integer step : {3, 4, -1}) ann->autoPlay(step);
+    EXPECT_TRUE(ui.log.empty());
+}
+
+}  // namespace

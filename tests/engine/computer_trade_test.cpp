@@ -1,0 +1,163 @@
+#include <string>
+#include <vector>
+
+#include "computer_fixture.h"
+
+namespace {
+
+struct TargetCase {
+    const char* name;
+    std::vector<Integer> annOwns;
+    std::vector<Integer> bobOwns;
+    bool annAskedAboutEveryDistrict;
+    Integer wanted;  // the street she bids for, or -1
+};
+
+class ComputerTargetTest : public ComputerFixture, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
+    const TargetCase& c = GetParam();
+    for (Integer cell : c.annOwns) give(*ann, {cell});
+    for (Integer cell : c.bobOwns) give(*bob, {cell});
+    // Asking about any district marks the absent third street of districts 1 and 8 as owned.
+    if (c.annAskedAboutEveryDistrict)
+        for (Integer d = 0; d < 8; ++d) ann->ownDist(d);
+    pushOfferDraw(5);
+    startWatching();
+
+    ann->autoTrade();
+
+    const std::vector<std::string> offers = ui.linesStartingWith("seeTrade(");
+    if (c.wanted < 0) {
+        EXPECT_TRUE(offers.empty());
+        EXPECT_EQ(random.generator.script.size(), 1u);
+    } else {
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers[0].rfind("seeTrade(" + std::to_string(c.wanted) + ",Bob,", 0), 0u) << offers[0];
+        EXPECT_EQ(prop(c.wanted).getOwners(), ann);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Districts, ComputerTargetTest,
+    ::testing::Values(TargetCase{"SaintAntoineWithoutSaintJacques", {1}, {3}, false, 3},
+                      TargetCase{"GreenWithoutTheBoulevard", {37}, {39}, false, 39},
+                      TargetCase{"AfterTheAbsentThirdStreetWasMarked", {1}, {3}, true, 3},
+                      TargetCase{"BothStreetsOfTheFirstDistrict", {1, 3}, {37, 39}, true, -1},
+                      TargetCase{"TwoOfThree", {6, 9}, {8}, false, 8},
+                      TargetCase{"OneOfThree", {6}, {8, 9}, false, -1},
+                      TargetCase{"AllThree", {6, 8, 9}, {1}, false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OfferCase {
+    int m;
+    Integer cell;
+    Money offer;
+};
+
+class ComputerOfferTest : public ComputerFixture, public ::testing::WithParamInterface<OfferCase> {};
+
+// 52.5% to 54.5% of the price, halves rounded to the even neighbour; a computer owner always accepts.
+TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
+    const OfferCase& c = GetParam();
+    give(*ann, {static_cast<Integer>(c.cell == 3 ? 1 : 37)});
+    give(*bob, {c.cell});
+    pushOfferDraw(c.m);
+    startWatching();
+
+    ann->autoTrade();
+
+    EXPECT_EQ(count("amount(" + std::to_string(c.offer) + ")"), 1);
+    EXPECT_EQ(prop(c.cell).getOwners(), ann);
+    EXPECT_EQ(ann->getBalance(), 1500 - c.offer);
+    EXPECT_EQ(bob->getBalance(), 1500 + c.offer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, ComputerOfferTest,
+                         ::testing::Values(OfferCase{5, 3, 52}, OfferCase{6, 3, 53}, OfferCase{7, 3, 54},
+                                           OfferCase{8, 3, 54}, OfferCase{9, 3, 55}, OfferCase{5, 39, 262},
+                                           OfferCase{6, 39, 265}, OfferCase{7, 39, 268}, OfferCase{8, 39, 270},
+                                           OfferCase{9, 39, 272}),
+                         [](const auto& info) {
+                             return "M" + std::to_string(info.param.m) + "Square" + std::to_string(info.param.cell);
+                         });
+
+TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {
+    give(*ann, {1});
+    give(*bob, {3});
+    for (int m = 0; m <= 4; ++m) pushOfferDraw(m);
+    startWatching();
+    for (int m = 0; m <= 4; ++m) ann->autoTrade();
+    EXPECT_TRUE(random.generator.script.empty());
+    EXPECT_TRUE(ui.log.empty());
+    EXPECT_EQ(prop(3).getOwners(), bob);
+}
+
+TEST_F(ComputerFixture, AMissingStreetThatNobodyOwnsDrawsNothing) {
+    give(*ann, {1});
+    pushOfferDraw(9);
+    startWatching();
+    ann->autoTrade();
+    EXPECT_EQ(random.generator.script.size(), 1u);
+    EXPECT_TRUE(ui.log.empty());
+}
+
+// The card steps a user would take, then the computer owner's pause and answer, then one more pause.
+TEST_F(ComputerFixture, AnOfferToAComputerOwnerGoesThroughTheCardsAndEndsWithAPause) {
+    give(*ann, {1});
+    give(*bob, {3});
+    pushOfferDraw(5);
+    startWatching();
+    ann->autoTrade();
+    EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[100 10 50 120 200 250 50 60],4,Ann,Saint-Jacques,Bob)",
+                               "trade_Click()", "amount(52)", "tradingCard.computerThink()", "wantIt_Click()",
+                               "seeTrade(3,Bob,52)", "tradingCard.computerThink()", "showOwner(3)",
+                               "tradingCard.computerThink()"}));
+    EXPECT_EQ(ui.log.back(), "tradingCard.computerThink()");
+}
+
+class ComputerBiddingToAHumanTest : public ComputerFixture {
+protected:
+    void SetUp() override {
+        board.init();
+        ann = &addPlayer("Ann", true);
+        bob = &addPlayer("Bob", false);
+        give(*ann, {1});
+        give(*bob, {3});
+        pushOfferDraw(5);
+    }
+};
+
+TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen) {
+    startWatching();
+    ann->autoTrade();
+    EXPECT_EQ(ui.log.back(), "seeTrade(3,Bob,52)");
+    EXPECT_EQ(count("tradingCard.computerThink()"), 1);
+    EXPECT_EQ(ui.tradeSeller, bob);
+    EXPECT_EQ(ui.tradeBuyer, ann);
+    EXPECT_EQ(prop(3).getOwners(), bob);
+    EXPECT_EQ(ann->getBalance(), 1500);
+}
+
+// Standing on the street before acting there, the card is no viewing card: mode 0 and no owner's name.
+TEST_F(ComputerBiddingToAHumanTest, StandingOnTheStreetItBidsForOpensTheCardInModeZero) {
+    placeAt(*ann, 3);
+    startWatching();
+    ann->autoTrade();
+    EXPECT_TRUE(loggedInOrder(
+        {"showInfoCard(3,1,[100 10 50 120 200 250 50 60],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
+}
+
+TEST_F(ComputerFixture, TargetsAreBidForInAscendingOrderOfDistrict) {
+    give(*ann, {37, 1});
+    give(*bob, {39, 3});
+    pushOfferDraw(9);
+    random.generator.push(0.5);  // Bob's answer to the first offer
+    pushOfferDraw(5);
+    startWatching();
+    ann->autoTrade();
+    EXPECT_EQ(ui.linesStartingWith("seeTrade("),
+              (std::vector<std::string>{"seeTrade(3,Bob,55)", "seeTrade(39,Bob,262)"}));
+}
+
+}  // namespace

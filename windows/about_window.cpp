@@ -1,10 +1,10 @@
 #include "about_window.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <array>
 
+#include "card_controls.h"
 #include "game_windows.h"
+#include "picture_label.h"
 #include "pictures.h"
 
 namespace {
@@ -45,10 +45,10 @@ constexpr std::array<Placed, 8> kPictures{{
     {"Image6", "portrait_image6", {504, 512, 97, 89}},
 }};
 
-QLabel* placedLabel(QWidget* parent, const Placed& placed) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(placed.name));
-    label->setGeometry(placed.geometry);
+QLabel* placedText(QWidget& window, const Placed& placed, const QFont& font) {
+    QLabel* label = addLabel(window, QString::fromLatin1(placed.name), placed.geometry,
+                             Qt::AlignLeft | Qt::AlignTop, font);
+    label->setText(QString::fromLatin1(placed.content));
     return label;
 }
 }  // namespace
@@ -60,34 +60,15 @@ About_Help::About_Help(GameWindows&) {
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(cardFont(11, false));
 
-    for (const Placed& placed : kPictures) {
-        QLabel* image = placedLabel(this, placed);
-        image->setScaledContents(true);
-        image->setPixmap(picture(QString::fromLatin1(placed.content)));
-    }
-    QFont headingFont = font;
-    headingFont.setPixelSize(18);
-    headingFont.setBold(true);
-    for (const Placed& placed : kHeadings) {
-        QLabel* heading = placedLabel(this, placed);
-        heading->setFont(headingFont);
-        heading->setText(QString::fromLatin1(placed.content));
-    }
-    for (const Placed& placed : kNames) {
-        QLabel* name = placedLabel(this, placed);
-        name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        name->setWordWrap(true);
-        name->setText(QString::fromLatin1(placed.content));
-    }
-
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(280, 680, 81, 33);
-    connect(ok, &QPushButton::clicked, this, &About_Help::Command1_Click);
+    for (const Placed& placed : kPictures)
+        placePicture(this, QString::fromLatin1(placed.name), placed.geometry, true)
+            ->setPixmap(picture(QString::fromLatin1(placed.content)));
+    for (const Placed& placed : kHeadings) placedText(*this, placed, cardFont(18, true));
+    for (const Placed& placed : kNames) placedText(*this, placed, font())->setWordWrap(true);
+    addButton(*this, QStringLiteral("Command1"), QStringLiteral("Ok"), {280, 680, 81, 33},
+              [this] { Command1_Click(); });
 }
 
 void About_Help::Command1_Click() {

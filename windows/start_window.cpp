@@ -2,14 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <functional>
 #include <memory>
 
 #include "board.h"
+#include "card_controls.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "picture_label.h"
@@ -48,9 +47,7 @@ QLabel* clickablePicture(QWidget* parent, const QString& name, const QRect& rect
 GameStart::GameStart(GameWindows& windows) : windows_(windows) {
     setWindowTitle(QStringLiteral("Welcome to Dunvara v1.0"));
     setFixedSize(600, 400);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(cardFont(11, false));
     createControls();
     move(screen()->availableGeometry().center() - rect().center());
     Form_Load();
@@ -94,24 +91,19 @@ void GameStart::createControls() {
                                         [this, index] { Token_Click(index); });
         Token[index]->hide();
 
-        QLabel* name = new QLabel(Background);
-        name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
-        name->setGeometry({kListLabelPlaces[row], QSize(73, 17)});
-        name->setTextFormat(Qt::PlainText);
+        QLabel* name =
+            addLabel(*Background, QStringLiteral("Label%1").arg(row + 1),
+                     {kListLabelPlaces[row], QSize(73, 17)}, Qt::AlignLeft | Qt::AlignVCenter, font());
         name->hide();
         Label[row] = name;
     }
 
-    Command1 = new QPushButton(QStringLiteral("Add Player"), Background);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(144, 368, 145, 25);
+    Command1 = addButton(*Background, QStringLiteral("Command1"), QStringLiteral("Add Player"),
+                         {144, 368, 145, 25}, [this] { Command1_Click(); });
     Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, &GameStart::Command1_Click);
-    Command2 = new QPushButton(QStringLiteral("Let's Start"), Background);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(440, 368, 105, 25);
+    Command2 = addButton(*Background, QStringLiteral("Command2"), QStringLiteral("Let's Start"),
+                         {440, 368, 105, 25}, [this] { Command2_Click(); });
     Command2->hide();
-    connect(Command2, &QPushButton::clicked, this, &GameStart::Command2_Click);
     setTabOrder(NickName, Command1);
     setTabOrder(Command1, Command2);
 

@@ -24,8 +24,9 @@ public:
     // Player list.
     void deleteAllPlayer();
     JFLDeck& getJFLDeck() { return jDeck; }
-    // Takes the player into slot numPlayer. The Board keeps every player it was given until it dies,
-    // so windows that still hold a player of an earlier game never hold a dangling one.
+    // Takes the player into slot numPlayer; past the nine slots he is kept but not listed. The Board keeps
+    // every player it was given until it dies, so a window still holding one of an earlier game never
+    // holds a dangling one.
     void addPlayer(std::unique_ptr<player> playerInfo);
     player* getCurrPlayer() const { return players[currPlayer]; }
     Integer getNumPlayer() const { return numPlayer; }
@@ -61,14 +62,18 @@ public:
     // Raised after a wait when the turn in progress must be abandoned: the program is quitting, the
     // game is over or a new game has started. Caught where the windows called into the engine.
     struct TurnAborted {};
+    // Whether the turn in progress must stop: the program is quitting, the game is over or a new game has
+    // begun since the turn started.
+    bool mustHalt() const;
     // Throws TurnAborted when the turn in progress must stop. Called after every wait.
     void checkHalt() const;
     // Runs one call from the windows into the engine: sets the turn in progress, runs action, then the
     // computer turns it scheduled, each from this loop so that the call depth stays bounded. Ignored
     // while a turn is in progress or the game is over.
     void runTurnAction(const std::function<void()>& action);
-    // Runs a call from the windows that can wait but is no turn action (a trade offer). Inside a turn it
-    // is part of that turn, which an abort unwinds whole; otherwise it is guarded like a turn action.
+    // Runs a call from the windows that can wait but is no turn action (a trade offer): inside a turn it
+    // simply runs, otherwise it is guarded like a turn action. It must not throw TurnAborted itself, since
+    // it may be a window's handler running inside a wait.
     void runGuarded(const std::function<void()>& action);
     // The deepest nesting of turn frames so far, for tests of the bounded call depth.
     int maxFrameDepth() const { return maxDepth; }

@@ -32,7 +32,9 @@ void player::offerTrade(Integer cellId, Money amount) {
         ui.tradingCard().seeTrade(cellId, owner, amount);
         if (!owner.isComputer2()) return;
         ui.tradingCard().computerThink();
-        board->checkHalt();
+        // Returns instead of throwing: the offer may come from a window's handler inside another wait,
+        // whose own turn then stops after that wait.
+        if (board->mustHalt()) return;
         const Money q = roundMoney(static_cast<double>(amount) / prop.getPrice());
         const int limit = q > 0.5 ? 20 * q - 10 : 0;
         const int r = static_cast<int>(board->getRandom().draw() * 10000 + 1);

@@ -4,9 +4,13 @@
 #include "game_ui.h"
 #include "player.h"
 
-void Board::checkHalt() const {
+bool Board::mustHalt() const {
     const bool newGameBegun = actionDepth > 0 && generation != turnGeneration;
-    if (ui->isQuitting() || gameOver || newGameBegun) throw TurnAborted{};
+    return ui->isQuitting() || gameOver || newGameBegun;
+}
+
+void Board::checkHalt() const {
+    if (mustHalt()) throw TurnAborted{};
 }
 
 void Board::runTurnAction(const std::function<void()>& action) {

@@ -58,6 +58,30 @@ TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
     EXPECT_EQ(game.prop(39).getOwners(), &cal);
 }
 
+// The trading card's "I Want It !" can be clicked while a computer's turn waits; quitting during the
+// owner's pause must then end that click quietly and the computer's turn after its own wait.
+TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQuits) {
+    player& cal = game.addPlayer("Cal", true);
+    game.give(cal, 39);
+    bool offerReturned = false;
+    int waits = 0;
+    game.ui.duringWait = [&] {
+        ++waits;
+        if (waits == 1) {
+            ann.offerTrade(39, 400);
+            offerReturned = true;
+        } else if (waits == 2) {
+            game.ui.quitting = true;
+        }
+    };
+    game.board.endTurn();
+    game.board.endTurn();
+    EXPECT_TRUE(offerReturned);
+    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(cal.getPosition(), 0);
+    EXPECT_FALSE(game.board.isTurnInProgress());
+}
+
 TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
     player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);

@@ -16,7 +16,7 @@ namespace {
 // Enough to show what went wrong without flooding the report.
 constexpr std::size_t kMaxFaults = 20;
 // The record is dropped from time to time unless it is kept for the report.
-constexpr std::size_t kLogLinesKept = 4096;
+constexpr std::size_t kLogLinesKept = 256;
 
 bool startsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 

@@ -165,6 +165,7 @@ void player::autoTrade() {
         ui.tradingCard().computerThink();
         board->checkHalt();
         ui.tradingCard().wantIt_Click();
+        board->checkHalt();  // a computer owner paused before answering
         if (ownerIsComputer) {
             ui.tradingCard().computerThink();
             board->checkHalt();

@@ -22,7 +22,7 @@ class ComputerInJailTest : public ComputerFixture, public ::testing::WithParamIn
 TEST_P(ComputerInJailTest, LeavesJailByTheFirstWayHeCanThenRolls) {
     const JailCase& c = GetParam();
     ann->goToJail();
-    setBalance(*ann, c.balance);
+    game.setBalance(*ann, c.balance);
     if (c.holdsCard) {
         ann->setHasGoJFC(true);
         board.getJFLDeck().setInDeck(false);
@@ -67,30 +67,30 @@ TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
 // The balance is tested once before the scan; the scan then lifts what the money still covers.
 TEST_F(ComputerFixture, FromExactlyFiveHundredLiftsEveryMortgageTheMoneyStillCovers) {
     give(*ann, {12, 37, 39});
-    for (Integer cell : {12, 37, 39}) prop(cell).Mortgage();
-    setBalance(*ann, 500);
+    for (Integer cell : {12, 37, 39}) game.prop(cell).Mortgage();
+    game.setBalance(*ann, 500);
     startWatching();
 
     ann->autoPlay(1);
 
-    EXPECT_FALSE(prop(12).isMortgaged2());
-    EXPECT_FALSE(prop(37).isMortgaged2());
-    EXPECT_TRUE(prop(39).isMortgaged2());
+    EXPECT_FALSE(game.prop(12).isMortgaged2());
+    EXPECT_FALSE(game.prop(37).isMortgaged2());
+    EXPECT_TRUE(game.prop(39).isMortgaged2());
     EXPECT_EQ(ann->getBalance(), 500 - 110 - 220);
 }
 
 TEST_F(ComputerFixture, AtFourHundredNinetyNineLiftsNoMortgage) {
     give(*ann, {12});
-    prop(12).Mortgage();
-    setBalance(*ann, 499);
+    game.prop(12).Mortgage();
+    game.setBalance(*ann, 499);
     ann->autoPlay(1);
-    EXPECT_TRUE(prop(12).isMortgaged2());
+    EXPECT_TRUE(game.prop(12).isMortgaged2());
     EXPECT_EQ(ann->getBalance(), 499);
 }
 
 TEST_F(ComputerFixture, StepOneRunsTheLandingOfTheSquareHeStandsOn) {
-    placeAt(*ann, 13);
-    setBalance(*ann, 20);
+    game.place(*ann, 13);
+    game.setBalance(*ann, 20);
     startWatching();
     ann->autoPlay(1);
     EXPECT_EQ(ui.cardCellId, 13);
@@ -98,28 +98,28 @@ TEST_F(ComputerFixture, StepOneRunsTheLandingOfTheSquareHeStandsOn) {
 }
 
 TEST_F(ComputerFixture, OnAnUnownedStreetItPausesPlaysTheBuySoundAndBuys) {
-    placeAt(*ann, 13);
+    game.place(*ann, 13);
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(loggedInOrder({"propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)", "showOwner(13)"}));
-    EXPECT_EQ(prop(13).getOwners(), ann);
+    EXPECT_EQ(game.prop(13).getOwners(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - 180);
     EXPECT_TRUE(ann->getDidAction());
 }
 
 TEST_F(ComputerFixture, AStreetItCannotAffordIsLeftUnbought) {
-    placeAt(*ann, 13);
-    setBalance(*ann, 179);
+    game.place(*ann, 13);
+    game.setBalance(*ann, 179);
     startWatching();
     ann->autoPlay(2);
     EXPECT_EQ(count("propertyCard.computerThink()"), 1);
     EXPECT_EQ(count("sound1(BUY.wav)"), 0);
-    EXPECT_EQ(prop(13).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(13).getOwners(), nullptr);
 }
 
 TEST_F(ComputerFixture, OnItsOwnPropertyItOnlyPauses) {
     give(*ann, {13});
-    placeAt(*ann, 13);
+    game.place(*ann, 13);
     startWatching();
     ann->autoPlay(2);
     EXPECT_EQ(count("propertyCard.computerThink()"), 1);
@@ -129,7 +129,7 @@ TEST_F(ComputerFixture, OnItsOwnPropertyItOnlyPauses) {
 
 TEST_F(ComputerFixture, OnAnotherPlayersPropertyItPaysTheRentToTheOwner) {
     give(*bob, {5});
-    placeAt(*ann, 5);
+    game.place(*ann, 5);
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(loggedInOrder({"propertyCard.computerThink()", "sound1(PAY.wav)", "sound1(pay.wav)"}));
@@ -138,7 +138,7 @@ TEST_F(ComputerFixture, OnAnotherPlayersPropertyItPaysTheRentToTheOwner) {
 }
 
 TEST_F(ComputerFixture, OnATaxSquareItPausesOnTheTaxCardAndPays) {
-    placeAt(*ann, 38);
+    game.place(*ann, 38);
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(loggedInOrder({"taxCard.computerThink()", "sound1(PAY.wav)", "sound1(pay.wav)"}));
@@ -147,7 +147,7 @@ TEST_F(ComputerFixture, OnATaxSquareItPausesOnTheTaxCardAndPays) {
 }
 
 TEST_F(ComputerFixture, OnASquareWithoutCardItNeitherPausesNorPays) {
-    placeAt(*ann, 20);
+    game.place(*ann, 20);
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(ui.linesStartingWith("propertyCard.").empty());
@@ -162,39 +162,39 @@ protected:
         ComputerFixture::SetUp();
         give(*ann, {1, 3, 6, 8});
         give(*bob, {5, 9});
-        placeAt(*ann, 5);
+        game.place(*ann, 5);
     }
 };
 
 TEST_F(ComputerAtTheThresholdTest, ExactlyTwoHundredAfterTheRentNeitherTradesNorBuilds) {
-    setBalance(*ann, 230);
+    game.setBalance(*ann, 230);
     pushOfferDraw(9);
     startWatching();
     ann->autoPlay(2);
     EXPECT_EQ(ann->getBalance(), 200);
     EXPECT_EQ(random.generator.script.size(), 1u);
     EXPECT_TRUE(ui.linesStartingWith("showInfoCard(").empty());
-    EXPECT_EQ(street(1).getHotelCount() + street(3).getHotelCount(), 0);
+    EXPECT_EQ(game.street(1).getHotelCount() + game.street(3).getHotelCount(), 0);
 }
 
 TEST_F(ComputerAtTheThresholdTest, JustAboveTwoHundredItTradesThenBuildsWhileTheMoneyLasts) {
-    setBalance(*ann, 231);
+    game.setBalance(*ann, 231);
     pushOfferDraw(4);
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(random.generator.script.empty());
-    EXPECT_EQ(street(3).getHotelCount(), 1);
-    EXPECT_EQ(street(1).getHotelCount(), 1);
+    EXPECT_EQ(game.street(3).getHotelCount(), 1);
+    EXPECT_EQ(game.street(1).getHotelCount(), 1);
     EXPECT_EQ(ann->getBalance(), 201 - 60 - 54);
 }
 
 TEST_F(ComputerAtTheThresholdTest, AnAcceptedOfferCanLeaveTooLittleToBuild) {
-    setBalance(*ann, 231);
+    game.setBalance(*ann, 231);
     pushOfferDraw(5);
     ann->autoPlay(2);
-    EXPECT_EQ(prop(9).getOwners(), ann);
+    EXPECT_EQ(game.prop(9).getOwners(), ann);
     EXPECT_EQ(ann->getBalance(), 201 - 79);
-    EXPECT_EQ(street(1).getHotelCount() + street(3).getHotelCount(), 0);
+    EXPECT_EQ(game.street(1).getHotelCount() + game.street(3).getHotelCount(), 0);
 }
 
 struct RaiseCase {
@@ -209,7 +209,7 @@ class ComputerRaisingMoneyTest : public ComputerFixture, public ::testing::WithP
 TEST_P(ComputerRaisingMoneyTest, RaisesTheBalanceToAHundredUtilitiesFirst) {
     const RaiseCase& c = GetParam();
     give(*ann, {5, 12});
-    setBalance(*ann, c.balance);
+    game.setBalance(*ann, c.balance);
     startWatching();
     ann->autoPlay(2);
     EXPECT_EQ(ui.linesStartingWith("showMort("), c.mortgages);
@@ -228,42 +228,42 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ComputerRaisingMoneyTest,
 // raising straight to 100 would have sold on.
 TEST_F(ComputerFixture, ADebtIsClearedFirstThenTheRaisingToAHundredStartsOver) {
     give(*ann, {1, 3});
-    build(1, 2);
-    build(3, 2);
-    setBalance(*ann, -100);
+    game.addHotels(1, 2);
+    game.addHotels(3, 2);
+    game.setBalance(*ann, -100);
     ann->autoPlay(2);
-    EXPECT_EQ(street(1).getHotelCount(), 0);
-    EXPECT_TRUE(prop(1).isMortgaged2());
-    EXPECT_EQ(street(3).getHotelCount(), 1);
+    EXPECT_EQ(game.street(1).getHotelCount(), 0);
+    EXPECT_TRUE(game.prop(1).isMortgaged2());
+    EXPECT_EQ(game.street(3).getHotelCount(), 1);
     EXPECT_EQ(ann->getBalance(), -100 + 2 * 54 + 45 + 60);
 }
 
 TEST_F(ComputerFixture, HotelSalesStopAtTheAmountAndLeaveTheStreetUnmortgagedOutOfDebt) {
     give(*ann, {1, 3});
-    build(1, 2);
-    build(3, 1);
-    setBalance(*ann, -10);
+    game.addHotels(1, 2);
+    game.addHotels(3, 1);
+    game.setBalance(*ann, -10);
     ann->autoMakeMoney(100);
-    EXPECT_EQ(street(1).getHotelCount(), 0);
-    EXPECT_FALSE(prop(1).isMortgaged2());
-    EXPECT_EQ(street(3).getHotelCount(), 0);
+    EXPECT_EQ(game.street(1).getHotelCount(), 0);
+    EXPECT_FALSE(game.prop(1).isMortgaged2());
+    EXPECT_EQ(game.street(3).getHotelCount(), 0);
     EXPECT_EQ(ann->getBalance(), -10 + 2 * 54 + 60);
 }
 
 TEST_F(ComputerFixture, HotelSalesThatLeaveADebtAlsoMortgageTheStreet) {
     give(*ann, {1, 3});
-    build(1, 2);
-    build(3, 1);
-    setBalance(*ann, -200);
+    game.addHotels(1, 2);
+    game.addHotels(3, 1);
+    game.setBalance(*ann, -200);
     ann->autoMakeMoney(0);
-    EXPECT_TRUE(prop(1).isMortgaged2());
-    EXPECT_EQ(street(3).getHotelCount(), 0);
-    EXPECT_FALSE(prop(3).isMortgaged2());
+    EXPECT_TRUE(game.prop(1).isMortgaged2());
+    EXPECT_EQ(game.street(3).getHotelCount(), 0);
+    EXPECT_FALSE(game.prop(3).isMortgaged2());
     EXPECT_EQ(ann->getBalance(), -200 + 2 * 54 + 45 + 60);
 }
 
 TEST_F(ComputerFixture, ABankruptcyWithTwoPlayersLeftEndsTheGame) {
-    setBalance(*ann, -5);
+    game.setBalance(*ann, -5);
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(board.isGameOver());
@@ -271,22 +271,10 @@ TEST_F(ComputerFixture, ABankruptcyWithTwoPlayersLeftEndsTheGame) {
     EXPECT_EQ(ui.log.back(), "gameOver.show()");
 }
 
-// Ann is a computer; Bob and Cid are human.
-class ComputerAmongHumansTest : public ComputerFixture {
-protected:
-    void SetUp() override {
-        board.init();
-        ann = &addPlayer("Ann", true);
-        bob = &addPlayer("Bob", false);
-        cid = &addPlayer("Cid", false);
-    }
-    player* cid = nullptr;
-};
-
 // Income tax on 60 of assets is 6, leaving 54 with nothing to sell: the bankruptcy passes the turn to Bob,
 // and the turn then ends no further (Cid would get it otherwise).
 TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheTurn) {
-    setBalance(*ann, 60);
+    game.setBalance(*ann, 60);
     random.generator.pushRoll(1, 3);
     startWatching();
     board.playTurn();
@@ -300,42 +288,42 @@ TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheT
 TEST_F(ComputerAmongHumansTest, AWholeTurnEndsWithTheTurnPassedToTheNextPlayer) {
     random.generator.pushRoll(1, 2);
     board.playTurn();
-    EXPECT_EQ(prop(3).getOwners(), ann);
+    EXPECT_EQ(game.prop(3).getOwners(), ann);
     EXPECT_EQ(board.getCurrPlayer(), bob);
     EXPECT_EQ(ui.turnPlaying, 0);
 }
 
 TEST_F(ComputerAmongHumansTest, WithFiftyAndNothingToPledgeItGoesBankruptAndStops) {
     give(*ann, {1, 3});
-    setBalance(*ann, 50);
-    prop(1).Mortgage();
-    prop(3).Mortgage();
+    game.setBalance(*ann, 50);
+    game.prop(1).Mortgage();
+    game.prop(3).Mortgage();
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(ann->isBankrupt2());
     EXPECT_EQ(count("showBankRupt()"), 1);
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 0);
     EXPECT_FALSE(ann->getDidAction());
-    EXPECT_EQ(prop(1).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(1).getOwners(), nullptr);
     EXPECT_EQ(board.getCurrPlayer(), bob);
 }
 
 TEST_F(ComputerFixture, ASweepOfTwoHotelsEndsTheBuilding) {
     give(*ann, {1, 3});
-    setBalance(*ann, 2000);
+    game.setBalance(*ann, 2000);
     startWatching();
     ann->autoPlay(2);
-    EXPECT_EQ(street(1).getHotelCount(), 1);
-    EXPECT_EQ(street(3).getHotelCount(), 1);
+    EXPECT_EQ(game.street(1).getHotelCount(), 1);
+    EXPECT_EQ(game.street(3).getHotelCount(), 1);
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 2);
 }
 
 TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
     give(*ann, {6, 8, 9});
-    setBalance(*ann, 2000);
+    game.setBalance(*ann, 2000);
     startWatching();
     ann->autoPlay(2);
-    for (Integer cell : {6, 8, 9}) EXPECT_EQ(street(cell).getHotelCount(), 4) << cell;
+    for (Integer cell : {6, 8, 9}) EXPECT_EQ(game.street(cell).getHotelCount(), 4) << cell;
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 12);
     EXPECT_EQ(ann->getBalance(), 2000 - 4 * (78 + 84 + 90));
 }
@@ -343,11 +331,11 @@ TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
 // The sweep runs from square 39 down and builds wherever the money still covers a hotel, below 200 too.
 TEST_F(ComputerFixture, ASweepBuildsFromTheTopWhileTheMoneyLasts) {
     give(*ann, {6, 8, 9});
-    setBalance(*ann, 250);
+    game.setBalance(*ann, 250);
     ann->autoPlay(2);
-    EXPECT_EQ(street(9).getHotelCount(), 1);
-    EXPECT_EQ(street(8).getHotelCount(), 1);
-    EXPECT_EQ(street(6).getHotelCount(), 0);
+    EXPECT_EQ(game.street(9).getHotelCount(), 1);
+    EXPECT_EQ(game.street(8).getHotelCount(), 1);
+    EXPECT_EQ(game.street(6).getHotelCount(), 0);
     EXPECT_EQ(ann->getBalance(), 250 - 90 - 84);
 }
 

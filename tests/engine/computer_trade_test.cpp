@@ -34,7 +34,7 @@ TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     } else {
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_EQ(offers[0].rfind("seeTrade(" + std::to_string(c.wanted) + ",Bob,", 0), 0u) << offers[0];
-        EXPECT_EQ(prop(c.wanted).getOwners(), ann);
+        EXPECT_EQ(game.prop(c.wanted).getOwners(), ann);
     }
 }
 
@@ -68,7 +68,7 @@ TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
     ann->autoTrade();
 
     EXPECT_EQ(count("amount(" + std::to_string(c.offer) + ")"), 1);
-    EXPECT_EQ(prop(c.cell).getOwners(), ann);
+    EXPECT_EQ(game.prop(c.cell).getOwners(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - c.offer);
     EXPECT_EQ(bob->getBalance(), 1500 + c.offer);
 }
@@ -90,7 +90,7 @@ TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {
     for (int m = 0; m <= 4; ++m) ann->autoTrade();
     EXPECT_TRUE(random.generator.script.empty());
     EXPECT_TRUE(ui.log.empty());
-    EXPECT_EQ(prop(3).getOwners(), bob);
+    EXPECT_EQ(game.prop(3).getOwners(), bob);
 }
 
 TEST_F(ComputerFixture, AMissingStreetThatNobodyOwnsDrawsNothing) {
@@ -116,12 +116,10 @@ TEST_F(ComputerFixture, AnOfferToAComputerOwnerGoesThroughTheCardsAndEndsWithAPa
     EXPECT_EQ(ui.log.back(), "tradingCard.computerThink()");
 }
 
-class ComputerBiddingToAHumanTest : public ComputerFixture {
+class ComputerBiddingToAHumanTest : public ComputerAmongHumansTest {
 protected:
     void SetUp() override {
-        board.init();
-        ann = &addPlayer("Ann", true);
-        bob = &addPlayer("Bob", false);
+        ComputerAmongHumansTest::SetUp();
         give(*ann, {1});
         give(*bob, {3});
         pushOfferDraw(5);
@@ -135,13 +133,13 @@ TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen
     EXPECT_EQ(count("tradingCard.computerThink()"), 1);
     EXPECT_EQ(ui.tradeSeller, bob);
     EXPECT_EQ(ui.tradeBuyer, ann);
-    EXPECT_EQ(prop(3).getOwners(), bob);
+    EXPECT_EQ(game.prop(3).getOwners(), bob);
     EXPECT_EQ(ann->getBalance(), 1500);
 }
 
 // Standing on the street before acting there, the card is no viewing card: mode 0 and no owner's name.
 TEST_F(ComputerBiddingToAHumanTest, StandingOnTheStreetItBidsForOpensTheCardInModeZero) {
-    placeAt(*ann, 3);
+    game.place(*ann, 3);
     startWatching();
     ann->autoTrade();
     EXPECT_TRUE(loggedInOrder(

@@ -4,8 +4,12 @@
 #include "game_windows.h"
 #include "start_window.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+int main(int, char*[]) {
+    // The game takes no command line: Qt sees the program's name only.
+    char name[] = "dunvara";
+    char* arguments[] = {name, nullptr};
+    int argumentCount = 1;
+    QApplication app(argumentCount, arguments);
     GameWindows windows;
     windows.start().show();
     return QApplication::exec();

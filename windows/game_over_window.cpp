@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "picture_label.h"
 #include "pictures.h"
+#include "start_window.h"
 
 namespace {
 constexpr int kPlayerRows = 6;

@@ -61,6 +61,16 @@ TEST(WholeGameReplayTest, ASeedReplaysTheSameGame) {
     EXPECT_FALSE(playComputerGame(setup).log == first.log);
 }
 
+// Quitting at the cap abandons the turn in the middle of its roll; the game is reported unfinished.
+TEST(WholeGameCapTest, AGamePastTheTurnCapStopsUnfinishedWithoutFaults) {
+    GameSetup setup;
+    setup.turnCap = 10;
+    const GameReport report = playComputerGame(setup);
+    EXPECT_FALSE(report.finished);
+    EXPECT_EQ(report.turns, 11);
+    EXPECT_TRUE(report.faults.empty());
+}
+
 // Nested computer turns would go as deep as the game is long.
 TEST(WholeGameDepthTest, ALongComputerGameKeepsTheCallDepthBounded) {
     GameSetup setup;

@@ -1,0 +1,125 @@
+// The tax card on the two tax squares, with and without the money to pay.
+#include <QStringList>
+
+#include "card_fixture.h"
+#include "tax_card.h"
+
+namespace {
+constexpr Integer kIncomeTax = 4;
+constexpr Integer kLuxuryTax = 38;
+constexpr Integer kBoulevard = 39;
+}  // namespace
+
+class TaxCardTest : public CardFixture {
+protected:
+    taxCellWindow& card() { return windows.taxWindow(); }
+    QStringList shownFaces() {
+        QStringList faces;
+        for (const char* face : {"Image1_0", "Image1_1"})
+            if (shown(card(), face)) faces << face;
+        return faces;
+    }
+    void land(player& p, Integer cell) {
+        placeAt(p, cell);
+        square(cell).doAction(p);
+    }
+};
+
+struct TaxCase {
+    Integer cell;
+    bool computer;
+    Money balance;
+    bool ownsBoulevard;  // counts 500 towards the assets the income tax is assessed on
+    const char* face;
+    const char* label;
+    bool usable;
+    const char* missingMessage;  // "" when the tax can be paid
+};
+
+class TaxCardCaseTest : public TaxCardTest, public ::testing::WithParamInterface<TaxCase> {};
+
+TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWhoCanPay) {
+    const TaxCase& c = GetParam();
+    player& p = c.computer ? *cy : *ann;
+    if (c.ownsBoulevard) give(p, {kBoulevard});
+    setBalance(p, c.balance);
+    windows.main().showInfo("before");
+    land(p, c.cell);
+
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(shownFaces(), QStringList({c.face}));
+    EXPECT_EQ(labelText(card(), "Label1"), c.label);
+    EXPECT_TRUE(shown(card(), "payRent"));
+    EXPECT_EQ(usable(card(), "payRent"), c.usable);
+    EXPECT_EQ(message(), *c.missingMessage ? c.missingMessage : "before");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, TaxCardCaseTest,
+    ::testing::Values(TaxCase{kIncomeTax, false, 1500, false, "Image1_0", "Pay $200", true, ""},
+                      // Assets of 510: the income tax is 51, of which 41 are missing.
+                      TaxCase{kIncomeTax, false, 10, true, "Image1_0", "Pay $200", false, "You owe $41"},
+                      TaxCase{kLuxuryTax, false, 1500, false, "Image1_1", "Pay $75", true, ""},
+                      TaxCase{kLuxuryTax, false, 75, false, "Image1_1", "Pay $75", true, ""},
+                      TaxCase{kLuxuryTax, false, 50, false, "Image1_1", "Pay $75", false, "You owe $25"},
+                      TaxCase{kLuxuryTax, true, 1500, false, "Image1_1", "Pay $75", false, ""}));
+
+TEST_F(TaxCardTest, MissingTaxPutsTheMainWindowInItsOweMoneyArrangement) {
+    setBalance(*ann, 50);
+    land(*ann, kLuxuryTax);
+    EXPECT_TRUE(shown(windows.main(), "declareBank"));
+    EXPECT_FALSE(shown(windows.main(), "endTurn"));
+}
+
+TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
+    land(*ann, kLuxuryTax);
+    board.endTurn();
+    ASSERT_EQ(board.getCurrPlayer(), ann);
+    EXPECT_EQ(message(), "You must do something before you end your turn");
+
+    button(card(), "payRent")->click();
+
+    EXPECT_EQ(ann->getBalance(), 1425);
+    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_FALSE(card().isVisible());
+    board.endTurn();
+    EXPECT_EQ(board.getCurrPlayer(), bob);
+}
+
+// The money can change while the card stays open (a hotel bought meanwhile).
+TEST_F(TaxCardTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone) {
+    land(*ann, kLuxuryTax);
+    setBalance(*ann, 50);
+
+    button(card(), "payRent")->click();
+
+    EXPECT_EQ(ann->getBalance(), 50);
+    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_FALSE(usable(card(), "payRent"));
+    EXPECT_EQ(message(), "You owe $25");
+}
+
+TEST_F(TaxCardTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
+    windows.main().setWindowEnabled(false);
+    land(*cy, kIncomeTax);
+    EXPECT_TRUE(card().computerThink());
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_TRUE(mainEnabled());
+}
+
+TEST_F(TaxCardTest, CardShownOutsideThePayingModeHasNoButton) {
+    card().showTaxCard(kIncomeTax, *ann, 200, 0);
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_FALSE(shown(card(), "payRent"));
+}
+
+TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
+    windows.main().setWindowEnabled(false);
+    land(*ann, kLuxuryTax);
+    card().close();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_TRUE(mainEnabled());
+    EXPECT_EQ(ann->getBalance(), 1500);
+    EXPECT_FALSE(ann->getDidAction());
+}

@@ -1,0 +1,270 @@
+// The trading card's offer and answer steps and its amount box.
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStringList>
+#include <QTest>
+
+#include "card_fixture.h"
+#include "trading_card.h"
+
+namespace {
+constexpr Integer kBoulevard = 39;
+}  // namespace
+
+class TradingCardTest : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        give(*bob, {kBoulevard});
+    }
+
+    TradingCardWindow& card() { return windows.trading(); }
+    QLineEdit* amount() { return control<QLineEdit>(card(), "amount"); }
+
+    QStringList buttons(bool onlyUsable) {
+        QStringList names;
+        for (const char* name : {"doneDeal", "wantIt", "wantMore", "forgetIt"})
+            if (onlyUsable ? usable(card(), name) : shown(card(), name)) names << name;
+        return names;
+    }
+
+    void propose(player& buyer) { card().proposeTrade(kBoulevard, buyer, "The Boulevard", "Bob"); }
+    // Ann offers amount to Bob: the answer step, for Bob.
+    void offer(const QString& typed) {
+        propose(*ann);
+        amount()->setText(typed);
+        card().wantIt_Click();
+    }
+};
+
+TEST_F(TradingCardTest, OfferStepForAHumanBuyerOffersWantItAndForgetIt) {
+    propose(*ann);
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(buttons(false), QStringList({"wantIt", "forgetIt"}));
+    EXPECT_EQ(buttons(true), QStringList({"wantIt", "forgetIt"}));
+    EXPECT_FALSE(shown(card(), "Label4"));
+    EXPECT_TRUE(shown(card(), "Image1_1"));
+    EXPECT_FALSE(shown(card(), "Image1_0"));
+    EXPECT_EQ(QStringList({labelText(card(), "Label1"), labelText(card(), "Label2"), labelText(card(), "Label3")}),
+              QStringList({"The Boulevard", "Bob", "Ann"}));
+}
+
+TEST_F(TradingCardTest, OfferStepForAComputerBuyerHasEveryButtonDisabled) {
+    propose(*cy);
+    EXPECT_EQ(buttons(false), QStringList({"wantIt", "forgetIt"}));
+    EXPECT_EQ(buttons(true), QStringList());
+    for (const char* name : {"doneDeal", "wantIt", "wantMore", "forgetIt"}) EXPECT_FALSE(button(card(), name)->isEnabled());
+}
+
+struct AnswerCase {
+    bool buyerComputer;
+    bool ownerComputer;
+    QStringList usable;
+};
+
+class TradingCardAnswerTest : public TradingCardTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(TradingCardAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
+    propose(GetParam().buyerComputer ? *cy : *ann);
+    card().seeTrade(kBoulevard, GetParam().ownerComputer ? *cy : *bob, 260);
+
+    EXPECT_EQ(buttons(false), QStringList({"doneDeal", "wantMore", "forgetIt"}));
+    EXPECT_EQ(buttons(true), GetParam().usable);
+    EXPECT_TRUE(shown(card(), "Image1_0"));
+    EXPECT_FALSE(shown(card(), "Image1_1"));
+    EXPECT_EQ(labelText(card(), "Label4"), "260");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuyerAndOwner, TradingCardAnswerTest,
+    ::testing::Values(AnswerCase{false, false, {"doneDeal", "wantMore", "forgetIt"}},
+                      AnswerCase{true, false, {"doneDeal", "forgetIt"}}, AnswerCase{false, true, {}},
+                      AnswerCase{true, true, {}}));
+
+TEST_F(TradingCardTest, OfferOfZeroReachesTheOwner) {
+    offer("0");
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(labelText(card(), "Label4"), "0");
+    EXPECT_EQ(buttons(true), QStringList({"doneDeal", "wantMore", "forgetIt"}));
+}
+
+TEST_F(TradingCardTest, DoneDealSellsTheStreetForTheOfferAndClosesTheCard) {
+    offer("260");
+    button(card(), "doneDeal")->click();
+    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), ann);
+    EXPECT_EQ(ann->getBalance(), 1240);
+    EXPECT_EQ(bob->getBalance(), 1760);
+    EXPECT_FALSE(card().isVisible());
+}
+
+TEST_F(TradingCardTest, WantMoreWithTheSameAmountDropsTheTrade) {
+    offer("260");
+    button(card(), "wantMore")->click();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(ann->getBalance(), 1500);
+}
+
+TEST_F(TradingCardTest, WantMoreWithOneDollarMoreShowsTheNewAmountForAnswer) {
+    offer("260");
+    amount()->setText("261");
+    button(card(), "wantMore")->click();
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(labelText(card(), "Label4"), "261");
+
+    button(card(), "doneDeal")->click();
+    EXPECT_EQ(ann->getBalance(), 1239);
+}
+
+struct RefusedAmountCase {
+    const char* typed;
+    bool more;  // "I Want More !" instead of "I Want It !"
+};
+
+class TradingCardRefusedAmountTest : public TradingCardTest, public ::testing::WithParamInterface<RefusedAmountCase> {};
+
+// An empty box or an amount above 32767 is no amount: a message, and nothing is offered.
+TEST_P(TradingCardRefusedAmountTest, AmountOutsideTheMoneyRangeIsRefusedWithAMessage) {
+    if (GetParam().more) offer("100");
+    else propose(*ann);
+    const QStringList before = buttons(false);
+    const QString asked = labelText(card(), "Label4");
+
+    amount()->setText(GetParam().typed);
+    button(card(), GetParam().more ? "wantMore" : "wantIt")->click();
+
+    EXPECT_EQ(message(), "Please enter an amount from 0 to 32767");
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(buttons(false), before);
+    EXPECT_EQ(labelText(card(), "Label4"), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, TradingCardRefusedAmountTest,
+                         ::testing::Values(RefusedAmountCase{"", false}, RefusedAmountCase{"32768", false},
+                                           RefusedAmountCase{"99999", false}, RefusedAmountCase{"", true},
+                                           RefusedAmountCase{"40000", true}));
+
+TEST_F(TradingCardTest, LargestAmountIsOffered) {
+    offer("32767");
+    EXPECT_EQ(labelText(card(), "Label4"), "32767");
+}
+
+TEST_F(TradingCardTest, ForgetItClosesTheCardWithoutATrade) {
+    offer("300");
+    button(card(), "forgetIt")->click();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+}
+
+TEST_F(TradingCardTest, ClosingTheCardFromItsTitleBarActsLikeForgetIt) {
+    offer("300");
+    card().close();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+}
+
+TEST_F(TradingCardTest, KeysOtherThanDigitsAreDiscardedBackspaceIncluded) {
+    propose(*ann);
+    QTest::keyClicks(amount(), "1a-2 .3");
+    EXPECT_EQ(amount()->text(), "123");
+    QTest::keyClick(amount(), Qt::Key_Backspace);
+    EXPECT_EQ(amount()->text(), "123");
+    QTest::keyClicks(amount(), "4567");
+    EXPECT_EQ(amount()->text(), "12345");
+}
+
+TEST_F(TradingCardTest, PastedOrDroppedTextWithANonDigitNeverReachesTheBox) {
+    propose(*ann);
+    for (const char* text : {"3x", "-4", "5 ", "\xef\xbc\x96"}) {
+        amount()->setText("12");
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        amount()->paste();
+        EXPECT_EQ(amount()->text(), "12") << text;
+
+        QMimeData dropped;
+        dropped.setText(QString::fromUtf8(text));
+        QDropEvent drop(QPointF(60, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the box: outside a real drag the application does not route drop events.
+        static_cast<QObject*>(amount())->event(&drop);
+        EXPECT_EQ(amount()->text(), "12") << text;
+    }
+}
+
+TEST_F(TradingCardTest, PastedOrDroppedDigitsGoInUpToFiveOfThem) {
+    propose(*ann);
+    amount()->setText("12");
+    amount()->end(false);
+    QApplication::clipboard()->setText("34");
+    amount()->paste();
+    EXPECT_EQ(amount()->text(), "1234");
+
+    QMimeData dropped;
+    dropped.setText("5");
+    QDropEvent drop(QPointF(60, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(amount())->event(&drop);
+    EXPECT_EQ(amount()->text(), "12345");
+
+    amount()->paste();
+    EXPECT_EQ(amount()->text(), "12345");
+}
+
+TEST_F(TradingCardTest, AmountWrittenByTheEngineMustBeDigits) {
+    card().setAmountText("52");
+    EXPECT_EQ(amount()->text(), "52");
+    card().setAmountText("5x");
+    EXPECT_EQ(amount()->text(), "");
+    card().setAmountText("123456");
+    EXPECT_EQ(amount()->text(), "");
+}
+
+TEST_F(TradingCardTest, AmountBoxSelectsItsWholeTextWhenItTakesTheFocus) {
+    propose(*ann);
+    amount()->setText("260");
+    amount()->deselect();
+    card().amount_GotFocus();
+    EXPECT_EQ(amount()->selectedText(), "260");
+
+    amount()->deselect();
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(amount(), &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(amount()->selectedText(), "260");
+}
+
+// The owner answers over the offer that is still in the box.
+TEST_F(TradingCardTest, NeitherStepClearsTheAmountBox) {
+    amount()->setText("77");
+    propose(*ann);
+    EXPECT_EQ(amount()->text(), "77");
+    card().seeTrade(kBoulevard, *bob, 77);
+    EXPECT_EQ(amount()->text(), "77");
+}
+
+TEST_F(TradingCardTest, TabOrderStartsAtTheAmountBox) {
+    QStringList order;
+    for (QWidget* w = card().nextInFocusChain(); w != &card(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    EXPECT_EQ(order, QStringList({"amount", "wantIt", "forgetIt", "wantMore", "doneDeal"}));
+}
+
+TEST_F(TradingCardTest, ComputerThinkHidesTheCardAndLeavesTheMainWindowAlone) {
+    windows.main().setWindowEnabled(false);
+    propose(*cy);
+    card().computerThink();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_FALSE(mainEnabled());
+}
+
+// A human's offer to a computer owner: the owner decides after the card's pause.
+TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
+    give(*cy, {5});
+    card().proposeTrade(5, *ann, "Outremont", "Cy");
+    amount()->setText("151");
+    card().wantIt_Click();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_EQ(square(5).getProp()->getOwners(), ann);
+    EXPECT_EQ(ann->getBalance(), 1349);
+}

@@ -30,56 +30,86 @@ Street* findStreet(Board& board, Integer code) {
 // The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
 Money offerFor(int m, Money price) { return roundMoney(((m / 10.0) / 20.0 + 0.5) * price); }
 
+// The card if he holds it, else the fee if he has it, else only the roll.
+void leaveJailAndRoll(player& p) {
+    Board& board = p.getBoard();
+    if (p.IsInJail() && p.hasGoJFC()) {
+        p.useGOJFC();
+        board.rollDice();
+        playEffect(p, "DICEROLL.wav");
+    } else if (p.IsInJail() && p.getBalance() < 50) {
+        playEffect(p, "DICEROLL.wav");
+        board.rollDice();
+    } else if (p.IsInJail()) {
+        p.pay50GOJ();
+        playEffect(p, "DICEROLL.wav");
+        board.rollDice();
+    } else {
+        playEffect(p, "DICEROLL.wav");
+        board.rollDice();
+    }
+}
+
+// The balance is tested once; the scan then lifts each mortgage the money still covers.
+void liftMortgagesAndLand(player& p) {
+    if (p.getBalance() >= 500) {
+        for (Integer i = 0; i < kSquares; ++i)
+            if (p.canUnmort(i)) p.unmortgageProp(i);
+    }
+    p.getBoard().getCell(p.getPosition())->doAction(p);
+}
+
+// Buys, pays the rent or pays the tax where he stands, after the card's pause.
+void settleSquare(player& p) {
+    Board& board = p.getBoard();
+    Square* here = board.getCell(p.getPosition());
+    if (Property* prop = here->getProp()) {
+        board.getUi().propertyCard().computerThink();
+        board.checkHalt();
+        player* owner = prop->getOwners();
+        if (!owner) {
+            if (p.canBuy(p.getPosition())) {
+                playEffect(p, "BUY.wav");
+                p.buyProperty();
+            }
+        } else if (owner != &p) {
+            playEffect(p, "PAY.wav");
+            p.payRent();
+        }
+    } else if (dynamic_cast<TaxSquare*>(here)) {
+        board.getUi().taxCard().computerThink();
+        board.checkHalt();
+        playEffect(p, "PAY.wav");
+        p.payRent();
+    }
+}
+
+// One hotel per street per sweep, from square 39 down; only a sweep that built 3 or more earns another.
+void buildInSweeps(player& p) {
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        int built = 0;
+        for (Integer i = kSquares - 1; i >= 0; --i) {
+            if (!p.canBuild(i)) continue;
+            playEffect(p, "BUILDING.wav");
+            p.buildHotel(i);
+            ++built;
+        }
+        if (built < 3) return;
+    }
+}
+
 }  // namespace
 
 void player::autoPlay(Integer opt) {
-    GameUi& ui = board->getUi();
     switch (opt) {
     case 0:
-        if (IsInJail() && hasGoJFC()) {
-            useGOJFC();
-            board->rollDice();
-            playEffect(*this, "DICEROLL.wav");
-        } else if (IsInJail() && balance < 50) {
-            playEffect(*this, "DICEROLL.wav");
-            board->rollDice();
-        } else if (IsInJail()) {
-            pay50GOJ();
-            playEffect(*this, "DICEROLL.wav");
-            board->rollDice();
-        } else {
-            playEffect(*this, "DICEROLL.wav");
-            board->rollDice();
-        }
+        leaveJailAndRoll(*this);
         break;
     case 1:
-        if (balance >= 500) {
-            for (Integer i = 0; i < kSquares; ++i)
-                if (canUnmort(i)) unmortgageProp(i);
-        }
-        board->getCell(position)->doAction(*this);
+        liftMortgagesAndLand(*this);
         break;
-    case 2: {
-        Square* here = board->getCell(position);
-        if (Property* prop = here->getProp()) {
-            ui.propertyCard().computerThink();
-            board->checkHalt();
-            player* owner = prop->getOwners();
-            if (!owner) {
-                if (canBuy(position)) {
-                    playEffect(*this, "BUY.wav");
-                    buyProperty();
-                }
-            } else if (owner != this) {
-                playEffect(*this, "PAY.wav");
-                payRent();
-            }
-        } else if (dynamic_cast<TaxSquare*>(here)) {
-            ui.taxCard().computerThink();
-            board->checkHalt();
-            playEffect(*this, "PAY.wav");
-            payRent();
-        }
+    case 2:
+        settleSquare(*this);
         if (balance > 200) autoTrade();
         if (balance < 100) {
             if (balance < 0) autoMakeMoney(0);
@@ -88,21 +118,8 @@ void player::autoPlay(Integer opt) {
             if (isBankrupt) return;
         }
         setDidAction(true);
-        if (balance > 200) {
-            // One hotel per street per sweep; only a sweep that built 3 or more earns another.
-            for (int sweep = 0; sweep < 4; ++sweep) {
-                int built = 0;
-                for (Integer i = kSquares - 1; i >= 0; --i) {
-                    if (!canBuild(i)) continue;
-                    playEffect(*this, "BUILDING.wav");
-                    buildHotel(i);
-                    ++built;
-                }
-                if (built < 3) break;
-            }
-        }
+        if (balance > 200) buildInSweeps(*this);
         break;
-    }
     default:
         break;
     }

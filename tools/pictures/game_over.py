@@ -1,0 +1,78 @@
+"""The game-over background, where the winner is named over a podium, and the About window's banner."""
+import icons
+import tokens
+from board_centre import skyline
+from emblem import title_ribbon
+from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, DISTRICTS, GOLD, GOLD_LIGHT, GREEN, GREEN_DARK,
+                     GREEN_LIGHT, INK, TOKENS, shade)
+from svg import Picture, el, group, linear_gradient, radial_gradient, text
+
+CONFETTI = [(38, 118, 20), (70, 170, -30), (120, 150, 45), (30, 250, 10), (460, 130, -20), (520, 180, 35),
+            (560, 120, 5), (440, 210, 60), (575, 230, -40), (60, 320, 25), (150, 380, -15), (500, 390, 40),
+            (220, 120, 70), (360, 140, -50), (190, 300, 15), (395, 250, -25), (110, 260, 55), (545, 405, -10)]
+
+
+def _laurel(cx, cy, radius, side):
+    leaves = []
+    for i in range(7):
+        angle = 200 - i * 22 if side < 0 else -20 + i * 22
+        leaves.append(el("ellipse", cx=0, cy=-radius, rx=5, ry=11, fill=GREEN_LIGHT, stroke=GREEN_DARK,
+                         stroke_width=1, transform=f"translate({cx},{cy}) rotate({angle + 90 * side}) "
+                                                   f"rotate({-25 * side} 0 {-radius})"))
+    return "".join(leaves)
+
+
+def game_over_background():
+    picture = Picture(600, 491)
+    picture.define(radial_gradient("felt", [(0, GREEN_LIGHT), (1, GREEN)], r=0.75),
+                   radial_gradient("spot", [(0, "#fff8d6"), (1, GOLD)], r=0.5),
+                   linear_gradient("podium", [(0, GOLD_LIGHT), (1, shade(GOLD, 0.8))]))
+    confetti = "".join(el("rect", x=-4, y=-2, width=8, height=4, fill=list(DISTRICTS.values())[i % 8],
+                          transform=f"translate({x},{y}) rotate({a})") for i, (x, y, a) in enumerate(CONFETTI))
+    return picture.add(
+        el("rect", width=600, height=491, fill="url(#felt)"),
+        el("rect", x=7, y=7, width=586, height=477, fill="none", stroke=GOLD, stroke_width=2),
+        skyline(600, 481),
+        confetti,
+        title_ribbon(300, 48, 300, 60, 40, title="Game Over"),
+        # The plaque behind the winner's line.
+        el("rect", x=78, y=88, width=290, height=36, rx=6, fill=CREAM_LIGHT, stroke=GOLD, stroke_width=2),
+        # The winner's token stands in the spotlight, on the podium.
+        el("circle", cx=288, cy=188, r=46, fill="url(#spot)", stroke=GOLD, stroke_width=2),
+        _laurel(288, 188, 52, -1), _laurel(288, 188, 52, 1),
+        el("path", d="M240,232 H336 L344,276 H232 Z", fill="url(#podium)", stroke=INK, stroke_width=2),
+        text(288, 266, "1", 30, fill=INK, bold=True),
+        el("rect", x=224, y=276, width=128, height=12, rx=2, fill=shade(GOLD, 0.7), stroke=INK, stroke_width=2),
+        # A quiet panel behind the two buttons.
+        el("rect", x=396, y=250, width=184, height=104, rx=8, fill=GREEN_DARK, opacity=0.5),
+        icons.coin(90, 330, 40), icons.coin(120, 350, 34), icons.coin(70, 362, 30),
+        text(300, 455, "Thank you for playing Dunvara", 14, fill=GOLD_LIGHT, bold=True),
+    )
+
+
+def about_banner():
+    picture = Picture(708, 185)
+    picture.define(linear_gradient("paper", [(0, CREAM_LIGHT), (1, CREAM)]))
+    stripes = "".join(el("rect", x=8 + 86.5 * (d - 1), y=y, width=84.5, height=10, fill=colour)
+                      for d, colour in DISTRICTS.items() for y in (6, 169))
+    parade = "".join(
+        group(el("circle", r=27, fill=CREAM_LIGHT, stroke=TOKENS[n], stroke_width=3),
+              group(tokens.OBJECTS[n](TOKENS[n]), transform="scale(0.44)"),
+              transform=f"translate({470 + 58 * i},{118 if i % 2 else 70})")
+        for i, n in enumerate((0, 9, 12, 6)))
+    return picture.add(
+        el("rect", width=708, height=185, fill="url(#paper)"),
+        stripes,
+        el("rect", x=2, y=2, width=704, height=181, fill="none", stroke=GREEN, stroke_width=4),
+        title_ribbon(200, 72, 260, 66, 50),
+        text(200, 132, "Version 1.0", 16, fill=GREEN_DARK, bold=True),
+        text(200, 154, "Streets, stations and fortunes of Ostrevane", 13, fill=INK),
+        icons.jfl_card(400, 92, 56, rotate=-14),
+        parade,
+        el("line", x1=375, y1=30, x2=375, y2=155, stroke=CREAM_DARK, stroke_width=2),
+    )
+
+
+def ending_pictures():
+    yield "gameover_background", game_over_background()
+    yield "about_banner", about_banner()

@@ -1,0 +1,134 @@
+"""The 40 square faces of the board.
+
+Every side face is drawn in an upright frame W wide and D deep, its inner edge (towards the board centre)
+at the top for the bottom row and at the bottom elsewhere; the left and right columns then turn that frame
+so their text reads from the centre (left: bottom to top, right: top to bottom).
+"""
+import icons
+from board_data import SQUARES, extent, face_size
+from palette import CREAM, DISTRICTS, INK, LINE, RED, RED_DARK
+from svg import Picture, el, fit, group, lines_of_text, text
+
+BAND = 16
+# Where the longest single words may break on a face.
+BREAKS = {"Bonaventure": "Bona-venture", "De La Gauchetiere": "De La Gauche-tiere"}
+
+
+def _background(width, height):
+    return el("rect", x=0.5, y=0.5, width=width - 1, height=height - 1, fill=CREAM, stroke=LINE, stroke_width=1)
+
+
+def _title(string, w, centre_y, size=7.5, min_size=6.5, max_lines=3):
+    size, lines = fit(BREAKS.get(string, string), w - 6, max_lines, size, min_size, bold=True)
+    return lines_of_text(w / 2, centre_y, lines, size, fill=INK, bold=True)
+
+
+def _price(string, w, baseline):
+    return text(w / 2, baseline, string, 7.5, fill=INK, bold=True)
+
+
+def _zones(d, inner_at_top):
+    """Middles of the title, the symbol and the street name, and the baseline of the price."""
+    if inner_at_top:
+        return {"title": 13, "symbol": 40, "name": 36, "price": d - 2.5, "band": 0}
+    return {"title": d - 13, "symbol": d - 40, "name": (d - BAND + 29) / 2, "price": 8.5, "band": d - BAND}
+
+
+def street(square, w, d, inner_at_top):
+    name, _, price, district = SQUARES[square]
+    zones = _zones(d, inner_at_top)
+    colour = DISTRICTS[district]
+    band_y = zones["band"]
+    edge = BAND if inner_at_top else band_y
+    return "".join([
+        _background(w, d),
+        el("rect", x=0.5, y=band_y + 0.5, width=w - 1, height=BAND - 1, fill=colour),
+        el("line", x1=0, y1=edge, x2=w, y2=edge, stroke=LINE, stroke_width=1),
+        el("rect", x=0.5, y=0.5, width=w - 1, height=d - 1, fill="none", stroke=LINE, stroke_width=1),
+        _title(name, w, zones["name"]),
+        _price(f"${price}", w, zones["price"]),
+    ])
+
+
+SYMBOLS = {
+    "jfl": lambda cx, cy, s: icons.jfl_card(cx, cy, s * 0.9),
+    "income_tax": icons.coin,
+    "luxury_tax": icons.diamond,
+    "metro": icons.metro_roundel,
+    "utility": None,
+}
+
+
+def special(square, w, d, inner_at_top):
+    name, kind, price, _ = SQUARES[square]
+    zones = _zones(d, inner_at_top)
+    if kind == "utility":
+        draw = icons.light_bulb if square == 12 else icons.water_tower
+    else:
+        draw = SYMBOLS[kind]
+    footer = f"Pay ${price}" if kind.endswith("tax") else (f"${price}" if price else "")
+    title = "JFL" if kind == "jfl" else name
+    return "".join([
+        _background(w, d),
+        _title(title, w, zones["title"], size=7.5 if kind != "jfl" else 10, max_lines=2),
+        draw(w / 2, zones["symbol"], 32),
+        _price(footer, w, zones["price"]) if footer else "",
+    ])
+
+
+def side_face(square):
+    width, height = face_size(square)
+    w = extent(square)
+    draw = street if SQUARES[square][1] == "street" else special
+    if square < 10:
+        return draw(square, w, height, True)
+    if square > 20 and square < 30:
+        return draw(square, w, height, False)
+    if square < 20:  # left column: the frame turned a quarter anticlockwise
+        return group(draw(square, w, width, False), transform=f"translate(0,{w}) rotate(-90)")
+    return group(draw(square, w, width, False), transform=f"translate({width},0) rotate(90)")
+
+
+def go_corner():
+    return "".join([
+        _background(81, 84),
+        text(40.5, 11, "COLLECT $200", 6.5, fill=INK, bold=True),
+        text(40.5, 47, "GO", 30, fill=RED, bold=True, stroke=RED_DARK, stroke_width=1),
+        icons.left_arrow(40.5, 68, 56),
+    ])
+
+
+def jail_corner():
+    return "".join([
+        _background(83, 84),
+        text(41.5, 13, "JAIL", 11, fill=INK, bold=True),
+        icons.jail_window(41.5, 36, 36),
+        text(41.5, 81, "Just visiting", 6.5, fill=INK),
+    ])
+
+
+def park_corner():
+    return "".join([
+        _background(83, 83),
+        icons.stadium(41.5, 40, 46),
+        lines_of_text(41.5, 70, ["Parc", "Olympique"], 8.5, fill=INK, bold=True),
+    ])
+
+
+def police_corner():
+    return "".join([
+        _background(81, 83),
+        text(40.5, 11, "GO TO JAIL", 6.5, fill=INK, bold=True),
+        icons.police_badge(40.5, 40, 40),
+        text(40.5, 75, "Police", 11, fill=INK, bold=True),
+    ])
+
+
+CORNERS = {0: go_corner, 10: jail_corner, 20: park_corner, 30: police_corner}
+
+
+def square_pictures():
+    for square in range(40):
+        width, height = face_size(square)
+        content = CORNERS[square]() if square in CORNERS else side_face(square)
+        yield f"square_{square:02d}", Picture(width, height).add(content)

@@ -19,12 +19,16 @@ void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QP
 
 // The game's sans-serif face at a pixel size.
 QFont cardFont(int pixelSize, bool bold);
+// The pixel size of the cards' one-line bold labels.
+inline constexpr int kCardTextPixelSize = 13;
 
 // An unscaled picture at place, hidden until the card shows it.
 QLabel* addFace(QWidget& card, const QString& objectName, const QString& pictureName, QRect place);
 // A transparent label that shows its text as plain text, never as markup.
 QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alignment alignment,
                  const QFont& font);
+// Writes text on a one-line label, in a smaller face when it is too wide, cut short with "…" as a last resort.
+void setFittingText(QLabel& label, const QString& text);
 QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,
                        std::function<void()> onClick);
 

@@ -28,7 +28,7 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
         Image1_[i] = addFace(*this, QStringLiteral("Image1_%1").arg(i), QStringLiteral("card_property_%1").arg(i, 2, 10, QChar('0')),
                              QRect(0, 0, 201, 299));
 
-    const QFont bold = cardFont(13, true);
+    const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const std::array<std::pair<QRect, Qt::Alignment>, 10> labelPlaces{{
@@ -58,6 +58,8 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
     Ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { Ok_Click(0); });
     Ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { Ok_Click(1); });
     trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { trade_Click(); });
+    // The two half-height hotel buttons take a smaller face so that their captions fit.
+    for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
 void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
@@ -72,8 +74,8 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     ownerName = sOwner;
 
     for (QLabel* value : labels_) value->clear();
-    label(1)->setText(text(sStreetName));
-    label(3)->setText(text(sOwner));
+    setFittingText(*label(1), text(sStreetName));
+    setFittingText(*label(3), text(sOwner));
 
     for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0], Mortgage_[1],
                                 Ok_[0], Ok_[1], Unmortgage_})
@@ -119,7 +121,7 @@ void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& 
     auto setValues = [&](std::initializer_list<int> labelNumbers) {
         std::size_t index = 0;
         for (int number : labelNumbers) {
-            if (index < cellInfo.size()) label(number)->setText(dollars(cellInfo[index]));
+            if (index < cellInfo.size()) setFittingText(*label(number), dollars(cellInfo[index]));
             ++index;
         }
     };

@@ -36,7 +36,7 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     Image1_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 201, 299));
     Image1_[kOfferFace] = addFace(*this, "Image1_1", "card_trade_offer", QRect(0, 0, 201, 299));
 
-    const QFont bold = cardFont(13, true);
+    const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     labels_[0] = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
     labels_[1] = addLabel(*this, "Label2", QRect(80, 120, 105, 17), right, bold);
@@ -46,7 +46,7 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     amount_ = new QLineEdit(this);
     amount_->setObjectName("amount");
     amount_->setGeometry(112, 208, 73, 25);
-    amount_->setFont(cardFont(13, false));
+    amount_->setFont(cardFont(kCardTextPixelSize, false));
     amount_->setMaxLength(5);
     // Typing, pasting and dropping all pass the validator: nothing but up to five digits gets in.
     amount_->setValidator(new QRegularExpressionValidator(kAmountPattern, amount_));
@@ -79,9 +79,9 @@ void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::s
 
     Image1_[kAnswerFace]->hide();
     Image1_[kOfferFace]->show();
-    labels_[0]->setText(QString::fromStdString(sStreetName));
-    labels_[1]->setText(QString::fromStdString(ownerName));
-    labels_[2]->setText(QString::fromStdString(buyer->getName()));
+    setFittingText(*labels_[0], QString::fromStdString(sStreetName));
+    setFittingText(*labels_[1], QString::fromStdString(ownerName));
+    setFittingText(*labels_[2], QString::fromStdString(buyer->getName()));
     show();
     raise();
 }
@@ -103,7 +103,7 @@ void TradingCardWindow::seeTrade(Integer iId, player& owner, Integer iAmount) {
 
     Image1_[kAnswerFace]->show();
     Image1_[kOfferFace]->hide();
-    labels_[3]->setText(QString::number(iAmount));
+    setFittingText(*labels_[3], QString::number(iAmount));
     show();
     raise();
 }

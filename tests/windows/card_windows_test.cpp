@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "card_controls.h"
 #include "card_fixture.h"
 #include "jfl_card.h"
 #include "property_card.h"
@@ -105,4 +106,24 @@ TEST_F(CardCaptionsTest, ButtonsCarryTheGamesOwnCaptions) {
     EXPECT_EQ(button(windows.jflWindow(), "Ok")->text(), "OK");
     EXPECT_EQ(button(windows.taxWindow(), "payRent")->text(), "Pay Tax");
     EXPECT_EQ(control<QLineEdit>(trading, "amount")->maxLength(), 5);
+}
+
+using CardTextTest = CardFixture;
+
+// A long name is drawn smaller to fit its label, and cut short only when even that is too wide.
+TEST_F(CardTextTest, LongNamesStayInsideTheirLabels) {
+    player& longName = addPlayer("Maximilienne-Wolfgang", false);
+    give(longName, {19});
+    view(*ann, 19);
+    QLabel* owner = control<QLabel>(windows.cellInfo(), "Label3");
+    EXPECT_EQ(owner->text(), "Maximilienne-Wolfgang");
+    EXPECT_LE(owner->fontMetrics().horizontalAdvance(owner->text()), owner->width());
+
+    windows.cellInfo().trade_Click();
+    QLabel* tradedOwner = control<QLabel>(windows.trading(), "Label2");
+    EXPECT_TRUE(tradedOwner->text().startsWith("Maximilienne"));
+    EXPECT_LE(tradedOwner->fontMetrics().horizontalAdvance(tradedOwner->text()), tradedOwner->width());
+
+    view(*ann, 39);
+    EXPECT_EQ(owner->font().pixelSize(), kCardTextPixelSize);
 }

@@ -46,12 +46,12 @@ TEST_F(PauseTimerTest, WaitStartedDuringAnotherSetsTheCountAnewAndBothEndTogethe
     int innerStartedAt = -1;
     QTimer later;
     later.setSingleShot(true);
-    QObject::connect(&later, &QTimer::timeout, [&] {
+    QObject::connect(&later, &QTimer::timeout, &later, [&] {
         innerStartedAt = ticks;
         delay().wait(20);
         log.push_back("inner " + std::to_string(ticks));
     });
-    QObject::connect(delay().findChild<TickWait*>(), &TickWait::ticked, [&] {
+    QObject::connect(delay().findChild<TickWait*>(), &TickWait::ticked, &later, [&] {
         if (ticks == 5) later.start(0);
     });
 
@@ -79,7 +79,9 @@ TEST_F(PauseTimerTest, QuittingDuringAWaitEndsItBeforeItsCount) {
 // A wait sleeps between events: the event loop wakes about once a tick, not thousands of times.
 TEST_F(PauseTimerTest, WaitSleepsBetweenTicksInsteadOfSpinning) {
     int wakeUps = 0;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
+    QObject counting;  // ends the connection with the test
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counting,
+                     [&] { ++wakeUps; });
     delay().wait(20);
     EXPECT_LE(wakeUps, 20 * 10);
 }

@@ -1,0 +1,122 @@
+// Renders every card in each of its modes; with DUNVARA_CARDS_SHEET set, saves them as one picture sheet
+// to look at.
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <vector>
+
+#include "card_fixture.h"
+#include "jfl_card.h"
+#include "property_card.h"
+#include "tax_card.h"
+#include "trading_card.h"
+
+namespace {
+struct Shot {
+    QString title;
+    QPixmap picture;
+};
+
+QImage sheetOf(const std::vector<Shot>& shots) {
+    constexpr int kColumns = 6;
+    constexpr int kCellWidth = 230;
+    constexpr int kCellHeight = 340;
+    const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
+    QImage sheet(kColumns * kCellWidth, rows * kCellHeight, QImage::Format_RGB32);
+    sheet.fill(Qt::lightGray);
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const QPoint corner(static_cast<int>(i % kColumns) * kCellWidth, static_cast<int>(i / kColumns) * kCellHeight);
+        painter.drawText(QRect(corner + QPoint(4, 2), QSize(kCellWidth - 8, 20)), Qt::AlignLeft, shots[i].title);
+        painter.drawPixmap(corner + QPoint(8, 24), shots[i].picture);
+    }
+    return sheet;
+}
+}  // namespace
+
+class CardSheetTest : public CardFixture {
+protected:
+    void shoot(QWidget& card, const QString& title) {
+        ASSERT_TRUE(card.isVisible()) << title.toStdString();
+        shots.push_back({title, card.grab()});
+        EXPECT_EQ(shots.back().picture.size(), card.size()) << title.toStdString();
+        card.hide();
+    }
+
+    std::vector<Shot> shots;
+};
+
+TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
+    CellInfoWindow& property = windows.cellInfo();
+    // Mode 0 on the first street of each district shows the eight district faces.
+    for (Integer cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
+        view(*ann, cell);
+        shoot(property, QStringLiteral("view %1").arg(cell));
+    }
+    for (Integer cell : {5, 12, 28}) {
+        view(*ann, cell);
+        shoot(property, QStringLiteral("view %1").arg(cell));
+    }
+
+    placeAt(*ann, 14);
+    square(14).doAction(*ann);
+    shoot(property, "buy");
+    placeAt(*cy, 14);
+    square(14).doAction(*cy);
+    shoot(property, "buy, computer");
+
+    give(*bob, {39});
+    placeAt(*ann, 39);
+    square(39).doAction(*ann);
+    shoot(property, "pay rent");
+    setBalance(*ann, 20);
+    square(39).doAction(*ann);
+    shoot(property, "rent missing");
+    view(*ann, 39);
+    shoot(property, "offer");
+    setBalance(*ann, 1500);
+
+    give(*ann, {1, 3, 5, 15});
+    ann->buildHotel(1);
+    view(*ann, 1);
+    shoot(property, "owner, hotel");
+    view(*ann, 3);
+    shoot(property, "owner, hotel, mortgage");
+    view(*ann, 5);
+    shoot(property, "owner, mortgage");
+    ann->mortgageProp(15);
+    view(*ann, 15);
+    shoot(property, "owner, unmortgage");
+
+    TradingCardWindow& trading = windows.trading();
+    trading.proposeTrade(39, *ann, "The Boulevard", "Bob");
+    control<QLineEdit>(trading, "amount")->setText("260");
+    shoot(trading, "trade offer");
+    trading.proposeTrade(39, *ann, "The Boulevard", "Bob");
+    trading.wantIt_Click();
+    shoot(trading, "trade answer");
+
+    player& longName = addPlayer("Maximilienne-Wolfgang", false);
+    give(longName, {19});
+    view(*ann, 19);
+    shoot(property, "offer, long names");
+    trading.proposeTrade(19, *ann, "De La Gauchetiere", longName.getName());
+    shoot(trading, "trade offer, long names");
+
+    JFLCardWindow& jfl = windows.jflWindow();
+    jfl.showJFLCard("Advance to Saint-Paul. If you pass GO, collect $200");
+    shoot(jfl, "JFL");
+
+    taxCellWindow& tax = windows.taxWindow();
+    placeAt(*ann, 4);
+    square(4).doAction(*ann);
+    shoot(tax, "income tax");
+    placeAt(*ann, 38);
+    square(38).doAction(*ann);
+    shoot(tax, "luxury tax");
+
+    const QByteArray path = qgetenv("DUNVARA_CARDS_SHEET");
+    if (path.isEmpty()) return;
+    EXPECT_TRUE(sheetOf(shots).save(QString::fromLocal8Bit(path)));
+}

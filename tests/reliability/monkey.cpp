@@ -1,0 +1,216 @@
+#include "monkey.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "board.h"
+#include "game_over_window.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "start_window.h"
+
+namespace {
+// The buttons with which a player moves his turn on.
+const QStringList kTurnButtons = {"rollDice", "endTurn", "declareBank", "pay50Rent", "useJFLCard"};
+
+bool usableIn(const QWidget* widget, const QWidget* window) {
+    return widget->isVisibleTo(window) && widget->isEnabled();
+}
+
+// Types text key by key, any letters at all, the way a keyboard with an input method would.
+void typeText(QWidget* box, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &release);
+    }
+}
+}  // namespace
+
+Monkey::Monkey(GameWindows& windows, unsigned seed, int seconds)
+    : windows_(windows), rng_(seed), seconds_(seconds) {}
+
+void Monkey::start() {
+    clock_.start();
+    QTimer::singleShot(0, this, &Monkey::step);
+}
+
+void Monkey::step() {
+    if (windows_.isQuitting()) return;
+    if (!failure_.isEmpty() || clock_.elapsed() > seconds_ * 1000LL) {
+        windows_.quit();
+        return;
+    }
+    // The next action is due even while this one waits inside the game, so input keeps coming during
+    // walks, dice and card pauses.
+    QTimer::singleShot(1, this, &Monkey::step);
+    ++actions_;
+    act();
+    checkNoDeadEnd();
+}
+
+void Monkey::act() {
+    if (QApplication::activeModalWidget()) return answerModalBox();
+    const bool registering = windows_.isStartLoaded() && windows_.start().isVisible();
+    if (registering && chance(70)) return register_();
+    const int roll = pick(100);
+    if (roll < 78) return clickSomething();
+    if (roll < 90) return typeSomething();
+    if (roll < 95) return useMenu();
+    closeACard();
+}
+
+void Monkey::register_() {
+    GameStart& start = windows_.start();
+    if (start.numPlayers() >= 2 && chance(25)) {
+        if (auto* go = start.findChild<QPushButton*>("Command2"); go && usableIn(go, &start))
+            QTest::mouseClick(go, Qt::LeftButton);
+        return;
+    }
+    // Switch the type now and then, name the player, choose a free badge and add him.
+    if (chance(40)) {
+        for (const char* type : {"Image1", "Image4"})
+            if (auto* picture = start.findChild<QLabel*>(type); picture && usableIn(picture, &start)) {
+                QTest::mouseClick(picture, Qt::LeftButton);
+                break;
+            }
+    }
+    if (auto* name = start.findChild<QLineEdit*>("NickName"); name && usableIn(name, &start)) {
+        name->selectAll();
+        typeText(name, hostileName());
+    }
+    QList<QLabel*> badges;
+    for (int t = 0; t < GameStart::kBadgeCount; ++t)
+        if (auto* badge = start.findChild<QLabel*>(QStringLiteral("Token_%1").arg(t)); badge && usableIn(badge, &start))
+            badges << badge;
+    if (!badges.isEmpty()) QTest::mouseClick(badges[pick(badges.size())], Qt::LeftButton);
+    if (auto* add = start.findChild<QPushButton*>("Command1"); add && usableIn(add, &start))
+        QTest::mouseClick(add, Qt::LeftButton);
+}
+
+void Monkey::clickSomething() {
+    QList<QWidget*> targets;
+    for (QWidget* window : visibleWindows()) {
+        for (auto* button : usable<QAbstractButton>(window)) {
+            // "Exit game" would end the storm; quitting is tested on its own.
+            if (qobject_cast<GameEnd*>(window) && button->objectName() == "Command2") continue;
+            targets << button;
+        }
+        if (chance(40))
+            for (auto* picture : usable<QLabel>(window)) targets << picture;
+    }
+    if (targets.isEmpty()) return;
+    QTest::mouseClick(targets[pick(targets.size())], Qt::LeftButton);
+}
+
+void Monkey::typeSomething() {
+    QList<QLineEdit*> boxes;
+    for (QWidget* window : visibleWindows()) boxes << usable<QLineEdit>(window);
+    if (boxes.isEmpty()) return;
+    QLineEdit* box = boxes[pick(boxes.size())];
+    const QString text = box->objectName() == "amount" ? hostileAmount() : hostileName();
+    switch (pick(4)) {
+        case 0:
+            typeText(box, text);
+            break;
+        case 1:
+            QGuiApplication::clipboard()->setText(text);
+            box->setFocus();
+            box->paste();
+            break;
+        case 2:
+            QTest::keyClick(box, Qt::Key_Backspace);
+            break;
+        default:
+            box->selectAll();
+            typeText(box, text);
+    }
+}
+
+void Monkey::useMenu() {
+    if (!windows_.isMainLoaded() || !windows_.main().isVisible()) return;
+    // Every menu item but "Exit", which ends the storm.
+    static const QStringList items = {"Mute", "Enable", "Mute1", "Enable1", "About"};
+    const QString name = items[pick(items.size())];
+    if (auto* action = windows_.main().findChild<QAction*>(name)) action->trigger();
+}
+
+void Monkey::closeACard() {
+    QList<QWidget*> cards;
+    for (QWidget* window : visibleWindows())
+        if (window->objectName() != "MainWindow" && !qobject_cast<MainWindow*>(window) &&
+            !qobject_cast<GameStart*>(window) && !qobject_cast<GameEnd*>(window))
+            cards << window;
+    if (!cards.isEmpty()) cards[pick(cards.size())]->close();
+}
+
+void Monkey::answerModalBox() {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    }
+}
+
+void Monkey::checkNoDeadEnd() {
+    if (windows_.isQuitting()) return;
+    const bool playing = windows_.isMainLoaded() && windows_.main().isVisible();
+    if (playing && !playing_) ++gamesStarted_;
+    playing_ = playing;
+    Board& board = windows_.board();
+    if (board.isGameOver()) {
+        if (!gameOverSeen_) ++gamesFinished_;
+        gameOverSeen_ = true;
+        return;
+    }
+    gameOverSeen_ = false;
+    if (!windows_.isMainLoaded() || board.isTurnInProgress()) return;
+    MainWindow& main = windows_.main();
+    if (!main.isVisible()) {
+        if (board.getNumPlayer() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
+            failure_ = "the game is not over, yet neither the main window nor the start window shows";
+        return;
+    }
+    for (const QString& name : kTurnButtons)
+        if (auto* button = main.findChild<QPushButton*>(name); button && usableIn(button, &main)) return;
+    for (QWidget* window : visibleWindows())
+        if (window != &main && !usable<QPushButton>(window).isEmpty()) return;
+    failure_ = QStringLiteral("dead end after %1 actions: no turn button and no card button can be used").arg(actions_);
+}
+
+QString Monkey::hostileName() {
+    static const QStringList names = {
+        "",      "   ", "Ann", "ann", "<b>x</b>", "ABCDEFGHIJKLMNOPQRST", "Σωκράτης", "李小龍", "Ольга",
+        "&amp;", "%s%n", "Computer3", "Enter your name here", "a\tb", QString(30, QChar('z'))};
+    return names[pick(names.size())];
+}
+
+QString Monkey::hostileAmount() {
+    static const QStringList amounts = {"", "0", "1", "150", "32767", "32768", "99999", "-5", "abc", "12a3",
+                                        "٣٤", "１２"};
+    return amounts[pick(amounts.size())];
+}
+
+QList<QWidget*> Monkey::visibleWindows() const {
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !qobject_cast<QMenu*>(window)) windows << window;
+    return windows;
+}
+
+template <class T>
+QList<T*> Monkey::usable(QWidget* window) const {
+    QList<T*> found;
+    for (T* widget : window->findChildren<T*>())
+        if (usableIn(widget, window)) found << widget;
+    return found;
+}

@@ -1,0 +1,58 @@
+// A storm of random input on the real windows: clicks on every enabled, visible control of every visible
+// window, typed and pasted text, menus and closed cards. After every action it checks that the game is not at
+// a dead end. A test tool, not a feature of the game.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <random>
+
+class GameWindows;
+class QWidget;
+
+class Monkey final : public QObject {
+    Q_OBJECT
+public:
+    Monkey(GameWindows& windows, unsigned seed, int seconds);
+
+    // Starts the storm; the event loop ends when the time is up or a dead end was found.
+    void start();
+
+    long actions() const { return actions_; }
+    int gamesFinished() const { return gamesFinished_; }
+    int gamesStarted() const { return gamesStarted_; }
+    // Empty when the game never reached a dead end; otherwise what was seen.
+    const QString& failure() const { return failure_; }
+
+private:
+    void step();
+    void act();
+    void register_();
+    void clickSomething();
+    void typeSomething();
+    void useMenu();
+    void closeACard();
+    void answerModalBox();
+    void checkNoDeadEnd();
+
+    QString hostileName();
+    QString hostileAmount();
+    QList<QWidget*> visibleWindows() const;
+    template <class T>
+    QList<T*> usable(QWidget* window) const;
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    GameWindows& windows_;
+    std::mt19937 rng_;
+    int seconds_;
+    QElapsedTimer clock_;
+    long actions_ = 0;
+    int gamesStarted_ = 0;
+    int gamesFinished_ = 0;
+    bool gameOverSeen_ = false;
+    bool playing_ = false;
+    QString failure_;
+};

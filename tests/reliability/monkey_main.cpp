@@ -1,0 +1,50 @@
+// Runs the monkey: monkey [--seed N] [--seconds S]. Exits 0 when no dead end was found.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+#include "game_windows.h"
+#include "monkey.h"
+#include "random.h"
+#include "start_window.h"
+
+namespace {
+// A clock that never repeats a value, so the seeded game does not depend on the time of day.
+class CountingClock final : public Clock {
+public:
+    double secondsSinceMidnight() override { return now += 0.001; }
+    double now = 0;
+};
+
+// The offscreen platform says so every time a window is raised or resized; nothing else is silenced.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains("This plugin does not support")) return;
+    qt_message_output(type, context, message);
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietOffscreenNotes);
+    QApplication app(argc, argv);
+    QCommandLineParser options;
+    options.addOption({"seed", "The storm's seed.", "N", "1"});
+    options.addOption({"seconds", "How long the storm lasts.", "S", "60"});
+    options.process(app);
+    const unsigned seed = options.value("seed").toUInt();
+
+    CountingClock clock;
+    MixingGenerator generator{seed};
+    RandomSource random{clock, generator};
+    {
+        GameWindows windows(1, &random);
+        Monkey monkey(windows, seed, options.value("seconds").toInt());
+        windows.start().show();
+        monkey.start();
+        const int status = QApplication::exec();
+        std::printf("monkey: seed %u, %ld actions, %d games started, %d finished%s%s\n", seed, monkey.actions(),
+                    monkey.gamesStarted(), monkey.gamesFinished(), monkey.failure().isEmpty() ? "" : ": ",
+                    qPrintable(monkey.failure()));
+        if (status != 0 || !monkey.failure().isEmpty()) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "quit_scenario.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "game_windows.h"
+#include "main_window.h"
+#include "pause_timer.h"
+#include "property_card.h"
+#include "random.h"
+#include "start_window.h"
+
+namespace {
+class CountingClock final : public Clock {
+public:
+    double secondsSinceMidnight() override { return now += 0.001; }
+    double now = 0;
+};
+
+// A silent channel that tells which file the game asked for.
+class ListeningChannel final : public SoundPlayer {
+public:
+    explicit ListeningChannel(std::function<void(const std::string&)> heard) : heard_(std::move(heard)) {}
+    void play(const std::string& fileName) override { heard_(fileName); }
+    void setVolume(int) override {}
+
+private:
+    std::function<void(const std::string&)> heard_;
+};
+}  // namespace
+
+int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    CountingClock clock;
+    MixingGenerator generator{7};
+    RandomSource random{clock, generator};
+    GameWindows windows(10, &random);
+
+    bool chosen = false;
+    const auto quitSoon = [&] {
+        if (chosen) return;
+        chosen = true;
+        // Chosen from inside the wait that is running, as a click on the menu would be.
+        QTimer::singleShot(0, [&] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("quit-at %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+            std::fflush(stdout);
+            windows.main().Exit_Click();
+        });
+    };
+    windows.setSoundChannels([&](const QString&) -> std::unique_ptr<SoundPlayer> {
+        return std::make_unique<ListeningChannel>([&](const std::string& file) {
+            if ((moment == "walk" && file == "tokenmove.wav") || (moment == "dice" && file == "DICEROLL.wav"))
+                quitSoon();
+        });
+    });
+
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (chosen || !windows.isMainLoaded()) return;
+        const bool cardShowing = windows.cellInfo().isVisible();
+        if (moment == "card-pause" && cardShowing) quitSoon();
+        if (moment == "nested-wait" && cardShowing) {
+            chosen = true;
+            QTimer::singleShot(0, [&] {
+                // A second pause inside the card's pause; "Exit" comes while both count.
+                QTimer::singleShot(30, [&] {
+                    std::printf("quit-at %lld\n",
+                                static_cast<long long>(std::chrono::nanoseconds(
+                                                           std::chrono::steady_clock::now().time_since_epoch())
+                                                           .count()));
+                    std::fflush(stdout);
+                    windows.main().Exit_Click();
+                });
+                windows.delay().wait(20);
+            });
+        }
+    });
+    watch.start();
+    if (moment == "computer-stretch") QTimer::singleShot(1500, quitSoon);
+
+    QTimer::singleShot(0, [&] {
+        GameStart& start = windows.start();
+        start.show();
+        start.Image1_Click();
+        for (int badge : {2, 9, 5}) {
+            start.Token_Click(badge);
+            start.Command1_Click();
+        }
+        start.Command2_Click();
+    });
+    return QApplication::exec();
+}

@@ -1,6 +1,7 @@
 #include "game_over_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "card_controls.h"
 #include "game_windows.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr int kPlayerRows = 6;
+constexpr int kWinnerLineHeight = 17;
 }  // namespace
 
 GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
@@ -20,8 +22,9 @@ GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
 
     Image1 = placePicture(this, QStringLiteral("Image1"), {0, 0, 616, 525}, true);
     Image1->setPixmap(picture(QStringLiteral("gameover_background")));
-    Label1 = addLabel(*this, QStringLiteral("Label1"), {96, 104, 265, 17}, Qt::AlignLeft | Qt::AlignVCenter,
-                      cardFont(13, true));
+    Label1 = addLabel(*this, QStringLiteral("Label1"), {96, 104, 265, kWinnerLineHeight},
+                      Qt::AlignLeft | Qt::AlignTop, cardFont(13, true));
+    Label1->setWordWrap(true);
     Image2 = placePicture(this, QStringLiteral("Image2"), {264, 168, 97, 81}, false);
     Command1 = addButton(*this, QStringLiteral("Command1"), QStringLiteral("Start a new game"),
                          {416, 280, 169, 33}, [this] { Command1_Click(); });
@@ -37,6 +40,8 @@ void GameEnd::Form_Load() {
     for (int row = 0; row < kPlayerRows; ++row) {
         if (main.balanceText(row) == QStringLiteral("Bankrupt")) continue;
         Label1->setText(main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
+        // A line longer than the design's width wraps downwards instead of being cut off.
+        Label1->resize(Label1->width(), std::max(kWinnerLineHeight, Label1->heightForWidth(Label1->width())));
         const QPixmap token = main.tokenPicture(row);
         Image2->setPixmap(token);
         Image2->resize(token.size());

@@ -74,7 +74,8 @@ TEST_F(GameOverTest, TheWindowHasTheDesignLayout) {
     EXPECT_EQ(gameEnd.size(), QSize(615, 526));
     EXPECT_EQ(gameEndLabel("Image1")->geometry(), QRect(0, 0, 616, 525));
     EXPECT_TRUE(gameEndLabel("Image1")->hasScaledContents());
-    EXPECT_EQ(gameEndLabel("Label1")->geometry(), QRect(96, 104, 265, 17));
+    EXPECT_EQ(gameEndLabel("Label1")->geometry().topLeft(), QPoint(96, 104));
+    EXPECT_EQ(gameEndLabel("Label1")->width(), 265);
     EXPECT_TRUE(gameEndLabel("Label1")->font().bold());
     EXPECT_EQ(gameEndButton("Command1")->text(), QStringLiteral("Start a new game"));
     EXPECT_EQ(gameEndButton("Command1")->geometry(), QRect(416, 280, 169, 33));
@@ -124,6 +125,18 @@ TEST_F(GameOverTest, TheLastRowNotReadingBankruptIsNamed) {
                   QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.namedRow));
         EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.namedRow).toImage());
     }
+}
+
+// The design's line is too short for most winners in this font: it wraps downwards, never cut off.
+TEST_F(GameOverTest, ALongWinnerLineWrapsInsteadOfBeingCutOff) {
+    openGame({{"Maximilian Ostrevane", 0}, {"Bob", 1}});
+    setBalanceText(1, QStringLiteral("Bankrupt"));
+    reloadGameEnd();
+    QLabel* line = gameEndLabel("Label1");
+    EXPECT_TRUE(line->wordWrap());
+    EXPECT_GT(line->height(), 17);
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_LT(line->geometry().bottom(), gameEndLabel("Image2")->y());
 }
 
 TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {

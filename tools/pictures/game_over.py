@@ -1,4 +1,6 @@
 """The game-over background, where the winner is named over a podium, and the About window's banner."""
+import math
+
 import icons
 import tokens
 from board_centre import skyline
@@ -13,12 +15,14 @@ CONFETTI = [(38, 118, 20), (70, 170, -30), (120, 150, 45), (30, 250, 10), (460, 
 
 
 def _laurel(cx, cy, radius, side):
+    """Leaves along one half of a circle round (cx, cy): side -1 the left half, 1 the right."""
     leaves = []
     for i in range(7):
-        angle = 200 - i * 22 if side < 0 else -20 + i * 22
-        leaves.append(el("ellipse", cx=0, cy=-radius, rx=5, ry=11, fill=GREEN_LIGHT, stroke=GREEN_DARK,
-                         stroke_width=1, transform=f"translate({cx},{cy}) rotate({angle + 90 * side}) "
-                                                   f"rotate({-25 * side} 0 {-radius})"))
+        angle = (120 + 20 * i) if side < 0 else (60 - 20 * i)
+        x = cx + radius * math.cos(math.radians(angle))
+        y = cy + radius * math.sin(math.radians(angle))
+        leaves.append(el("ellipse", cx=0, cy=0, rx=4.5, ry=10, fill=GREEN_LIGHT, stroke=GREEN_DARK,
+                         stroke_width=1, transform=f"translate({x:.1f},{y:.1f}) rotate({angle + 20 * side})"))
     return "".join(leaves)
 
 
@@ -45,7 +49,7 @@ def game_over_background():
         el("rect", x=224, y=276, width=128, height=12, rx=2, fill=shade(GOLD, 0.7), stroke=INK, stroke_width=2),
         # A quiet panel behind the two buttons.
         el("rect", x=396, y=250, width=184, height=104, rx=8, fill=GREEN_DARK, opacity=0.5),
-        icons.coin(90, 330, 40), icons.coin(120, 350, 34), icons.coin(70, 362, 30),
+        icons.coin(96, 330, 54), icons.coin(136, 356, 46), icons.coin(62, 366, 42), icons.coin(110, 380, 38),
         text(300, 455, "Thank you for playing Dunvara", 14, fill=GOLD_LIGHT, bold=True),
     )
 

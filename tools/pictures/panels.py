@@ -1,6 +1,6 @@
 """The main window's four side panels and the turn bar of the player list."""
 import icons
-from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, DISTRICTS, GOLD, GOLD_LIGHT, GREEN, GREEN_DARK,
+from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, DISTRICTS, GOLD, GOLD_LIGHT, GREEN_DARK,
                      GREEN_LIGHT, INK, RED, RED_DARK, shade)
 from svg import Picture, el, linear_gradient, text
 

@@ -50,28 +50,23 @@ def street(square, w, d, inner_at_top):
     ])
 
 
-SYMBOLS = {
-    "jfl": lambda cx, cy, s: icons.jfl_card(cx, cy, s * 0.9),
-    "income_tax": icons.coin,
-    "luxury_tax": icons.diamond,
-    "metro": icons.metro_roundel,
-    "utility": None,
-}
+def _symbol(square, kind):
+    if kind == "utility":
+        return icons.light_bulb if square == 12 else icons.water_tower
+    if kind == "jfl":
+        return lambda cx, cy, size: icons.jfl_card(cx, cy, size * 0.9)
+    return {"income_tax": icons.coin, "luxury_tax": icons.diamond, "metro": icons.metro_roundel}[kind]
 
 
 def special(square, w, d, inner_at_top):
     name, kind, price, _ = SQUARES[square]
     zones = _zones(d, inner_at_top)
-    if kind == "utility":
-        draw = icons.light_bulb if square == 12 else icons.water_tower
-    else:
-        draw = SYMBOLS[kind]
     footer = f"Pay ${price}" if kind.endswith("tax") else (f"${price}" if price else "")
     title = "JFL" if kind == "jfl" else name
     return "".join([
         _background(w, d),
         _title(title, w, zones["title"], size=7.5 if kind != "jfl" else 10, max_lines=2),
-        draw(w / 2, zones["symbol"], 32),
+        _symbol(square, kind)(w / 2, zones["symbol"], 32),
         _price(footer, w, zones["price"]) if footer else "",
     ])
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "card_controls.h"
@@ -24,6 +25,7 @@ struct CardCase {
     QSize size;
     QPoint topLeft;
     std::vector<Place> controls;
+    friend void PrintTo(const CardCase& c, std::ostream* os) { *os << c.caption; }
 };
 
 const CardCase kCards[] = {

@@ -40,6 +40,13 @@ TEST_F(PauseTimerTest, WaitCountsItsTicksThenStopsTheTimer) {
     EXPECT_FALSE(delay().isTimerActive());
 }
 
+TEST_F(PauseTimerTest, WaitOfNoTicksReturnsAtOnce) {
+    delay().wait(0);
+    delay().wait(-3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(delay().isTimerActive());
+}
+
 // The inner wait sets the count anew; the outer one returns as soon as the inner one has.
 TEST_F(PauseTimerTest, WaitStartedDuringAnotherSetsTheCountAnewAndBothEndTogether) {
     std::vector<std::string> log;

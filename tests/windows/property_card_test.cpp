@@ -1,6 +1,6 @@
 // The property card in each of its modes, on positions set up through the engine.
-#include <QCloseEvent>
 #include <QStringList>
+#include <ostream>
 
 #include "card_fixture.h"
 #include "property_card.h"
@@ -68,6 +68,9 @@ struct BuyCase {
     bool computer;
     Money balance;
     QStringList usable;
+    friend void PrintTo(const BuyCase& c, std::ostream* os) {
+        *os << (c.computer ? "computer" : "human") << " with " << c.balance;
+    }
 };
 
 class PropertyCardBuyTest : public PropertyCardTest, public ::testing::WithParamInterface<BuyCase> {};
@@ -235,6 +238,7 @@ TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
 struct UnmortgageCase {
     Money balance;
     QStringList usable;
+    friend void PrintTo(const UnmortgageCase& c, std::ostream* os) { *os << "balance " << c.balance; }
 };
 
 class PropertyCardUnmortgageTest : public PropertyCardTest, public ::testing::WithParamInterface<UnmortgageCase> {};
@@ -269,6 +273,7 @@ struct FaceCase {
     Integer cell;
     const char* face;
     QStringList values;  // Label2, Label6, Label8
+    friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.cell; }
 };
 
 class PropertyCardFaceTest : public PropertyCardTest, public ::testing::WithParamInterface<FaceCase> {};

@@ -1,5 +1,6 @@
 // The tax card on the two tax squares, with and without the money to pay.
 #include <QStringList>
+#include <ostream>
 
 #include "card_fixture.h"
 #include "tax_card.h"
@@ -34,6 +35,9 @@ struct TaxCase {
     const char* label;
     bool usable;
     const char* missingMessage;  // "" when the tax can be paid
+    friend void PrintTo(const TaxCase& c, std::ostream* os) {
+        *os << "square " << c.cell << ", " << (c.computer ? "computer" : "human") << " with " << c.balance;
+    }
 };
 
 class TaxCardCaseTest : public TaxCardTest, public ::testing::WithParamInterface<TaxCase> {};

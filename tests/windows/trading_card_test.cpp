@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QStringList>
 #include <QTest>
+#include <ostream>
 
 #include "card_fixture.h"
 #include "trading_card.h"
@@ -63,6 +64,10 @@ struct AnswerCase {
     bool buyerComputer;
     bool ownerComputer;
     QStringList usable;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) {
+        *os << (c.buyerComputer ? "computer" : "human") << " buyer, " << (c.ownerComputer ? "computer" : "human")
+            << " owner";
+    }
 };
 
 class TradingCardAnswerTest : public TradingCardTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -122,6 +127,9 @@ TEST_F(TradingCardTest, WantMoreWithOneDollarMoreShowsTheNewAmountForAnswer) {
 struct RefusedAmountCase {
     const char* typed;
     bool more;  // "I Want More !" instead of "I Want It !"
+    friend void PrintTo(const RefusedAmountCase& c, std::ostream* os) {
+        *os << (*c.typed ? c.typed : "empty") << (c.more ? " with I Want More" : " with I Want It");
+    }
 };
 
 class TradingCardRefusedAmountTest : public TradingCardTest, public ::testing::WithParamInterface<RefusedAmountCase> {};

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# valgrind memcheck on short games of computer players through the real windows: no invalid reads or writes,
+# and no memory definitely lost by the program's own code. Usage: bench/memcheck.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target window_bench -j"$(nproc)" >/dev/null
+export QT_QPA_PLATFORM=offscreen
+log=$(mktemp)
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+    --num-callers=30 --log-file="$log" "$build/bench/windows/window_bench" games 2 >/dev/null 2>&1 || true
+grep -E "ERROR SUMMARY|definitely lost|Invalid (read|write)" "$log"
+# A definite leak whose stack passes through the game's own code.
+if grep -A30 "definitely lost in loss record" "$log" | grep -q -E "/work/|engine/|windows/"; then
+    echo "memcheck: the game's own code lost memory; see $log"
+    exit 1
+fi
+if grep -q -E "Invalid (read|write)" "$log"; then
+    echo "memcheck: invalid reads or writes; see $log"
+    exit 1
+fi
+echo "memcheck: clean ($log)"

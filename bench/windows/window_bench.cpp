@@ -1,0 +1,100 @@
+// Measures the windows as a player meets them, at the game's real tick length unless told otherwise:
+//   window_bench pause        a card's 20-tick pause: its length and the processor it uses
+//   window_bench walk N       a token walk of N squares: its length and the processor it uses
+//   window_bench games N      N games of four computer players with fast ticks, "Start a new game" between
+//                             them: peak and current memory after each
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+#include "board.h"
+#include "game_over_window.h"
+#include "game_windows.h"
+#include "main_window.h"
+#include "pause_timer.h"
+#include "start_window.h"
+
+namespace {
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A line of /proc/self/status, in kB ("VmHWM" is the peak resident size, "VmRSS" the current one).
+long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// Runs what and prints how long it took against the expected length, and the share of one core it used.
+template <class What>
+void measure(const char* name, double expectedSeconds, What what) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processorSeconds();
+    what();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = processorSeconds() - cpuStart;
+    std::printf("%s: %.3f s (expected %.3f s, %+.1f%%), processor %.2f%% of one core\n", name, wall,
+                expectedSeconds, 100.0 * (wall - expectedSeconds) / expectedSeconds, 100.0 * cpu / wall);
+}
+
+void registerAndStart(GameWindows& windows, bool computers, int players) {
+    GameStart& start = windows.start();
+    if (computers) start.Image1_Click();
+    for (int badge = 0; badge < players; ++badge) {
+        start.Token_Click(badge);
+        if (!computers) {
+            // Humans need names of their own.
+            start.findChild<QLineEdit*>("NickName")->setText(QStringLiteral("Player %1").arg(badge));
+        }
+        start.Command1_Click();
+    }
+    start.Command2_Click();
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "pause";
+    const int count = argc > 2 ? std::atoi(argv[2]) : 5;
+
+    if (mode == "games") {
+        GameWindows windows(1);
+        int played = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!windows.isGameEndLoaded() || !windows.gameEnd().isVisible()) return;
+            ++played;
+            std::printf("game %d: peak %ld kB, now %ld kB\n", played, statusKb("VmHWM"), statusKb("VmRSS"));
+            std::fflush(stdout);
+            if (played == count) return windows.quit();
+            windows.gameEnd().Command1_Click();
+            QTimer::singleShot(0, [&] { registerAndStart(windows, true, 4); });
+        });
+        watch.start(5);
+        QTimer::singleShot(0, [&] { registerAndStart(windows, true, 4); });
+        return QApplication::exec();
+    }
+
+    GameWindows windows(80);
+    QTimer::singleShot(0, [&] {
+        if (mode == "pause") {
+            measure("20-tick pause", 1.6, [&] { windows.delay().wait(20); });
+        } else {
+            registerAndStart(windows, false, 2);
+            const int squares = count;
+            measure("walk", (2 * squares + 2) * 0.08, [&] { windows.main().MoveToken(0, 0, Integer(squares)); });
+        }
+        windows.quit();
+    });
+    return QApplication::exec();
+}

@@ -9,7 +9,8 @@
 JFLCardWindow::JFLCardWindow(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
     addFace(*this, "Image1", "card_jfl", QRect(-5, -2, 223, 295))->show();
-    Label2_ = addLabel(*this, "Label2", QRect(24, 120, 161, 105), Qt::AlignHCenter | Qt::AlignTop, cardFont(18, false));
+    Label2_ = addLabel(*this, "Label2", QRect(24, 120, 161, 105), Qt::AlignHCenter | Qt::AlignTop,
+                       cardFont(18, false));
     Label2_->setWordWrap(true);
     Label2_->setText("Label1");
     Ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { Ok_Click(); });

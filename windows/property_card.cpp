@@ -18,15 +18,18 @@ QString signedNumber(int value) {
     return value < 0 ? QString::number(value) : QStringLiteral(" %1").arg(value);
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
 
     for (int i = 0; i < kFaceCount; ++i)
-        Image1_[i] = addFace(*this, QStringLiteral("Image1_%1").arg(i), QStringLiteral("card_property_%1").arg(i, 2, 10, QChar('0')),
-                             QRect(0, 0, 201, 299));
+        Image1_[i] =
+            addFace(*this, QStringLiteral("Image1_%1").arg(i),
+                    QStringLiteral("card_property_%1").arg(i, 2, 10, QChar('0')), QRect(0, 0, 201, 299));
 
     const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -50,11 +53,16 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
     buy_ = addButton(*this, "buy", "Buy It!", QRect(24, 248, 73, 33), [this] { buy_Click(); });
     forget_ = addButton(*this, "forget", "Forget It!", QRect(104, 248, 73, 33), [this] { forget_Click(); });
     payRent_ = addButton(*this, "payRent", "Pay Rent", QRect(32, 248, 137, 33), [this] { payRent_Click(); });
-    buyHotel_ = addButton(*this, "buyHotel", "Buy Hotel", QRect(8, 248, 57, 17), [this] { buyHotel_Click(); });
-    sellHotel_ = addButton(*this, "sellHotel", "Sell Hotel", QRect(8, 264, 57, 17), [this] { sellHotel_Click(); });
-    Mortgage_[0] = addButton(*this, "Mortgage_0", "Mortgage", QRect(24, 248, 73, 33), [this] { Mortgage_Click(0); });
-    Mortgage_[1] = addButton(*this, "Mortgage_1", "Mortgage", QRect(64, 248, 73, 33), [this] { Mortgage_Click(1); });
-    Unmortgage_ = addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { Unmortgage_Click(); });
+    buyHotel_ =
+        addButton(*this, "buyHotel", "Buy Hotel", QRect(8, 248, 57, 17), [this] { buyHotel_Click(); });
+    sellHotel_ =
+        addButton(*this, "sellHotel", "Sell Hotel", QRect(8, 264, 57, 17), [this] { sellHotel_Click(); });
+    Mortgage_[0] =
+        addButton(*this, "Mortgage_0", "Mortgage", QRect(24, 248, 73, 33), [this] { Mortgage_Click(0); });
+    Mortgage_[1] =
+        addButton(*this, "Mortgage_1", "Mortgage", QRect(64, 248, 73, 33), [this] { Mortgage_Click(1); });
+    Unmortgage_ =
+        addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { Unmortgage_Click(); });
     Ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { Ok_Click(0); });
     Ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { Ok_Click(1); });
     trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { trade_Click(); });
@@ -62,8 +70,9 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
-void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                                  player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) {
+void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo,
+                                  Integer iOpt, player& currPlayer1, const std::string& sStreetName,
+                                  const std::string& sOwner) {
     const bool wasShowing = isVisible();
     for (QLabel* face : Image1_) face->hide();
 
@@ -77,8 +86,8 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     setFittingText(*label(1), text(sStreetName));
     setFittingText(*label(3), text(sOwner));
 
-    for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0], Mortgage_[1],
-                                Ok_[0], Ok_[1], Unmortgage_})
+    for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0],
+                                Mortgage_[1], Ok_[0], Ok_[1], Unmortgage_})
         button->hide();
     buyHotel_->setEnabled(false);
     sellHotel_->setEnabled(false);
@@ -190,7 +199,9 @@ void CellInfoWindow::showPlainOwnerLayout() {
     }
 }
 
-bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer2(); }
+bool CellInfoWindow::isHumanCard() const {
+    return cardPlayer && !cardPlayer->isComputer2();
+}
 
 bool CellInfoWindow::hasUsableButton() const {
     for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0],
@@ -267,7 +278,9 @@ void CellInfoWindow::Unmortgage_Click() {
     putAway();
 }
 
-void CellInfoWindow::Ok_Click(int) { putAway(); }
+void CellInfoWindow::Ok_Click(int) {
+    putAway();
+}
 
 void CellInfoWindow::closeEvent(QCloseEvent* event) {
     setMainWindowEnabled(windows_, true);

@@ -18,7 +18,8 @@ public:
 
     // iOpt: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) override;
+                      player& currPlayer1, const std::string& sStreetName,
+                      const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
 

@@ -17,7 +17,8 @@ taxCellWindow::taxCellWindow(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
     Image1_[0] = addFace(*this, "Image1_0", "card_income_tax", QRect(-8, 0, 223, 295));
     Image1_[1] = addFace(*this, "Image1_1", "card_luxury_tax", QRect(-8, 0, 223, 295));
-    Label1_ = addLabel(*this, "Label1", QRect(24, 120, 153, 65), Qt::AlignHCenter | Qt::AlignTop, cardFont(18, false));
+    Label1_ = addLabel(*this, "Label1", QRect(24, 120, 153, 65), Qt::AlignHCenter | Qt::AlignTop,
+                       cardFont(18, false));
     Label1_->setWordWrap(true);
     Label1_->setText("Label1");
     payRent_ = addButton(*this, "payRent", "Pay Tax", QRect(24, 232, 153, 33), [this] { payRent_Click(); });

@@ -17,7 +17,9 @@ const QRegularExpression kAmountPattern(QRegularExpression::anchoredPattern(QStr
 constexpr int kAnswerFace = 0;
 constexpr int kOfferFace = 1;
 
-bool isComputer(const player* p) { return p && p->isComputer2(); }
+bool isComputer(const player* p) {
+    return p && p->isComputer2();
+}
 
 // A key press that would put something other than a digit into the box.
 bool isRefusedKey(const QKeyEvent& key) {
@@ -52,10 +54,13 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     amount_->setValidator(new QRegularExpressionValidator(kAmountPattern, amount_));
     amount_->installEventFilter(this);
 
-    doneDeal_ = addButton(*this, "doneDeal", "Done Deal Buddy !", QRect(16, 176, 169, 17), [this] { doneDeal_Click(); });
+    doneDeal_ = addButton(*this, "doneDeal", "Done Deal Buddy !", QRect(16, 176, 169, 17),
+                          [this] { doneDeal_Click(); });
     wantIt_ = addButton(*this, "wantIt", "I Want It !", QRect(16, 240, 169, 17), [this] { wantIt_Click(); });
-    wantMore_ = addButton(*this, "wantMore", "I Want More !", QRect(16, 240, 169, 17), [this] { wantMore_Click(); });
-    forgetIt_ = addButton(*this, "forgetIt", "Forget It !", QRect(16, 264, 169, 17), [this] { forgetIt_Click(); });
+    wantMore_ =
+        addButton(*this, "wantMore", "I Want More !", QRect(16, 240, 169, 17), [this] { wantMore_Click(); });
+    forgetIt_ =
+        addButton(*this, "forgetIt", "Forget It !", QRect(16, 264, 169, 17), [this] { forgetIt_Click(); });
 
     setTabOrder(amount_, wantIt_);
     setTabOrder(wantIt_, forgetIt_);
@@ -75,7 +80,8 @@ void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::s
     wantIt_->show();
     forgetIt_->show();
     labels_[3]->hide();
-    for (QPushButton* button : {wantMore_, doneDeal_, wantIt_, forgetIt_}) button->setEnabled(!isComputer(buyer));
+    for (QPushButton* button : {wantMore_, doneDeal_, wantIt_, forgetIt_})
+        button->setEnabled(!isComputer(buyer));
 
     Image1_[kAnswerFace]->hide();
     Image1_[kOfferFace]->show();
@@ -128,9 +134,13 @@ void TradingCardWindow::doneDeal_Click() {
     hide();
 }
 
-void TradingCardWindow::forgetIt_Click() { hide(); }
+void TradingCardWindow::forgetIt_Click() {
+    hide();
+}
 
-void TradingCardWindow::amount_GotFocus() { amount_->selectAll(); }
+void TradingCardWindow::amount_GotFocus() {
+    amount_->selectAll();
+}
 
 void TradingCardWindow::wantMore_Click() {
     if (!buyer) return;

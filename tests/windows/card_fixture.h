@@ -1,11 +1,12 @@
-// A game of two human players, Ann (current) and Bob, and a computer player, Cy, on the real windows with fast ticks, and the means to lay
-// out a position through the players' own operations before a card is shown.
+// A game of two human players, Ann (current) and Bob, and a computer player, Cy, on the real windows with
+// fast ticks, and the means to lay out a position through the players' own operations before a card is shown.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,6 +17,15 @@
 #include "player.h"
 #include "property.h"
 #include "scripted_random.h"
+
+// Squares the card tests use.
+inline constexpr Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
+inline constexpr Integer kSaintJacques = 3;  // 100
+inline constexpr Integer kIncomeTax = 4;
+inline constexpr Integer kOutremont = 5;   // metro station, 300
+inline constexpr Integer kSaintPaul = 14;  // 190, district 3
+inline constexpr Integer kLuxuryTax = 38;
+inline constexpr Integer kBoulevard = 39;  // 500, rent 50
 
 class CardFixture : public ::testing::Test {
 protected:
@@ -47,10 +57,18 @@ protected:
     }
 
     // Walks forward to cell without the salary.
-    void placeAt(player& p, Integer cell) { p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true); }
+    void placeAt(player& p, Integer cell) {
+        p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true);
+    }
 
     Square& square(Integer cell) { return *board.getCell(cell); }
     Street& street(Integer cell) { return dynamic_cast<Street&>(square(cell)); }
+
+    // Puts p on cell and lands there.
+    void land(player& p, Integer cell) {
+        placeAt(p, cell);
+        square(cell).doAction(p);
+    }
 
     // Opens the property card for viewing, as a click on the board does.
     void view(player& p, Integer cell) {
@@ -64,13 +82,28 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    static QPushButton* button(QWidget& window, const char* name) { return control<QPushButton>(window, name); }
-    static QString labelText(QWidget& window, const char* name) { return control<QLabel>(window, name)->text(); }
+    static QPushButton* button(QWidget& window, const char* name) {
+        return control<QPushButton>(window, name);
+    }
+    static QString labelText(QWidget& window, const char* name) {
+        return control<QLabel>(window, name)->text();
+    }
     // Shown on its window: not hidden by the window's own steps.
     static bool shown(QWidget& window, const char* name) { return !control(window, name)->isHidden(); }
     static bool usable(QWidget& window, const char* name) {
         QWidget* widget = control(window, name);
         return !widget->isHidden() && widget->isEnabled();
+    }
+
+    // Those of the named controls that are shown (and, with onlyUsable, enabled), in the order given.
+    static QStringList shownOf(QWidget& window, const QStringList& names, bool onlyUsable = false) {
+        QStringList found;
+        for (const QString& name : names) {
+            const QByteArray latin = name.toLatin1();
+            if (onlyUsable ? usable(window, latin.constData()) : shown(window, latin.constData()))
+                found << name;
+        }
+        return found;
     }
 
     QString message() { return labelText(*control(windows.main(), "Picture3"), "Label1"); }

@@ -27,8 +27,10 @@ QImage sheetOf(const std::vector<Shot>& shots) {
     sheet.fill(Qt::lightGray);
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < shots.size(); ++i) {
-        const QPoint corner(static_cast<int>(i % kColumns) * kCellWidth, static_cast<int>(i / kColumns) * kCellHeight);
-        painter.drawText(QRect(corner + QPoint(4, 2), QSize(kCellWidth - 8, 20)), Qt::AlignLeft, shots[i].title);
+        const QPoint corner(static_cast<int>(i % kColumns) * kCellWidth,
+                            static_cast<int>(i / kColumns) * kCellHeight);
+        painter.drawText(QRect(corner + QPoint(4, 2), QSize(kCellWidth - 8, 20)), Qt::AlignLeft,
+                         shots[i].title);
         painter.drawPixmap(corner + QPoint(8, 24), shots[i].picture);
     }
     return sheet;
@@ -59,41 +61,38 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
         shoot(property, QStringLiteral("view %1").arg(cell));
     }
 
-    placeAt(*ann, 14);
-    square(14).doAction(*ann);
+    land(*ann, kSaintPaul);
     shoot(property, "buy");
-    placeAt(*cy, 14);
-    square(14).doAction(*cy);
+    land(*cy, kSaintPaul);
     shoot(property, "buy, computer");
 
-    give(*bob, {39});
-    placeAt(*ann, 39);
-    square(39).doAction(*ann);
+    give(*bob, {kBoulevard});
+    land(*ann, kBoulevard);
     shoot(property, "pay rent");
     setBalance(*ann, 20);
-    square(39).doAction(*ann);
+    square(kBoulevard).doAction(*ann);
     shoot(property, "rent missing");
-    view(*ann, 39);
+    view(*ann, kBoulevard);
     shoot(property, "offer");
     setBalance(*ann, 1500);
 
-    give(*ann, {1, 3, 5, 15});
-    ann->buildHotel(1);
-    view(*ann, 1);
+    give(*ann, {kSaintAntoine, kSaintJacques, kOutremont, 15});
+    ann->buildHotel(kSaintAntoine);
+    view(*ann, kSaintAntoine);
     shoot(property, "owner, hotel");
-    view(*ann, 3);
+    view(*ann, kSaintJacques);
     shoot(property, "owner, hotel, mortgage");
-    view(*ann, 5);
+    view(*ann, kOutremont);
     shoot(property, "owner, mortgage");
     ann->mortgageProp(15);
     view(*ann, 15);
     shoot(property, "owner, unmortgage");
 
     TradingCardWindow& trading = windows.trading();
-    trading.proposeTrade(39, *ann, "The Boulevard", "Bob");
+    trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
     control<QLineEdit>(trading, "amount")->setText("260");
     shoot(trading, "trade offer");
-    trading.proposeTrade(39, *ann, "The Boulevard", "Bob");
+    trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
     trading.wantIt_Click();
     shoot(trading, "trade answer");
 
@@ -109,11 +108,9 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     shoot(jfl, "JFL");
 
     taxCellWindow& tax = windows.taxWindow();
-    placeAt(*ann, 4);
-    square(4).doAction(*ann);
+    land(*ann, kIncomeTax);
     shoot(tax, "income tax");
-    placeAt(*ann, 38);
-    square(38).doAction(*ann);
+    land(*ann, kLuxuryTax);
     shoot(tax, "luxury tax");
 
     const QByteArray path = qgetenv("DUNVARA_CARDS_SHEET");

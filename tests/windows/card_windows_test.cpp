@@ -33,22 +33,29 @@ const CardCase kCards[] = {
      [](GameWindows& w) -> QWidget& { return w.cellInfo(); },
      {199, 298},
      {112, 164},
-     {{"Image1_0", {0, 0, 201, 299}},      {"Image1_11", {0, 0, 201, 299}},    {"Label1", {24, 24, 153, 17}},
-      {"Label2", {24, 43, 153, 17}},       {"Label3", {24, 64, 153, 17}},      {"Label4", {72, 96, 113, 17}},
-      {"Label5", {112, 112, 73, 17}},      {"Label6", {112, 130, 73, 17}},     {"Label7", {112, 148, 73, 17}},
-      {"Label8", {112, 164, 73, 17}},      {"Label9", {128, 200, 57, 17}},     {"Label10", {120, 216, 65, 17}},
-      {"buy", {24, 248, 73, 33}},          {"forget", {104, 248, 73, 33}},     {"payRent", {32, 248, 137, 33}},
-      {"buyHotel", {8, 248, 57, 17}},      {"sellHotel", {8, 264, 57, 17}},    {"Mortgage_0", {24, 248, 73, 33}},
-      {"Mortgage_1", {64, 248, 73, 33}},   {"Unmortgage", {24, 248, 73, 33}},  {"Ok_0", {104, 248, 73, 33}},
-      {"Ok_1", {136, 248, 57, 33}},        {"trade", {24, 248, 73, 33}}}},
+     {{"Image1_0", {0, 0, 201, 299}},    {"Image1_11", {0, 0, 201, 299}},   {"Label1", {24, 24, 153, 17}},
+      {"Label2", {24, 43, 153, 17}},     {"Label3", {24, 64, 153, 17}},     {"Label4", {72, 96, 113, 17}},
+      {"Label5", {112, 112, 73, 17}},    {"Label6", {112, 130, 73, 17}},    {"Label7", {112, 148, 73, 17}},
+      {"Label8", {112, 164, 73, 17}},    {"Label9", {128, 200, 57, 17}},    {"Label10", {120, 216, 65, 17}},
+      {"buy", {24, 248, 73, 33}},        {"forget", {104, 248, 73, 33}},    {"payRent", {32, 248, 137, 33}},
+      {"buyHotel", {8, 248, 57, 17}},    {"sellHotel", {8, 264, 57, 17}},   {"Mortgage_0", {24, 248, 73, 33}},
+      {"Mortgage_1", {64, 248, 73, 33}}, {"Unmortgage", {24, 248, 73, 33}}, {"Ok_0", {104, 248, 73, 33}},
+      {"Ok_1", {136, 248, 57, 33}},      {"trade", {24, 248, 73, 33}}}},
     {"Trading Card",
      [](GameWindows& w) -> QWidget& { return w.trading(); },
      {202, 306},
      {127, 165},
-     {{"Image1_0", {0, 0, 201, 299}},      {"Image1_1", {0, 0, 201, 299}},     {"Label1", {80, 104, 105, 17}},
-      {"Label2", {80, 120, 105, 17}},      {"Label3", {80, 136, 105, 17}},     {"Label4", {104, 152, 81, 17}},
-      {"amount", {112, 208, 73, 25}},      {"doneDeal", {16, 176, 169, 17}},   {"wantIt", {16, 240, 169, 17}},
-      {"wantMore", {16, 240, 169, 17}},    {"forgetIt", {16, 264, 169, 17}}}},
+     {{"Image1_0", {0, 0, 201, 299}},
+      {"Image1_1", {0, 0, 201, 299}},
+      {"Label1", {80, 104, 105, 17}},
+      {"Label2", {80, 120, 105, 17}},
+      {"Label3", {80, 136, 105, 17}},
+      {"Label4", {104, 152, 81, 17}},
+      {"amount", {112, 208, 73, 25}},
+      {"doneDeal", {16, 176, 169, 17}},
+      {"wantIt", {16, 240, 169, 17}},
+      {"wantMore", {16, 240, 169, 17}},
+      {"forgetIt", {16, 264, 169, 17}}}},
     {"JFL Card",
      [](GameWindows& w) -> QWidget& { return w.jflWindow(); },
      {211, 286},
@@ -76,7 +83,8 @@ TEST_P(CardWindowsTest, CardIsAFixedNeverModalWindowWithEveryControlAtItsPlace) 
     EXPECT_EQ(card.pos(), GetParam().topLeft);
     EXPECT_EQ(card.windowModality(), Qt::NonModal);
     EXPECT_FALSE(card.isVisible());
-    for (const Place& place : GetParam().controls) EXPECT_EQ(control(card, place.name)->geometry(), place.rect) << place.name;
+    for (const Place& place : GetParam().controls)
+        EXPECT_EQ(control(card, place.name)->geometry(), place.rect) << place.name;
 }
 
 // Names typed by users must never turn into markup on any card.
@@ -94,17 +102,25 @@ using CardCaptionsTest = CardFixture;
 
 TEST_F(CardCaptionsTest, ButtonsCarryTheGamesOwnCaptions) {
     QWidget& card = windows.cellInfo();
-    const std::vector<std::pair<const char*, const char*>> captions{
-        {"buy", "Buy It!"},       {"forget", "Forget It!"}, {"payRent", "Pay Rent"},     {"buyHotel", "Buy Hotel"},
-        {"sellHotel", "Sell Hotel"}, {"Mortgage_0", "Mortgage"}, {"Mortgage_1", "Mortgage"}, {"Unmortgage", "Unmortgage"},
-        {"Ok_0", "Ok"},           {"Ok_1", "Ok"},           {"trade", "Trade"}};
+    const std::vector<std::pair<const char*, const char*>> captions{{"buy", "Buy It!"},
+                                                                    {"forget", "Forget It!"},
+                                                                    {"payRent", "Pay Rent"},
+                                                                    {"buyHotel", "Buy Hotel"},
+                                                                    {"sellHotel", "Sell Hotel"},
+                                                                    {"Mortgage_0", "Mortgage"},
+                                                                    {"Mortgage_1", "Mortgage"},
+                                                                    {"Unmortgage", "Unmortgage"},
+                                                                    {"Ok_0", "Ok"},
+                                                                    {"Ok_1", "Ok"},
+                                                                    {"trade", "Trade"}};
     for (const auto& [name, caption] : captions) EXPECT_EQ(button(card, name)->text(), caption) << name;
     QWidget& trading = windows.trading();
     const std::vector<std::pair<const char*, const char*>> tradingCaptions{{"doneDeal", "Done Deal Buddy !"},
-                                                                          {"wantIt", "I Want It !"},
-                                                                          {"wantMore", "I Want More !"},
-                                                                          {"forgetIt", "Forget It !"}};
-    for (const auto& [name, caption] : tradingCaptions) EXPECT_EQ(button(trading, name)->text(), caption) << name;
+                                                                           {"wantIt", "I Want It !"},
+                                                                           {"wantMore", "I Want More !"},
+                                                                           {"forgetIt", "Forget It !"}};
+    for (const auto& [name, caption] : tradingCaptions)
+        EXPECT_EQ(button(trading, name)->text(), caption) << name;
     EXPECT_EQ(button(windows.jflWindow(), "Ok")->text(), "OK");
     EXPECT_EQ(button(windows.taxWindow(), "payRent")->text(), "Pay Tax");
     EXPECT_EQ(control<QLineEdit>(trading, "amount")->maxLength(), 5);

@@ -1,6 +1,6 @@
 // The JFL card: its text, its pause and its "OK".
-#include "card_fixture.h"
 #include "jfl_card.h"
+#include "card_fixture.h"
 
 class JflCardTest : public CardFixture {
 protected:

@@ -7,42 +7,25 @@
 #include "trading_card.h"
 
 namespace {
-const char* const kButtons[] = {"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
-                                "Mortgage_1", "Unmortgage", "Ok_0",    "Ok_1",     "trade"};
+const QStringList kButtons{"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
+                           "Mortgage_1", "Unmortgage", "Ok_0",    "Ok_1",     "trade"};
 
-constexpr Integer kBoulevard = 39;  // 500: rent 50, Bob's in most tests
-constexpr Integer kSaintPaul = 14;  // 190, district 3
-constexpr Integer kSaintAntoine = 1;
-constexpr Integer kSaintJacques = 3;
-constexpr Integer kOutremont = 5;
+QStringList faceNames() {
+    QStringList names;
+    for (int i = 0; i < 12; ++i) names << QStringLiteral("Image1_%1").arg(i);
+    return names;
+}
 }  // namespace
 
 class PropertyCardTest : public CardFixture {
 protected:
     CellInfoWindow& card() { return windows.cellInfo(); }
 
-    QStringList buttons(bool onlyUsable) {
-        QStringList names;
-        for (const char* name : kButtons)
-            if (onlyUsable ? usable(card(), name) : shown(card(), name)) names << name;
-        return names;
-    }
-    QStringList shownButtons() { return buttons(false); }
-    QStringList usableButtons() { return buttons(true); }
-    QStringList shownFaces() {
-        QStringList faces;
-        for (int i = 0; i < 12; ++i) {
-            const QString name = QStringLiteral("Image1_%1").arg(i);
-            if (shown(card(), name.toLatin1().constData())) faces << name;
-        }
-        return faces;
-    }
-    QString label(int number) { return labelText(card(), QStringLiteral("Label%1").arg(number).toLatin1().constData()); }
-
-    // Puts p on cell and lands there.
-    void land(player& p, Integer cell) {
-        placeAt(p, cell);
-        square(cell).doAction(p);
+    QStringList shownButtons() { return shownOf(card(), kButtons); }
+    QStringList usableButtons() { return shownOf(card(), kButtons, true); }
+    QStringList shownFaces() { return shownOf(card(), faceNames()); }
+    QString label(int number) {
+        return labelText(card(), QStringLiteral("Label%1").arg(number).toLatin1().constData());
     }
 };
 
@@ -85,7 +68,8 @@ TEST_P(PropertyCardBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PropertyCardBuyTest,
-                         ::testing::Values(BuyCase{false, 1500, {"buy", "forget"}}, BuyCase{false, 190, {"buy", "forget"}},
+                         ::testing::Values(BuyCase{false, 1500, {"buy", "forget"}},
+                                           BuyCase{false, 190, {"buy", "forget"}},
                                            BuyCase{false, 189, {"forget"}}, BuyCase{true, 1500, {}}));
 
 TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
@@ -241,7 +225,8 @@ struct UnmortgageCase {
     friend void PrintTo(const UnmortgageCase& c, std::ostream* os) { *os << "balance " << c.balance; }
 };
 
-class PropertyCardUnmortgageTest : public PropertyCardTest, public ::testing::WithParamInterface<UnmortgageCase> {};
+class PropertyCardUnmortgageTest : public PropertyCardTest,
+                                   public ::testing::WithParamInterface<UnmortgageCase> {};
 
 // Lifting the mortgage of a station costs 165.
 TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOwnerHasTheCost) {
@@ -255,8 +240,8 @@ TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOw
 
 INSTANTIATE_TEST_SUITE_P(Balances, PropertyCardUnmortgageTest,
                          ::testing::Values(UnmortgageCase{200, {"Unmortgage", "Ok_0"}},
-                                           UnmortgageCase{165, {"Unmortgage", "Ok_0"}}, UnmortgageCase{164, {"Ok_0"}},
-                                           UnmortgageCase{100, {"Ok_0"}}));
+                                           UnmortgageCase{165, {"Unmortgage", "Ok_0"}},
+                                           UnmortgageCase{164, {"Ok_0"}}, UnmortgageCase{100, {"Ok_0"}}));
 
 TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
     give(*ann, {kOutremont});
@@ -282,7 +267,8 @@ TEST_P(PropertyCardFaceTest, StationsAndUtilitiesShowTheirFaceAndThreeValues) {
     view(*ann, GetParam().cell);
     EXPECT_EQ(shownFaces(), QStringList({GetParam().face}));
     EXPECT_EQ(QStringList({label(2), label(6), label(8)}), GetParam().values);
-    EXPECT_EQ(QStringList({label(4), label(5), label(7), label(9), label(10)}), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(QStringList({label(4), label(5), label(7), label(9), label(10)}),
+              QStringList({"", "", "", "", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, PropertyCardFaceTest,
@@ -316,7 +302,8 @@ TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTh
     EXPECT_FALSE(card().isVisible());
     TradingCardWindow& trading = windows.trading();
     EXPECT_TRUE(trading.isVisible());
-    EXPECT_EQ(QStringList({labelText(trading, "Label1"), labelText(trading, "Label2"), labelText(trading, "Label3")}),
+    EXPECT_EQ(QStringList(
+                  {labelText(trading, "Label1"), labelText(trading, "Label2"), labelText(trading, "Label3")}),
               QStringList({"The Boulevard", "Bob", "Ann"}));
 }
 

@@ -5,25 +5,10 @@
 #include "card_fixture.h"
 #include "tax_card.h"
 
-namespace {
-constexpr Integer kIncomeTax = 4;
-constexpr Integer kLuxuryTax = 38;
-constexpr Integer kBoulevard = 39;
-}  // namespace
-
 class TaxCardTest : public CardFixture {
 protected:
     taxCellWindow& card() { return windows.taxWindow(); }
-    QStringList shownFaces() {
-        QStringList faces;
-        for (const char* face : {"Image1_0", "Image1_1"})
-            if (shown(card(), face)) faces << face;
-        return faces;
-    }
-    void land(player& p, Integer cell) {
-        placeAt(p, cell);
-        square(cell).doAction(p);
-    }
+    QStringList shownFaces() { return shownOf(card(), {"Image1_0", "Image1_1"}); }
 };
 
 struct TaxCase {

@@ -11,10 +11,6 @@
 #include "card_fixture.h"
 #include "trading_card.h"
 
-namespace {
-constexpr Integer kBoulevard = 39;
-}  // namespace
-
 class TradingCardTest : public CardFixture {
 protected:
     void SetUp() override {
@@ -26,10 +22,7 @@ protected:
     QLineEdit* amount() { return control<QLineEdit>(card(), "amount"); }
 
     QStringList buttons(bool onlyUsable) {
-        QStringList names;
-        for (const char* name : {"doneDeal", "wantIt", "wantMore", "forgetIt"})
-            if (onlyUsable ? usable(card(), name) : shown(card(), name)) names << name;
-        return names;
+        return shownOf(card(), {"doneDeal", "wantIt", "wantMore", "forgetIt"}, onlyUsable);
     }
 
     void propose(player& buyer) { card().proposeTrade(kBoulevard, buyer, "The Boulevard", "Bob"); }
@@ -49,15 +42,17 @@ TEST_F(TradingCardTest, OfferStepForAHumanBuyerOffersWantItAndForgetIt) {
     EXPECT_FALSE(shown(card(), "Label4"));
     EXPECT_TRUE(shown(card(), "Image1_1"));
     EXPECT_FALSE(shown(card(), "Image1_0"));
-    EXPECT_EQ(QStringList({labelText(card(), "Label1"), labelText(card(), "Label2"), labelText(card(), "Label3")}),
-              QStringList({"The Boulevard", "Bob", "Ann"}));
+    EXPECT_EQ(
+        QStringList({labelText(card(), "Label1"), labelText(card(), "Label2"), labelText(card(), "Label3")}),
+        QStringList({"The Boulevard", "Bob", "Ann"}));
 }
 
 TEST_F(TradingCardTest, OfferStepForAComputerBuyerHasEveryButtonDisabled) {
     propose(*cy);
     EXPECT_EQ(buttons(false), QStringList({"wantIt", "forgetIt"}));
     EXPECT_EQ(buttons(true), QStringList());
-    for (const char* name : {"doneDeal", "wantIt", "wantMore", "forgetIt"}) EXPECT_FALSE(button(card(), name)->isEnabled());
+    for (const char* name : {"doneDeal", "wantIt", "wantMore", "forgetIt"})
+        EXPECT_FALSE(button(card(), name)->isEnabled());
 }
 
 struct AnswerCase {
@@ -65,8 +60,8 @@ struct AnswerCase {
     bool ownerComputer;
     QStringList usable;
     friend void PrintTo(const AnswerCase& c, std::ostream* os) {
-        *os << (c.buyerComputer ? "computer" : "human") << " buyer, " << (c.ownerComputer ? "computer" : "human")
-            << " owner";
+        *os << (c.buyerComputer ? "computer" : "human") << " buyer, "
+            << (c.ownerComputer ? "computer" : "human") << " owner";
     }
 };
 
@@ -83,11 +78,10 @@ TEST_P(TradingCardAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
     EXPECT_EQ(labelText(card(), "Label4"), "260");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BuyerAndOwner, TradingCardAnswerTest,
-    ::testing::Values(AnswerCase{false, false, {"doneDeal", "wantMore", "forgetIt"}},
-                      AnswerCase{true, false, {"doneDeal", "forgetIt"}}, AnswerCase{false, true, {}},
-                      AnswerCase{true, true, {}}));
+INSTANTIATE_TEST_SUITE_P(BuyerAndOwner, TradingCardAnswerTest,
+                         ::testing::Values(AnswerCase{false, false, {"doneDeal", "wantMore", "forgetIt"}},
+                                           AnswerCase{true, false, {"doneDeal", "forgetIt"}},
+                                           AnswerCase{false, true, {}}, AnswerCase{true, true, {}}));
 
 TEST_F(TradingCardTest, OfferOfZeroReachesTheOwner) {
     offer("0");
@@ -132,12 +126,15 @@ struct RefusedAmountCase {
     }
 };
 
-class TradingCardRefusedAmountTest : public TradingCardTest, public ::testing::WithParamInterface<RefusedAmountCase> {};
+class TradingCardRefusedAmountTest : public TradingCardTest,
+                                     public ::testing::WithParamInterface<RefusedAmountCase> {};
 
 // An empty box or an amount above 32767 is no amount: a message, and nothing is offered.
 TEST_P(TradingCardRefusedAmountTest, AmountOutsideTheMoneyRangeIsRefusedWithAMessage) {
-    if (GetParam().more) offer("100");
-    else propose(*ann);
+    if (GetParam().more)
+        offer("100");
+    else
+        propose(*ann);
     const QStringList before = buttons(false);
     const QString asked = labelText(card(), "Label4");
 

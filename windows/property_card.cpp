@@ -86,9 +86,7 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     setFittingText(*label(1), text(sStreetName));
     setFittingText(*label(3), text(sOwner));
 
-    for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0],
-                                Mortgage_[1], Ok_[0], Ok_[1], Unmortgage_})
-        button->hide();
+    for (QPushButton* button : allButtons()) button->hide();
     buyHotel_->setEnabled(false);
     sellHotel_->setEnabled(false);
     buy_->setEnabled(false);
@@ -177,25 +175,21 @@ void CellInfoWindow::showStreetOwnerLayout() {
     Ok_[1]->show();
     buyHotel_->setEnabled(isHumanCard() && canBuild);
     sellHotel_->setEnabled(isHumanCard() && canSell);
-    if (isHumanCard() && cardPlayer->canMort(cellId)) {
-        Mortgage_[1]->show();
-        Mortgage_[1]->setEnabled(true);
-    }
-    if (isHumanCard() && cardPlayer->canUnmort(cellId)) {
-        Unmortgage_->show();
-        Unmortgage_->setEnabled(true);
-    }
+    offerMortgageButtons(*Mortgage_[1]);
 }
 
 void CellInfoWindow::showPlainOwnerLayout() {
     Ok_[0]->show();
-    if (isHumanCard() && cardPlayer->canMort(cellId)) {
-        Mortgage_[0]->show();
-        Mortgage_[0]->setEnabled(true);
-    }
-    if (isHumanCard() && cardPlayer->canUnmort(cellId)) {
-        Unmortgage_->show();
-        Unmortgage_->setEnabled(true);
+    offerMortgageButtons(*Mortgage_[0]);
+}
+
+void CellInfoWindow::offerMortgageButtons(QPushButton& mortgage) {
+    if (!isHumanCard()) return;
+    for (auto [button, allowed] : {std::pair{&mortgage, cardPlayer->canMort(cellId)},
+                                   std::pair{Unmortgage_, cardPlayer->canUnmort(cellId)}}) {
+        if (!allowed) continue;
+        button->show();
+        button->setEnabled(true);
     }
 }
 
@@ -203,9 +197,13 @@ bool CellInfoWindow::isHumanCard() const {
     return cardPlayer && !cardPlayer->isComputer2();
 }
 
+std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
+    return {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0], Mortgage_[1], Ok_[0], Ok_[1],
+            Unmortgage_};
+}
+
 bool CellInfoWindow::hasUsableButton() const {
-    for (QPushButton* button : {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0],
-                                Mortgage_[1], Ok_[0], Ok_[1], Unmortgage_})
+    for (QPushButton* button : allButtons())
         if (!button->isHidden() && button->isEnabled()) return true;
     return false;
 }

@@ -42,7 +42,10 @@ private:
     void refuseRent(Money missing);
     void showStreetOwnerLayout();
     void showPlainOwnerLayout();
+    // The layout's mortgage button, or "Unmortgage", for a human owner whose rule allows it.
+    void offerMortgageButtons(QPushButton& mortgage);
     bool isHumanCard() const;
+    std::array<QPushButton*, 11> allButtons() const;
     bool hasUsableButton() const;
     QLabel* label(int number) const { return labels_[number - 1]; }
     // Marks the player's required action done, then closes.

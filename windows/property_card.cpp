@@ -198,8 +198,8 @@ bool CellInfoWindow::isHumanCard() const {
 }
 
 std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
-    return {trade_, buy_, forget_, payRent_, buyHotel_, sellHotel_, Mortgage_[0], Mortgage_[1], Ok_[0], Ok_[1],
-            Unmortgage_};
+    return {trade_,       buy_,         forget_, payRent_, buyHotel_,  sellHotel_,
+            Mortgage_[0], Mortgage_[1], Ok_[0],  Ok_[1],   Unmortgage_};
 }
 
 bool CellInfoWindow::hasUsableButton() const {

@@ -85,7 +85,7 @@ void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::s
 
     Image1_[kAnswerFace]->hide();
     Image1_[kOfferFace]->show();
-    setFittingText(*labels_[0], QString::fromStdString(sStreetName));
+    setFittingText(*labels_[0], QString::fromStdString(streetName));
     setFittingText(*labels_[1], QString::fromStdString(ownerName));
     setFittingText(*labels_[2], QString::fromStdString(buyer->getName()));
     show();

@@ -14,6 +14,9 @@ if pactl info >/dev/null 2>&1; then
     pactl set-default-sink test_null
 fi
 
+# Every window test runs without a display.
+export QT_QPA_PLATFORM=offscreen
+
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

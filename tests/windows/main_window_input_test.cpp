@@ -15,6 +15,17 @@ void annRollsOntoSaintJacques(MainWindowGame& game) {
     game.random.generator.pushRoll(1, 2);
     game.window.rollDice_Click();
 }
+// Ann's turn begins in jail, with the jail buttons offered; her next roll is 1 and 2.
+player& annInJailWithTheCardAboutToRollThree(MainWindowGame& game) {
+    game.startGame();
+    player& ann = game.at(0);
+    ann.goToJail();
+    ann.setHasGoJFC(true);
+    game.window.UpdateTurnPlaying(0);
+    game.window.showInJail();
+    game.random.generator.pushRoll(1, 2);
+    return ann;
+}
 }  // namespace
 
 TEST(MainWindowInput, RollDiceRollsMovesAndOpensTheCardOfTheSquareLandedOn) {
@@ -153,13 +164,7 @@ TEST(MainWindowInput, EndTurnWritesNoTurnMessageOnceTheGameIsOver) {
 
 TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutTheDiceSound) {
     MainWindowGame game;
-    game.startGame();
-    player& ann = game.at(0);
-    ann.goToJail();
-    ann.setHasGoJFC(true);
-    game.window.UpdateTurnPlaying(0);
-    game.window.showInJail();
-    game.random.generator.pushRoll(1, 2);
+    player& ann = annInJailWithTheCardAboutToRollThree(game);
     game.window.pay50Rent_Click();
     EXPECT_FALSE(ann.IsInJail());
     EXPECT_EQ(ann.getBalance(), 1450);
@@ -171,13 +176,7 @@ TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutThe
 
 TEST(MainWindowInput, UsingTheJflCardLeavesJailAndRolls) {
     MainWindowGame game;
-    game.startGame();
-    player& ann = game.at(0);
-    ann.goToJail();
-    ann.setHasGoJFC(true);
-    game.window.UpdateTurnPlaying(0);
-    game.window.showInJail();
-    game.random.generator.pushRoll(1, 2);
+    player& ann = annInJailWithTheCardAboutToRollThree(game);
     game.window.useJFLCard_Click();
     EXPECT_FALSE(ann.IsInJail());
     EXPECT_FALSE(ann.hasGoJFC());

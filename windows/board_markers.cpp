@@ -18,8 +18,7 @@ bool isProperty(int cellId) {
 
 bool isStreet(int cellId) {
     static constexpr std::array<int, 6> notStreets{5, 12, 15, 25, 28, 35};
-    return isProperty(cellId) &&
-           std::find(notStreets.begin(), notStreets.end(), cellId) == notStreets.end();
+    return isProperty(cellId) && std::find(notStreets.begin(), notStreets.end(), cellId) == notStreets.end();
 }
 
 // A marker's offset from its square's top-left corner on each side of the board.
@@ -28,17 +27,25 @@ struct SideOffsets {
 
     QPoint on(BoardSide side) const {
         switch (side) {
-            case BoardSide::LeftColumn: return left;
-            case BoardSide::TopRow: return top;
-            case BoardSide::RightColumn: return right;
-            default: return bottom;
+            case BoardSide::LeftColumn:
+                return left;
+            case BoardSide::TopRow:
+                return top;
+            case BoardSide::RightColumn:
+                return right;
+            default:
+                return bottom;
         }
     }
 };
 
-bool isColumn(BoardSide side) { return side == BoardSide::LeftColumn || side == BoardSide::RightColumn; }
+bool isColumn(BoardSide side) {
+    return side == BoardSide::LeftColumn || side == BoardSide::RightColumn;
+}
 
-QSize sized(BoardSide side, QSize onRows) { return isColumn(side) ? onRows.transposed() : onRows; }
+QSize sized(BoardSide side, QSize onRows) {
+    return isColumn(side) ? onRows.transposed() : onRows;
+}
 
 const SideOffsets kOwnedBy{{0, -8}, {64, 0}, {24, 64}, {-8, 24}};
 const SideOffsets kMortgaged{{24, -12}, {56, 23}, {0, 56}, {-12, 0}};
@@ -50,20 +57,26 @@ const std::array<SideOffsets, BoardMarkers::kHotels> kHotelPlaces{{
 }};
 
 const std::array<const char*, BoardMarkers::kSlots> kSlotNames{"IsOn1", "IsOn2", "IsOn3",
-                                                                "IsOn6", "IsOn7", "IsOn8"};
+                                                               "IsOn6", "IsOn7", "IsOn8"};
 
 // The six chip slots of a square, in the order the players fill them.
 std::array<QPoint, BoardMarkers::kSlots> slotOffsets(int cellId) {
     if (cellId == 20) return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
     switch (boardSide(cellId)) {
-        case BoardSide::LeftColumn: return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
-        case BoardSide::TopRow: return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};
-        case BoardSide::RightColumn: return {{{50, 11}, {61, 11}, {50, 31}, {50, 22}, {61, 22}, {62, 32}}};
-        default: return {{{8, 56}, {19, 56}, {31, 56}, {8, 67}, {19, 67}, {31, 67}}};
+        case BoardSide::LeftColumn:
+            return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
+        case BoardSide::TopRow:
+            return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};
+        case BoardSide::RightColumn:
+            return {{{50, 11}, {61, 11}, {50, 31}, {50, 22}, {61, 22}, {62, 32}}};
+        default:
+            return {{{8, 56}, {19, 56}, {31, 56}, {8, 67}, {19, 67}, {31, 67}}};
     }
 }
 
-QString markerName(const QString& array, int cellId) { return QStringLiteral("%1_%2").arg(array).arg(cellId); }
+QString markerName(const QString& array, int cellId) {
+    return QStringLiteral("%1_%2").arg(array).arg(cellId);
+}
 
 // A marker the mouse passes through, so that a click on it is a click on the square beneath.
 QLabel* placeMarker(QWidget* board, const QString& name, QPoint place, QSize size, const QPixmap& pixmap) {
@@ -76,9 +89,12 @@ QLabel* placeMarker(QWidget* board, const QString& name, QPoint place, QSize siz
 
 QString mortgagePicture(BoardSide side) {
     switch (side) {
-        case BoardSide::LeftColumn: return QStringLiteral("mortgage_left");
-        case BoardSide::RightColumn: return QStringLiteral("mortgage_right");
-        default: return QStringLiteral("mortgage_rows");
+        case BoardSide::LeftColumn:
+            return QStringLiteral("mortgage_left");
+        case BoardSide::RightColumn:
+            return QStringLiteral("mortgage_right");
+        default:
+            return QStringLiteral("mortgage_rows");
     }
 }
 }  // namespace
@@ -86,20 +102,28 @@ QString mortgagePicture(BoardSide side) {
 BoardSide boardSide(int cellId) {
     if (cellId % 10 == 0) return BoardSide::Corner;
     switch (cellId / 10) {
-        case 0: return BoardSide::BottomRow;
-        case 1: return BoardSide::LeftColumn;
-        case 2: return BoardSide::TopRow;
-        default: return BoardSide::RightColumn;
+        case 0:
+            return BoardSide::BottomRow;
+        case 1:
+            return BoardSide::LeftColumn;
+        case 2:
+            return BoardSide::TopRow;
+        default:
+            return BoardSide::RightColumn;
     }
 }
 
 QPoint faceOrigin(int cellId) {
     const int along = kPitch * (cellId % 10);
     switch (cellId / 10) {
-        case 0: return {512 - along, 512};
-        case 1: return {0, 512 - along};
-        case 2: return cellId == 20 ? QPoint(0, 0) : QPoint(80 + along - kPitch, 0);
-        default: return cellId == 30 ? QPoint(512, 0) : QPoint(512, 80 + along - kPitch);
+        case 0:
+            return {512 - along, 512};
+        case 1:
+            return {0, 512 - along};
+        case 2:
+            return cellId == 20 ? QPoint(0, 0) : QPoint(80 + along - kPitch, 0);
+        default:
+            return cellId == 30 ? QPoint(512, 0) : QPoint(512, 80 + along - kPitch);
     }
 }
 
@@ -108,10 +132,14 @@ QSize faceSize(int cellId) {
     if (cellId % 10 == 0) return corners[cellId / 10];
     const int extent = cellId == 4 ? 50 : (cellId == 5 || cellId == 25) ? 55 : 52;
     switch (boardSide(cellId)) {
-        case BoardSide::BottomRow: return {extent, 84};
-        case BoardSide::LeftColumn: return {83, extent};
-        case BoardSide::TopRow: return {extent, 83};
-        default: return {81, extent};
+        case BoardSide::BottomRow:
+            return {extent, 84};
+        case BoardSide::LeftColumn:
+            return {83, extent};
+        case BoardSide::TopRow:
+            return {extent, 83};
+        default:
+            return {81, extent};
     }
 }
 
@@ -133,14 +161,15 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     for (int slot = 0; slot < kSlots; ++slot)
         for (int n = 0; n < kSquares; ++n) {
             if (n == 30) continue;
-            isOn_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n), faceOrigin(n) + slotOffsets(n)[slot],
-                                         QSize(10, 8), QPixmap());
+            isOn_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n),
+                                         faceOrigin(n) + slotOffsets(n)[slot], QSize(10, 8), QPixmap());
         }
     for (int h = 0; h < kHotels; ++h)
         for (int n = 0; n < kSquares; ++n) {
             if (!isStreet(n)) continue;
             const BoardSide side = boardSide(n);
-            const QString icon = isColumn(side) ? QStringLiteral("hotel_lying") : QStringLiteral("hotel_upright");
+            const QString icon =
+                isColumn(side) ? QStringLiteral("hotel_lying") : QStringLiteral("hotel_upright");
             hotels_[h][n] = placeMarker(board, markerName(QStringLiteral("Hotel%1").arg(h + 1), n),
                                         faceOrigin(n) + kHotelPlaces[h].on(side), sized(side, QSize(12, 21)),
                                         picture(icon));
@@ -153,7 +182,9 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     }
 }
 
-QWidget* BoardMarkers::lowestMarker() const { return ownedBy_[1]; }
+QWidget* BoardMarkers::lowestMarker() const {
+    return ownedBy_[1];
+}
 
 void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) {
     if (cellId < 0 || cellId >= kSquares || cellId == 30) return;
@@ -173,7 +204,8 @@ void BoardMarkers::showOwner(int cellId, const QPixmap* token) {
 
 void BoardMarkers::showHotels(int cellId, int count) {
     if (cellId < 0 || cellId >= kSquares || !hotels_[0][cellId]) return;
-    for (int h = 0; h < kHotels; ++h) hotels_[h][cellId]->setVisible(count >= 1 && count <= kHotels && h < count);
+    for (int h = 0; h < kHotels; ++h)
+        hotels_[h][cellId]->setVisible(count >= 1 && count <= kHotels && h < count);
 }
 
 void BoardMarkers::showMortgaged(int cellId, bool mortgaged) {

@@ -12,14 +12,17 @@
 #include "token_pictures.h"
 
 namespace {
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 MainWindow::MainWindow(GameWindows& windows)
     : windows_(windows),
       mediaPlayer1_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer1"))),
       mediaPlayer2_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer2"))),
-      timer1_(windows.tickMs(), [this] { return windows_.isQuitting(); }, this) {
+      timer1_(
+          windows.tickMs(), [this] { return windows_.isQuitting(); }, this) {
     setWindowTitle(QStringLiteral("Dunvara v1.0"));
     timer1_.setObjectName(QStringLiteral("Timer1"));
 
@@ -48,9 +51,13 @@ MainWindow::MainWindow(GameWindows& windows)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
+void MainWindow::init(Board& bBoard1) {
+    board_ = &bBoard1;
+}
 
-player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
+player* MainWindow::currentPlayer() const {
+    return board_ ? board_->getCurrPlayer() : nullptr;
+}
 
 void MainWindow::startGame() {
     if (!board_) return;
@@ -89,7 +96,9 @@ void MainWindow::ShowPlayers() {
     }
 }
 
-void MainWindow::showInfo(const std::string& msg) { message_->setText(text(msg)); }
+void MainWindow::showInfo(const std::string& msg) {
+    message_->setText(text(msg));
+}
 
 void MainWindow::showInJail() {
     pay50Rent_->hide();
@@ -110,13 +119,21 @@ void MainWindow::showBankRupt() {
     mediaPlayer1_->play("Bankrupt.wav");
 }
 
-void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }
+void MainWindow::setWindowVisible(bool visible) {
+    setVisible(visible);
+}
 
-QString MainWindow::playerNameText(int i) const { return isRow(i) ? rows_[i].name->text() : QString(); }
+QString MainWindow::playerNameText(int i) const {
+    return isRow(i) ? rows_[i].name->text() : QString();
+}
 
-QString MainWindow::balanceText(int i) const { return isRow(i) ? rows_[i].balance->text() : QString(); }
+QString MainWindow::balanceText(int i) const {
+    return isRow(i) ? rows_[i].balance->text() : QString();
+}
 
-QPixmap MainWindow::tokenPicture(int i) const { return isRow(i) ? rows_[i].token->pixmap() : QPixmap(); }
+QPixmap MainWindow::tokenPicture(int i) const {
+    return isRow(i) ? rows_[i].token->pixmap() : QPixmap();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();

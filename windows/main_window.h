@@ -20,7 +20,7 @@ class player;
 
 class MainWindow final : public QMainWindow, public MainWindowView {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(GameWindows& windows);
     ~MainWindow() override;
 
@@ -69,11 +69,11 @@ public:
     QString balanceText(int i) const;
     QPixmap tokenPicture(int i) const;
 
-protected:
+  protected:
     // Closing the window from its title bar ends the program.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // The window has six player rows and six board tokens, one per player id.
     static constexpr int kRows = 6;
     static bool isRow(int id) { return id >= 0 && id < kRows; }
@@ -87,22 +87,25 @@ private:
 
     void buildBoard(QWidget* board);
     void buildPanels(QWidget* central);
-    void buildTurnButtons(QWidget* central);
-    void buildDice(QWidget* central);
+    void buildTurnButtons(QWidget* board);
+    void buildDice(QWidget* board);
     void buildMenus();
 
     // The current player, or nullptr before a game is opened.
     player* currentPlayer() const;
+    // The owe-money test, worked out afresh for the current player; it changes nothing.
     bool owesMoney() const;
-    // Whether the current player still owes rent or tax on his square that he cannot pay.
+    // Whether he still owes rent or tax on his square that he cannot pay.
     bool owesOnSquare(player& p) const;
     void showOweMoneyArrangement(const player& p);
     void showNormalArrangement();
+    // The turn buttons as the owe-money test gives them now.
     void arrangeTurnButtons();
-    // Runs a turn action from a button unless a turn is in progress or the game is over.
+    // Whether a turn button may act: not while a turn is being played nor once the game is over.
     bool turnActionsAllowed() const;
 
     void waitTicks(Integer ticks);
+    // Moves all twelve dice faces up by dy pixels.
     void raiseDiceFaces(int dy);
 
     GameWindows& windows_;

@@ -10,7 +10,9 @@
 #include "wrapping_button.h"
 
 namespace {
-QString indexed(const char* array, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index); }
+QString indexed(const char* array, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
+}
 
 // A panel: its background picture unscaled at the top-left corner, cut off at its edges.
 QLabel* placePanel(QWidget* parent, const char* name, const QRect& rect, const char* background) {
@@ -37,7 +39,8 @@ QLabel* placeText(QWidget* parent, const QString& name, const QRect& rect) {
 void MainWindow::buildBoard(QWidget* board) {
     markers_ = std::make_unique<BoardMarkers>(board);
     for (int n = 0; n < 40; ++n)
-        connect(markers_->face(n), &ClickableLabel::clicked, this, [this, n] { cell_Click(static_cast<Integer>(n)); });
+        connect(markers_->face(n), &ClickableLabel::clicked, this,
+                [this, n] { cell_Click(static_cast<Integer>(n)); });
     // Where tokens overlap the lower id is on top, so they are stacked from the highest id.
     for (int i = kRows - 1; i >= 0; --i) {
         const QRect place = i == 0 ? QRect(528, 528, 48, 48) : QRect(536, 536, 40, 40);
@@ -75,7 +78,8 @@ void MainWindow::buildTurnButtons(QWidget* board) {
     declareBank_ = place("declareBank", "Declare Bankruptcy", 104, 33, &MainWindow::declareBank_Click);
     endTurn_ = place("endTurn", "End Turn", 144, 33, &MainWindow::endTurn_Click);
     pay50Rent_ = place("pay50Rent", "Pay $50 to get out of jail ", 184, 33, &MainWindow::pay50Rent_Click);
-    useJFLCard_ = place("useJFLCard", "Use Your JFL get out of jail card", 224, 49, &MainWindow::useJFLCard_Click);
+    useJFLCard_ =
+        place("useJFLCard", "Use Your JFL get out of jail card", 224, 49, &MainWindow::useJFLCard_Click);
     for (QPushButton* hidden : {declareBank_, pay50Rent_, useJFLCard_}) hidden->hide();
 }
 

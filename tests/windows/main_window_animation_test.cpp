@@ -1,15 +1,21 @@
 // The token walk, the dice roll and the main window's tick wait.
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include "main_window_game.h"
 #include "tick_wait.h"
 
 namespace {
-QString token(int id) { return QStringLiteral("PlayerToken_%1").arg(id); }
-QString face(const char* die, int value) { return QStringLiteral("%1_%2").arg(QLatin1String(die)).arg(value); }
+QString token(int id) {
+    return QStringLiteral("PlayerToken_%1").arg(id);
+}
+QString face(const char* die, int value) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(die)).arg(value);
+}
 
-QPoint faceCorner(MainWindowGame& game, int cellId) { return game.find(QStringLiteral("cell_%1").arg(cellId))->pos(); }
+QPoint faceCorner(MainWindowGame& game, int cellId) {
+    return game.find(QStringLiteral("cell_%1").arg(cellId))->pos();
+}
 
 // Counts the main window's timer ticks from now on.
 struct TickCount {
@@ -19,7 +25,9 @@ struct TickCount {
     int ticks = 0;
 };
 
-const TickWait& timer1(MainWindowGame& game) { return *game.window.findChild<TickWait*>(QStringLiteral("Timer1")); }
+const TickWait& timer1(MainWindowGame& game) {
+    return *game.window.findChild<TickWait*>(QStringLiteral("Timer1"));
+}
 }  // namespace
 
 TEST(MainWindowAnimation, AOneSquareWalkIsOneStepOfTwoTicksAndOneSound) {
@@ -29,14 +37,16 @@ TEST(MainWindowAnimation, AOneSquareWalkIsOneStepOfTwoTicksAndOneSound) {
     game.window.MoveToken(1, 5, 5);
     EXPECT_EQ(count.ticks, 2);
     EXPECT_EQ(game.find(token(1))->pos(), faceCorner(game, 5) + QPoint(6, 24));
-    EXPECT_EQ(game.soundsNamed("tokenmove.wav"), std::vector<std::string>{"MainWindow.MediaPlayer1:tokenmove.wav"});
+    EXPECT_EQ(game.soundsNamed("tokenmove.wav"),
+              std::vector<std::string>{"MainWindow.MediaPlayer1:tokenmove.wav"});
     EXPECT_FALSE(timer1(game).isTimerActive());
     EXPECT_EQ(timer1(game).ticksLeft(), 0);
 }
 
 TEST(MainWindowAnimation, ATokenStandsOnEachSquareAtTheOffsetOfItsSide) {
-    const std::vector<std::pair<int, QPoint>> offsets{{0, {24, 24}},  {3, {6, 24}},  {10, {20, 24}}, {12, {20, 6}},
-                                                      {20, {20, 20}}, {25, {6, 20}}, {30, {20, 24}}, {35, {24, 6}}};
+    const std::vector<std::pair<int, QPoint>> offsets{{0, {24, 24}},  {3, {6, 24}},   {10, {20, 24}},
+                                                      {12, {20, 6}},  {20, {20, 20}}, {25, {6, 20}},
+                                                      {30, {20, 24}}, {35, {24, 6}}};
     MainWindowGame game;
     game.startGame();
     for (const auto& [cellId, offset] : offsets) {

@@ -1,7 +1,7 @@
 // The handlers of the turn buttons, the clicks on squares and the menus.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "about_window.h"
 #include "main_window_game.h"

@@ -1,10 +1,10 @@
 // The main window's design: caption, size, every control's place and size, stacking and the loaded state.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "main_window_game.h"
 
@@ -14,7 +14,9 @@ const std::vector<int> kProperties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 1
 const std::vector<int> kStreets{1,  3,  6,  8,  9,  11, 13, 14, 16, 18, 19,
                                 21, 23, 24, 26, 27, 29, 31, 32, 34, 37, 39};
 
-QString named(const QString& array, int index) { return QStringLiteral("%1_%2").arg(array).arg(index); }
+QString named(const QString& array, int index) {
+    return QStringLiteral("%1_%2").arg(array).arg(index);
+}
 
 QRect faceRect(int n) {
     const int w = n == 4 ? 50 : (n == 5 || n == 25) ? 55 : 52;
@@ -28,11 +30,15 @@ QRect faceRect(int n) {
     return {512, 80 + 48 * (n - 31), 81, w};
 }
 
-bool onColumn(int n) { return (n > 10 && n < 20) || (n > 30 && n < 40); }
+bool onColumn(int n) {
+    return (n > 10 && n < 20) || (n > 30 && n < 40);
+}
 
 // Offsets on the bottom row, left column, top row and right column.
 using Sides = std::array<QPoint, 4>;
-QPoint onSide(const Sides& sides, int n) { return sides[n / 10]; }
+QPoint onSide(const Sides& sides, int n) {
+    return sides[n / 10];
+}
 
 struct Place {
     QString name;
@@ -42,8 +48,8 @@ struct Place {
 
 std::vector<Place> designPlaces() {
     std::vector<Place> places{
-        {"Picture4", "", {592, 0, 185, 201}},   {"Picture3", "", {592, 192, 185, 185}},
-        {"Picture5", "", {592, 376, 185, 113}}, {"Picture2", "", {592, 472, 185, 121}},
+        {"Picture4", "", {592, 0, 185, 201}},      {"Picture3", "", {592, 192, 185, 185}},
+        {"Picture5", "", {592, 376, 185, 113}},    {"Picture2", "", {592, 472, 185, 121}},
         {"Label1", "Picture3", {31, 28, 137, 41}}, {"PlayToken", "Picture2", {16, 40, 56, 56}},
         {"Label2", "Picture2", {85, 59, 81, 25}},  {"rollDice", "", {96, 104, 73, 33}},
         {"declareBank", "", {96, 104, 73, 33}},    {"endTurn", "", {96, 144, 73, 33}},
@@ -73,13 +79,16 @@ std::vector<Place> designPlaces() {
     for (int n : kProperties) {
         const QPoint at = faceRect(n).topLeft();
         places.push_back({named("OwnedBy", n), "", {at + onSide(ownedBy, n), QSize(24, 24)}});
-        places.push_back(
-            {named("IsMortaged", n), "", {at + onSide(mortgaged, n), onColumn(n) ? QSize(42, 29) : QSize(29, 42)}});
+        places.push_back({named("IsMortaged", n),
+                          "",
+                          {at + onSide(mortgaged, n), onColumn(n) ? QSize(42, 29) : QSize(29, 42)}});
     }
     for (int n : kStreets)
         for (int h = 0; h < 4; ++h)
-            places.push_back({named(QStringLiteral("Hotel%1").arg(h + 1), n), "",
-                              {faceRect(n).topLeft() + onSide(hotels[h], n), onColumn(n) ? QSize(21, 12) : QSize(12, 21)}});
+            places.push_back({named(QStringLiteral("Hotel%1").arg(h + 1), n),
+                              "",
+                              {faceRect(n).topLeft() + onSide(hotels[h], n),
+                               onColumn(n) ? QSize(21, 12) : QSize(12, 21)}});
 
     const std::array<QString, 6> slotNames{"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"};
     const std::array<QPoint, 6> rowSlots{QPoint(8, 56), QPoint(19, 56), QPoint(31, 56),
@@ -94,13 +103,14 @@ std::vector<Place> designPlaces() {
                                            QPoint(50, 22), QPoint(61, 22), QPoint(62, 32)};
     for (int n = 0; n < 40; ++n) {
         if (n == 30) continue;
-        const auto& offsets = n == 20          ? parkSlots
-                              : n <= 10        ? rowSlots
-                              : n < 20         ? leftSlots
-                              : n < 30         ? topSlots
-                                               : rightSlots;
+        const auto& offsets = n == 20   ? parkSlots
+                              : n <= 10 ? rowSlots
+                              : n < 20  ? leftSlots
+                              : n < 30  ? topSlots
+                                        : rightSlots;
         for (int k = 0; k < 6; ++k)
-            places.push_back({named(slotNames[k], n), "", {faceRect(n).topLeft() + offsets[k], QSize(10, 8)}});
+            places.push_back(
+                {named(slotNames[k], n), "", {faceRect(n).topLeft() + offsets[k], QSize(10, 8)}});
     }
     return places;
 }
@@ -168,7 +178,8 @@ TEST(MainWindowLayout, ALoadedWindowIsInItsDesignState) {
     }
     EXPECT_TRUE(game.shown("rollDice") && game.enabled("rollDice"));
     EXPECT_TRUE(game.shown("endTurn") && game.enabled("endTurn"));
-    for (const char* hidden : {"declareBank", "pay50Rent", "useJFLCard"}) EXPECT_FALSE(game.shown(hidden)) << hidden;
+    for (const char* hidden : {"declareBank", "pay50Rent", "useJFLCard"})
+        EXPECT_FALSE(game.shown(hidden)) << hidden;
     EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");
     for (int face = 1; face <= 6; ++face) {
         EXPECT_FALSE(game.shown(named("Dice1", face)));
@@ -208,7 +219,8 @@ TEST(MainWindowLayout, MenusOfferSoundVoiceExitAndAbout) {
     const auto entries = [](const QMenu* menu) {
         QStringList names;
         for (const QAction* action : menu->actions())
-            names << (action->menu() ? action->menu()->objectName() : action->objectName()) + "=" + action->text();
+            names << (action->menu() ? action->menu()->objectName() : action->objectName()) + "=" +
+                         action->text();
         return names;
     };
     QStringList bar;

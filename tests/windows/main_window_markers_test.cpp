@@ -8,7 +8,9 @@
 namespace {
 const std::array<const char*, 6> kSlots{"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"};
 
-QString on(const char* array, int cellId) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(cellId); }
+QString on(const char* array, int cellId) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(cellId);
+}
 
 // Six players whose tokens are 0, 2, 4, ... 10, in turn order.
 MainWindowGame sixPlayers() {
@@ -65,7 +67,8 @@ TEST(MainWindowMarkers, HotelMarkersFollowTheStreetsHotelCount) {
     Street& rachel = game.street(32);
     const auto hotelsShown = [&] {
         int shown = 0;
-        for (const char* hotel : {"Hotel1", "Hotel2", "Hotel3", "Hotel4"}) shown += game.shown(on(hotel, 32)) ? 1 : 0;
+        for (const char* hotel : {"Hotel1", "Hotel2", "Hotel3", "Hotel4"})
+            shown += game.shown(on(hotel, 32)) ? 1 : 0;
         return shown;
     };
     for (int built = 1; built <= 3; ++built) rachel.addHotel();

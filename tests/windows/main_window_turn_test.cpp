@@ -1,6 +1,6 @@
 // The player list, the turn panel, the jail buttons and the owe-money state of the turn buttons.
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include "main_window_game.h"
 #include "player.h"
@@ -10,9 +10,12 @@ namespace {
 // What a user sees of the three turn buttons, e.g. "roll hidden end hidden bank enabled".
 std::string turnButtons(const MainWindowGame& game) {
     std::string seen;
-    for (const auto& [name, label] : {std::pair{"rollDice", "roll"}, {"endTurn", "end"}, {"declareBank", "bank"}}) {
+    for (const auto& [name, label] :
+         {std::pair{"rollDice", "roll"}, {"endTurn", "end"}, {"declareBank", "bank"}}) {
         if (!seen.empty()) seen += ' ';
-        seen += std::string(label) + (!game.shown(name) ? " hidden" : game.enabled(name) ? " enabled" : " disabled");
+        seen += std::string(label) + (!game.shown(name)    ? " hidden"
+                                      : game.enabled(name) ? " enabled"
+                                                           : " disabled");
     }
     return seen;
 }
@@ -29,9 +32,13 @@ struct OweCase {
     std::string expected;
 };
 
-void giveBoulevardToBob(MainWindowGame& game) { game.property(39).setOwner(&game.at(1)); }
+void giveBoulevardToBob(MainWindowGame& game) {
+    game.property(39).setOwner(&game.at(1));
+}
 
-void leaveAnnWith(player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
+void leaveAnnWith(player& ann, Money balance) {
+    ann.debit(static_cast<Money>(ann.getBalance() - balance));
+}
 
 // Ann rolls onto square cellId: the panel switches to "End Turn" as the turn cycle does.
 void rollOnto(MainWindowGame& game, int cellId) {
@@ -166,7 +173,8 @@ TEST(MainWindowTurnPanel, StartGameWithAHumanFirstDrawsRowsAndTokensAndOffersThe
         SCOPED_TRACE(i);
         EXPECT_EQ(game.textOf(QStringLiteral("PlayerName_%1").arg(i)), seats[i].first);
         EXPECT_EQ(game.textOf(QStringLiteral("Balance_%1").arg(i)), "1500");
-        EXPECT_EQ(game.pictureOf(QStringLiteral("Token_%1").arg(i)).cacheKey(), tokenPixmap(seats[i].second).cacheKey());
+        EXPECT_EQ(game.pictureOf(QStringLiteral("Token_%1").arg(i)).cacheKey(),
+                  tokenPixmap(seats[i].second).cacheKey());
         EXPECT_EQ(game.pictureOf(QStringLiteral("PlayerToken_%1").arg(i)).cacheKey(),
                   tokenPixmap(seats[i].second).cacheKey());
         EXPECT_TRUE(game.shown(QStringLiteral("PlayerToken_%1").arg(i)));
@@ -211,7 +219,8 @@ TEST(MainWindowTurnPanel, ShowInJailOffersTheWaysOutThatApply) {
         bool card;
         bool payEnabled;
     };
-    for (const JailCase& jail : {JailCase{49, false, false}, JailCase{50, false, true}, JailCase{50, true, true}}) {
+    for (const JailCase& jail :
+         {JailCase{49, false, false}, JailCase{50, false, true}, JailCase{50, true, true}}) {
         SCOPED_TRACE(jail.balance);
         MainWindowGame game;
         game.startGame();

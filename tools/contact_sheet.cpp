@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
             rowHeight = 0;
         }
         placed.append({name, QRect(QPoint(x, y), size)});
-        x += std::max(size.width(), 90) + kMargin;
+        x += std::max(size.width(), 130) + kMargin;
         rowHeight = std::max(rowHeight, size.height());
     }
 

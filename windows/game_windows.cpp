@@ -126,7 +126,17 @@ void GameWindows::showMessageBox(const QString& title, const QString& text, QMes
     box.exec();
 }
 
+namespace {
+GameWindows::SoundChannels& defaultSoundChannels() {
+    static GameWindows::SoundChannels channels;
+    return channels;
+}
+}  // namespace
+
+void GameWindows::setDefaultSoundChannels(SoundChannels channels) { defaultSoundChannels() = std::move(channels); }
+
 std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
     if (soundChannels_) return soundChannels_(name);
+    if (defaultSoundChannels()) return defaultSoundChannels()(name);
     return std::make_unique<QtSoundPlayer>();
 }

@@ -81,6 +81,9 @@ class GameWindows final : public GameUi {
     using SoundChannels = std::function<std::unique_ptr<SoundPlayer>(const QString& name)>;
     std::unique_ptr<SoundPlayer> newSoundChannel(const QString& name);
     void setSoundChannels(SoundChannels channels) { soundChannels_ = std::move(channels); }
+    // The same for every GameWindows of the process that has none of its own: test programs that are not
+    // about sound play into silent channels, so they never touch the audio system.
+    static void setDefaultSoundChannels(SoundChannels channels);
 
   private:
     int tickMs_;

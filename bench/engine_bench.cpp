@@ -13,7 +13,9 @@ namespace {
 void setLengthCounters(benchmark::State& state, std::vector<int> turns) {
     if (turns.empty()) return;
     std::sort(turns.begin(), turns.end());
-    auto at = [&](double share) { return static_cast<double>(turns[static_cast<std::size_t>(share * (turns.size() - 1))]); };
+    auto at = [&](double share) {
+        return static_cast<double>(turns[static_cast<std::size_t>(share * (turns.size() - 1))]);
+    };
     state.counters["turns_min"] = turns.front();
     state.counters["turns_p10"] = at(0.10);
     state.counters["turns_p50"] = at(0.50);
@@ -36,9 +38,10 @@ void WholeFourPlayerGames(benchmark::State& state) {
         unfinished += !report.finished;
         benchmark::DoNotOptimize(report.turns);
     }
-    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["turns_per_s"] = benchmark::Counter(static_cast<double>(std::accumulate(turns.begin(), turns.end(), 0LL)),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["turns_per_s"] = benchmark::Counter(
+        static_cast<double>(std::accumulate(turns.begin(), turns.end(), 0LL)), benchmark::Counter::kIsRate);
     state.counters["unfinished"] = unfinished;
     setLengthCounters(state, std::move(turns));
 }

@@ -54,7 +54,8 @@ public:
     // Opens the card and returns at once. cellInfo: a street's 8 values (price, rent, rents with 1..4 hotels,
     // mortgage value, hotel cost) or a station's or utility's 3 (price, rent, mortgage value).
     virtual void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                              player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) = 0;
+                              player& currPlayer1, const std::string& sStreetName,
+                              const std::string& sOwner) = 0;
     // Pauses 20 ticks (dispatching events), enables the main window and hides the card. Always true.
     virtual bool computerThink() = 0;
     // Closes the card and opens the trading card's offer step for the card's player and square.

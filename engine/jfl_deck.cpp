@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "random.h"
 #include "board.h"
+#include "random.h"
 
 namespace {
 

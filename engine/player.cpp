@@ -13,7 +13,8 @@ constexpr Money kSalary = 200;
 
 std::string player::getTokenName() const { return std::to_string(token); }
 
-void player::init(Integer iId, const std::string& sName, Board& bBoard1, bool is_Computer, Integer token_Name) {
+void player::init(Integer iId, const std::string& sName, Board& bBoard1, bool is_Computer,
+                  Integer token_Name) {
     id = iId;
     name = sName;
     doubleCount = 0;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr Integer kSquares = 40;
 
-void playEffect(player& p, const char* fileName) { p.getBoard().getUi().mainWindow().MediaPlayer1().play(fileName); }
+void playEffect(player& p, const char* fileName) {
+    p.getBoard().getUi().mainWindow().MediaPlayer1().play(fileName);
+}
 
 // Districts 1 and 8 have two streets, the others three.
 int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
@@ -102,12 +104,8 @@ void buildInSweeps(player& p) {
 
 void player::autoPlay(Integer opt) {
     switch (opt) {
-    case 0:
-        leaveJailAndRoll(*this);
-        break;
-    case 1:
-        liftMortgagesAndLand(*this);
-        break;
+    case 0: leaveJailAndRoll(*this); break;
+    case 1: liftMortgagesAndLand(*this); break;
     case 2:
         settleSquare(*this);
         if (balance > 200) autoTrade();
@@ -120,8 +118,7 @@ void player::autoPlay(Integer opt) {
         setDidAction(true);
         if (balance > 200) buildInSweeps(*this);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

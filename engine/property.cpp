@@ -46,8 +46,8 @@ void Ownable::showInfo(player& p, Integer& opt) {
             ownerName = owner->getName();
         }
     }
-    prop.getCell().getBoard().getUi().propertyCard().showInfoCard(id, groupCode(), cardValues(), opt, p, getName(),
-                                                                  ownerName);
+    prop.getCell().getBoard().getUi().propertyCard().showInfoCard(id, groupCode(), cardValues(), opt, p,
+                                                                  getName(), ownerName);
 }
 
 std::vector<Money> Ownable::cardValues() const {
@@ -59,16 +59,11 @@ Money Street::getRent() { return hotelCount != 0 ? getRentWithHotels(hotelCount)
 Money Street::getRentWithHotels(Integer numHotels) const {
     const Money price = prop.getPrice();
     switch (numHotels) {
-    case 1:
-        return roundMoney(price * 0.5);
-    case 2:
-        return roundMoney(price * 1.2);
-    case 3:
-        return saturateMoney(price * 2LL);
-    case 4:
-        return roundMoney(price * 2.5);
-    default:
-        return 0;
+    case 1: return roundMoney(price * 0.5);
+    case 2: return roundMoney(price * 1.2);
+    case 3: return saturateMoney(price * 2LL);
+    case 4: return roundMoney(price * 2.5);
+    default: return 0;
     }
 }
 
@@ -95,6 +90,6 @@ void Street::init(const cell& cCell, Money iPrice, Integer iId) {
 Integer Street::groupCode() const { return roundMoney(distId / 10.0); }
 
 std::vector<Money> Street::cardValues() const {
-    return {prop.getPrice(),         prop.getRent(),       getRentWithHotels(1), getRentWithHotels(2),
-            getRentWithHotels(3),    getRentWithHotels(4), prop.getMortgage(),   getHotelCost()};
+    return {prop.getPrice(),      prop.getRent(),       getRentWithHotels(1), getRentWithHotels(2),
+            getRentWithHotels(3), getRentWithHotels(4), prop.getMortgage(),   getHotelCost()};
 }

@@ -40,8 +40,8 @@ double MixingGenerator::next() {
 
 RandomSource& systemRandom() {
     static SystemClock clock;
-    static MixingGenerator generator{static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())};
+    static MixingGenerator generator{
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     static RandomSource source{clock, generator};
     return source;
 }

@@ -5,6 +5,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# The code keeps the project's format.
+find engine windows app tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+echo "Format: every source file is formatted."
+
 # A private PulseAudio server with a null sink, for the tests that record what the game plays.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"

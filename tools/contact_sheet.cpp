@@ -29,7 +29,8 @@ QPoint squarePlace(int n) {
 void drawBoard(QPainter& painter, QPoint origin) {
     painter.drawPixmap(origin + QPoint(80, 80), picture(QStringLiteral("board_centre")));
     for (int n = 0; n < 40; ++n) {
-        painter.drawPixmap(origin + squarePlace(n), picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
+        painter.drawPixmap(origin + squarePlace(n),
+                           picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
     }
     // A few markers where the main window puts them, to judge how they sit on the faces.
     const QPoint bottom = origin + squarePlace(3);
@@ -53,7 +54,8 @@ void drawBoard(QPainter& painter, QPoint origin) {
     painter.drawPixmap(QRect(origin + QPoint(304, 416), QSize(55, 47)), picture(QStringLiteral("die_3")));
 }
 
-void label(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment align, int pixelSize = 13) {
+void label(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment align,
+           int pixelSize = 13) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
@@ -93,10 +95,11 @@ void drawCards(QPainter& painter, QPoint origin) {
     const struct {
         QRect rect;
         const char* text;
-    } values[] = {{{24, 24, 153, 17}, "The Boulevard"}, {{24, 43, 153, 17}, "$500"}, {{24, 64, 153, 17}, "Ann"},
-                  {{72, 96, 113, 17}, "$50"},          {{112, 112, 73, 17}, "$200"}, {{112, 130, 73, 17}, "$600"},
-                  {{112, 148, 73, 17}, "$1400"},       {{112, 164, 73, 17}, "$1700"}, {{128, 200, 57, 17}, "$250"},
-                  {{120, 216, 65, 17}, "$200"}};
+    } values[] = {{{24, 24, 153, 17}, "The Boulevard"}, {{24, 43, 153, 17}, "$500"},
+                  {{24, 64, 153, 17}, "Ann"},           {{72, 96, 113, 17}, "$50"},
+                  {{112, 112, 73, 17}, "$200"},         {{112, 130, 73, 17}, "$600"},
+                  {{112, 148, 73, 17}, "$1400"},        {{112, 164, 73, 17}, "$1700"},
+                  {{128, 200, 57, 17}, "$250"},         {{120, 216, 65, 17}, "$200"}};
     for (const auto& value : values) {
         const bool centred = value.rect.top() < 90;
         label(painter, value.rect.translated(origin), QString::fromLatin1(value.text),
@@ -111,7 +114,8 @@ void drawCards(QPainter& painter, QPoint origin) {
     }
     const QPoint jfl = origin + QPoint(430, 0);
     painter.drawPixmap(jfl + QPoint(-5, -2), picture(QStringLiteral("card_jfl")));
-    label(painter, QRect(jfl + QPoint(24, 120), QSize(161, 105)), QStringLiteral("Advance to GO"), Qt::AlignHCenter, 18);
+    label(painter, QRect(jfl + QPoint(24, 120), QSize(161, 105)), QStringLiteral("Advance to GO"),
+          Qt::AlignHCenter, 18);
 }
 
 }  // namespace
@@ -122,7 +126,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: contact_sheet <output.png>\n");
         return 2;
     }
-    QStringList names = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    QStringList names =
+        QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
     for (QString& name : names) name.chop(4);
 
     // Lay the pictures out in rows first, to know the sheet's height.

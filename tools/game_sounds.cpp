@@ -17,14 +17,18 @@ Sound gameStart() {
         int note;
         double beats;
     };
-    const Step melody[] = {{67, 1}, {72, 1}, {76, 1}, {79, 2}, {76, 1}, {79, 3},
-                           {81, 1}, {79, 1}, {77, 1}, {76, 1}, {74, 2}, {79, 2}, {84, 5}};
+    const Step melody[] = {{67, 1}, {72, 1}, {76, 1}, {79, 2}, {76, 1}, {79, 3}, {81, 1},
+                           {79, 1}, {77, 1}, {76, 1}, {74, 2}, {79, 2}, {84, 5}};
     const double beat = 0.16;
     double t = 0;
     for (const Step& step : melody) {
         const double length = step.beats * beat;
-        sound.tone({.start = t, .length = length, .from = pitch(step.note), .amplitude = 0.32,
-                    .envelope = {.attack = 0.01, .decay = 0.5, .release = 0.03}, .wave = Wave::Square});
+        sound.tone({.start = t,
+                    .length = length,
+                    .from = pitch(step.note),
+                    .amplitude = 0.32,
+                    .envelope = {.attack = 0.01, .decay = 0.5, .release = 0.03},
+                    .wave = Wave::Square});
         if (step.beats >= 2) chime(sound, t, pitch(step.note + 12), 0.18, 0.3);
         t += length;
     }
@@ -32,13 +36,21 @@ Sound gameStart() {
     t = 0;
     for (const Step& step : bass) {
         const double length = step.beats * beat;
-        sound.tone({.start = t, .length = length, .from = pitch(step.note), .amplitude = 0.4,
-                    .envelope = {.attack = 0.01, .decay = 0.6, .release = 0.04}, .wave = Wave::Triangle});
+        sound.tone({.start = t,
+                    .length = length,
+                    .from = pitch(step.note),
+                    .amplitude = 0.4,
+                    .envelope = {.attack = 0.01, .decay = 0.6, .release = 0.04},
+                    .wave = Wave::Triangle});
         t += length;
     }
     for (int note : {72, 76, 79}) {
-        sound.tone({.start = 2.72, .length = 1.2, .from = pitch(note), .amplitude = 0.14,
-                    .envelope = {.attack = 0.02, .decay = 0.7, .release = 0.3}, .wave = Wave::Square});
+        sound.tone({.start = 2.72,
+                    .length = 1.2,
+                    .from = pitch(note),
+                    .amplitude = 0.14,
+                    .envelope = {.attack = 0.02, .decay = 0.7, .release = 0.3},
+                    .wave = Wave::Square});
     }
     return sound;
 }
@@ -57,7 +69,10 @@ Sound playerType() {
     Sound sound(0.1);
     for (double start : {0.0, 0.045}) {
         sound.noise(start, 0.02, 1.0, {.attack = 0.0005, .decay = 0.004, .release = 0.005}, 3000, 1.2);
-        sound.tone({.start = start, .length = 0.03, .from = 1800, .amplitude = 0.3,
+        sound.tone({.start = start,
+                    .length = 0.03,
+                    .from = 1800,
+                    .amplitude = 0.3,
                     .envelope = {.attack = 0.0005, .decay = 0.006}});
     }
     return sound;
@@ -65,7 +80,11 @@ Sound playerType() {
 
 Sound chooseToken() {
     Sound sound(0.12);
-    sound.tone({.start = 0, .length = 0.09, .from = 250, .to = 1100, .amplitude = 0.8,
+    sound.tone({.start = 0,
+                .length = 0.09,
+                .from = 250,
+                .to = 1100,
+                .amplitude = 0.8,
                 .envelope = {.attack = 0.002, .decay = 0.03, .release = 0.02}});
     sound.noise(0, 0.02, 0.4, {.attack = 0.0005, .decay = 0.005}, 1500, 1);
     return sound;
@@ -74,7 +93,11 @@ Sound chooseToken() {
 Sound tokenMove() {
     Sound sound(0.08);
     sound.noise(0, 0.05, 1.0, {.attack = 0.001, .decay = 0.012}, 400, 0.8);
-    sound.tone({.start = 0, .length = 0.06, .from = 140, .to = 90, .amplitude = 0.6,
+    sound.tone({.start = 0,
+                .length = 0.06,
+                .from = 140,
+                .to = 90,
+                .amplitude = 0.6,
                 .envelope = {.attack = 0.001, .decay = 0.015}});
     sound.noise(0, 0.01, 0.3, {.attack = 0.0005, .decay = 0.002}, 2500, 2);
     return sound;
@@ -99,9 +122,14 @@ Sound diceRoll() {
 Sound policeSiren() {
     Sound sound(1.45);
     for (auto [octave, amplitude] : {std::pair{1.0, 0.55}, std::pair{0.5, 0.2}}) {
-        sound.tone({.start = 0, .length = 1.45, .from = 800 * octave, .amplitude = amplitude,
-                    .envelope = {.attack = 0.05, .release = 0.15}, .wave = Wave::Square,
-                    .vibratoRate = 1.4, .vibratoDepth = 0.27});
+        sound.tone({.start = 0,
+                    .length = 1.45,
+                    .from = 800 * octave,
+                    .amplitude = amplitude,
+                    .envelope = {.attack = 0.05, .release = 0.15},
+                    .wave = Wave::Square,
+                    .vibratoRate = 1.4,
+                    .vibratoDepth = 0.27});
     }
     return sound;
 }
@@ -111,7 +139,11 @@ Sound jailDoor() {
     Sound sound(0.9);
     sound.noise(0, 0.04, 0.8, {.attack = 0.0005, .decay = 0.01}, 2500, 1.5);
     sound.bell(0, 180, 0.8, 0.25, {{1, 1}, {2.76, 0.7}, {5.4, 0.5}, {8.93, 0.3}, {13.3, 0.2}});
-    sound.tone({.start = 0, .length = 0.15, .from = 110, .to = 70, .amplitude = 0.6,
+    sound.tone({.start = 0,
+                .length = 0.15,
+                .from = 110,
+                .to = 70,
+                .amplitude = 0.6,
                 .envelope = {.attack = 0.001, .decay = 0.05}});
     sound.noise(0.32, 0.02, 0.5, {.attack = 0.0005, .decay = 0.004}, 4000, 2);
     sound.bell(0.32, 420, 0.4, 0.08, {{1, 1}, {2.4, 0.6}, {4.1, 0.3}});
@@ -150,7 +182,11 @@ Sound hammering() {
     Sound sound(0.95);
     for (double t : {0.0, 0.28, 0.56}) {
         const double amplitude = t > 0.5 ? 1.0 : 0.8;
-        sound.tone({.start = t, .length = 0.1, .from = 220, .to = 110, .amplitude = 0.7 * amplitude,
+        sound.tone({.start = t,
+                    .length = 0.1,
+                    .from = 220,
+                    .to = 110,
+                    .amplitude = 0.7 * amplitude,
                     .envelope = {.attack = 0.001, .decay = 0.03}});
         sound.noise(t, 0.03, 0.6 * amplitude, {.attack = 0.0005, .decay = 0.006}, 2000, 1);
         sound.bell(t, 1250, 0.35 * amplitude, 0.06, {{1, 1}, {2.7, 0.4}});
@@ -160,7 +196,11 @@ Sound hammering() {
 
 Sound rubberStamp() {
     Sound sound(0.55);
-    sound.tone({.start = 0, .length = 0.35, .from = 95, .to = 45, .amplitude = 1.0,
+    sound.tone({.start = 0,
+                .length = 0.35,
+                .from = 95,
+                .to = 45,
+                .amplitude = 1.0,
                 .envelope = {.attack = 0.002, .decay = 0.09}});
     sound.noise(0, 0.12, 0.8, {.attack = 0.001, .decay = 0.03}, 250, 0.7);
     sound.noise(0, 0.02, 0.3, {.attack = 0.0005, .decay = 0.004}, 1500, 1);
@@ -172,11 +212,21 @@ Sound bankrupt() {
     Sound sound(1.5);
     const int notes[] = {55, 54, 53};
     for (int i = 0; i < 3; ++i) {
-        sound.tone({.start = 0.3 * i, .length = 0.28, .from = pitch(notes[i]), .amplitude = 0.6,
-                    .envelope = {.attack = 0.03, .release = 0.05}, .wave = Wave::Brass});
+        sound.tone({.start = 0.3 * i,
+                    .length = 0.28,
+                    .from = pitch(notes[i]),
+                    .amplitude = 0.6,
+                    .envelope = {.attack = 0.03, .release = 0.05},
+                    .wave = Wave::Brass});
     }
-    sound.tone({.start = 0.9, .length = 0.55, .from = pitch(52), .to = pitch(52) * 0.94, .amplitude = 0.6,
-                .envelope = {.attack = 0.03, .release = 0.12}, .wave = Wave::Brass, .vibratoRate = 5.5,
+    sound.tone({.start = 0.9,
+                .length = 0.55,
+                .from = pitch(52),
+                .to = pitch(52) * 0.94,
+                .amplitude = 0.6,
+                .envelope = {.attack = 0.03, .release = 0.12},
+                .wave = Wave::Brass,
+                .vibratoRate = 5.5,
                 .vibratoDepth = 0.012});
     return sound;
 }
@@ -185,10 +235,10 @@ Sound bankrupt() {
 
 std::vector<GameSound> gameSounds() {
     std::vector<GameSound> sounds{
-        {"gamestart.wav", gameStart()},  {"playertype.wav", playerType()}, {"choosetoken.wav", chooseToken()},
-        {"tokenmove.wav", tokenMove()},  {"diceroll.wav", diceRoll()},     {"newpolice.wav", policeSiren()},
-        {"jailthere.wav", jailDoor()},   {"pay.wav", payMoney()},          {"buy.wav", receiveMoney()},
-        {"building.wav", hammering()},   {"mortaged.wav", rubberStamp()},  {"bankrupt.wav", bankrupt()},
+        {"gamestart.wav", gameStart()}, {"playertype.wav", playerType()}, {"choosetoken.wav", chooseToken()},
+        {"tokenmove.wav", tokenMove()}, {"diceroll.wav", diceRoll()},     {"newpolice.wav", policeSiren()},
+        {"jailthere.wav", jailDoor()},  {"pay.wav", payMoney()},          {"buy.wav", receiveMoney()},
+        {"building.wav", hammering()},  {"mortaged.wav", rubberStamp()},  {"bankrupt.wav", bankrupt()},
     };
     for (int player = 1; player <= 6; ++player) {
         sounds.push_back({"player" + std::to_string(player) + ".wav", playerChime(player)});

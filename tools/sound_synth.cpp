@@ -9,7 +9,8 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 double level(const Envelope& envelope, double t, double length) {
-    double gain = t < envelope.attack ? t / envelope.attack : std::exp(-(t - envelope.attack) / envelope.decay);
+    double gain =
+        t < envelope.attack ? t / envelope.attack : std::exp(-(t - envelope.attack) / envelope.decay);
     const double untilEnd = length - t;
     if (untilEnd < envelope.release) gain *= std::max(0.0, untilEnd / envelope.release);
     return gain;
@@ -57,7 +58,8 @@ void Sound::tone(const Note& note) {
         const double vibrato = 1 + note.vibratoDepth * std::sin(kTwoPi * note.vibratoRate * t);
         const double frequency = note.from * std::pow(to / note.from, progress) * vibrato;
         phase += kTwoPi * frequency / kSampleRate;
-        add(first + i, note.amplitude * level(note.envelope, t, note.length) * waveform(note.wave, phase, progress));
+        add(first + i,
+            note.amplitude * level(note.envelope, t, note.length) * waveform(note.wave, phase, progress));
     }
 }
 
@@ -113,7 +115,8 @@ std::vector<std::int16_t> Sound::finish(double peakDb, double silenceAfter) cons
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         const std::size_t left = samples_.size() - i;
         const double gain = left < fade ? static_cast<double>(left) / static_cast<double>(fade) : 1.0;
-        out[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples_[i] * scale * gain), -32768L, 32767L));
+        out[i] =
+            static_cast<std::int16_t>(std::clamp(std::lround(samples_[i] * scale * gain), -32768L, 32767L));
     }
     return out;
 }

@@ -42,7 +42,8 @@ public:
 
     void tone(const Note& note);
     // Inharmonic partials struck together; higher partials die away faster, as in metal and glass.
-    void bell(double start, double frequency, double amplitude, double decay, std::initializer_list<Partial> partials);
+    void bell(double start, double frequency, double amplitude, double decay,
+              std::initializer_list<Partial> partials);
     // White noise through a band-pass filter around centre Hz (q sets how narrow).
     void noise(double start, double length, double amplitude, Envelope envelope, double centre, double q);
 

@@ -20,9 +20,9 @@ void writeWav(const std::filesystem::path& path, const std::vector<std::int16_t>
     out.write("RIFF", 4);
     putLittleEndian(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    putLittleEndian(out, 16, 4);        // size of the fmt chunk
-    putLittleEndian(out, 1, 2);         // PCM
-    putLittleEndian(out, 1, 2);         // mono
+    putLittleEndian(out, 16, 4);  // size of the fmt chunk
+    putLittleEndian(out, 1, 2);   // PCM
+    putLittleEndian(out, 1, 2);   // mono
     putLittleEndian(out, rate, 4);
     putLittleEndian(out, rate * 2, 4);  // bytes per second
     putLittleEndian(out, 2, 2);         // bytes per frame

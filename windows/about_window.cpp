@@ -71,6 +71,4 @@ About_Help::About_Help(GameWindows&) {
               [this] { Command1_Click(); });
 }
 
-void About_Help::Command1_Click() {
-    hide();
-}
+void About_Help::Command1_Click() { hide(); }

@@ -7,7 +7,7 @@ class GameWindows;
 
 class About_Help final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit About_Help(GameWindows& windows);
 
     // "Ok": hides the window; it stays loaded for the next Help > About.

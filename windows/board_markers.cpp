@@ -27,25 +27,17 @@ struct SideOffsets {
 
     QPoint on(BoardSide side) const {
         switch (side) {
-            case BoardSide::LeftColumn:
-                return left;
-            case BoardSide::TopRow:
-                return top;
-            case BoardSide::RightColumn:
-                return right;
-            default:
-                return bottom;
+        case BoardSide::LeftColumn: return left;
+        case BoardSide::TopRow: return top;
+        case BoardSide::RightColumn: return right;
+        default: return bottom;
         }
     }
 };
 
-bool isColumn(BoardSide side) {
-    return side == BoardSide::LeftColumn || side == BoardSide::RightColumn;
-}
+bool isColumn(BoardSide side) { return side == BoardSide::LeftColumn || side == BoardSide::RightColumn; }
 
-QSize sized(BoardSide side, QSize onRows) {
-    return isColumn(side) ? onRows.transposed() : onRows;
-}
+QSize sized(BoardSide side, QSize onRows) { return isColumn(side) ? onRows.transposed() : onRows; }
 
 const SideOffsets kOwnedBy{{0, -8}, {64, 0}, {24, 64}, {-8, 24}};
 const SideOffsets kMortgaged{{24, -12}, {56, 23}, {0, 56}, {-12, 0}};
@@ -63,14 +55,10 @@ const std::array<const char*, BoardMarkers::kSlots> kSlotNames{"IsOn1", "IsOn2",
 std::array<QPoint, BoardMarkers::kSlots> slotOffsets(int cellId) {
     if (cellId == 20) return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
     switch (boardSide(cellId)) {
-        case BoardSide::LeftColumn:
-            return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
-        case BoardSide::TopRow:
-            return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};
-        case BoardSide::RightColumn:
-            return {{{50, 11}, {61, 11}, {50, 31}, {50, 22}, {61, 22}, {62, 32}}};
-        default:
-            return {{{8, 56}, {19, 56}, {31, 56}, {8, 67}, {19, 67}, {31, 67}}};
+    case BoardSide::LeftColumn: return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
+    case BoardSide::TopRow: return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};
+    case BoardSide::RightColumn: return {{{50, 11}, {61, 11}, {50, 31}, {50, 22}, {61, 22}, {62, 32}}};
+    default: return {{{8, 56}, {19, 56}, {31, 56}, {8, 67}, {19, 67}, {31, 67}}};
     }
 }
 
@@ -89,12 +77,9 @@ QLabel* placeMarker(QWidget* board, const QString& name, QPoint place, QSize siz
 
 QString mortgagePicture(BoardSide side) {
     switch (side) {
-        case BoardSide::LeftColumn:
-            return QStringLiteral("mortgage_left");
-        case BoardSide::RightColumn:
-            return QStringLiteral("mortgage_right");
-        default:
-            return QStringLiteral("mortgage_rows");
+    case BoardSide::LeftColumn: return QStringLiteral("mortgage_left");
+    case BoardSide::RightColumn: return QStringLiteral("mortgage_right");
+    default: return QStringLiteral("mortgage_rows");
     }
 }
 }  // namespace
@@ -102,28 +87,20 @@ QString mortgagePicture(BoardSide side) {
 BoardSide boardSide(int cellId) {
     if (cellId % 10 == 0) return BoardSide::Corner;
     switch (cellId / 10) {
-        case 0:
-            return BoardSide::BottomRow;
-        case 1:
-            return BoardSide::LeftColumn;
-        case 2:
-            return BoardSide::TopRow;
-        default:
-            return BoardSide::RightColumn;
+    case 0: return BoardSide::BottomRow;
+    case 1: return BoardSide::LeftColumn;
+    case 2: return BoardSide::TopRow;
+    default: return BoardSide::RightColumn;
     }
 }
 
 QPoint faceOrigin(int cellId) {
     const int along = kPitch * (cellId % 10);
     switch (cellId / 10) {
-        case 0:
-            return {512 - along, 512};
-        case 1:
-            return {0, 512 - along};
-        case 2:
-            return cellId == 20 ? QPoint(0, 0) : QPoint(80 + along - kPitch, 0);
-        default:
-            return cellId == 30 ? QPoint(512, 0) : QPoint(512, 80 + along - kPitch);
+    case 0: return {512 - along, 512};
+    case 1: return {0, 512 - along};
+    case 2: return cellId == 20 ? QPoint(0, 0) : QPoint(80 + along - kPitch, 0);
+    default: return cellId == 30 ? QPoint(512, 0) : QPoint(512, 80 + along - kPitch);
     }
 }
 
@@ -132,14 +109,10 @@ QSize faceSize(int cellId) {
     if (cellId % 10 == 0) return corners[cellId / 10];
     const int extent = cellId == 4 ? 50 : (cellId == 5 || cellId == 25) ? 55 : 52;
     switch (boardSide(cellId)) {
-        case BoardSide::BottomRow:
-            return {extent, 84};
-        case BoardSide::LeftColumn:
-            return {83, extent};
-        case BoardSide::TopRow:
-            return {extent, 83};
-        default:
-            return {81, extent};
+    case BoardSide::BottomRow: return {extent, 84};
+    case BoardSide::LeftColumn: return {83, extent};
+    case BoardSide::TopRow: return {extent, 83};
+    default: return {81, extent};
     }
 }
 
@@ -182,9 +155,7 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     }
 }
 
-QWidget* BoardMarkers::lowestMarker() const {
-    return ownedBy_[1];
-}
+QWidget* BoardMarkers::lowestMarker() const { return ownedBy_[1]; }
 
 void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) {
     if (cellId < 0 || cellId >= kSquares || cellId == 30) return;

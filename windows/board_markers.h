@@ -21,7 +21,7 @@ QPoint faceOrigin(int cellId);
 QSize faceSize(int cellId);
 
 class BoardMarkers {
-  public:
+public:
     static constexpr int kHotels = 4;
     static constexpr int kSlots = 6;
 
@@ -40,7 +40,7 @@ class BoardMarkers {
     void showHotels(int cellId, int count);
     void showMortgaged(int cellId, bool mortgaged);
 
-  private:
+private:
     std::array<ClickableLabel*, 40> faces_{};
     // Only the squares that can carry a marker have one; the others stay null.
     std::array<QLabel*, 40> ownedBy_{};

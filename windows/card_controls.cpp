@@ -62,14 +62,10 @@ QPushButton* addButton(QWidget& card, const QString& objectName, const QString& 
     return button;
 }
 
-QString dollars(int amount) {
-    return QStringLiteral("$%1").arg(amount);
-}
+QString dollars(int amount) { return QStringLiteral("$%1").arg(amount); }
 
 void setMainWindowEnabled(GameWindows& windows, bool enabled) {
     if (windows.isMainLoaded()) windows.main().setWindowEnabled(enabled);
 }
 
-void showMainMessage(GameWindows& windows, const std::string& msg) {
-    windows.main().showInfo(msg);
-}
+void showMainMessage(GameWindows& windows, const std::string& msg) { windows.main().showInfo(msg); }

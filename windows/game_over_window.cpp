@@ -48,9 +48,7 @@ void GameEnd::Form_Load() {
     }
 }
 
-void GameEnd::showWindow() {
-    show();
-}
+void GameEnd::showWindow() { show(); }
 
 void GameEnd::Command1_Click() {
     windows_.unloadStart();
@@ -60,9 +58,7 @@ void GameEnd::Command1_Click() {
     windows_.start().show();
 }
 
-void GameEnd::Command2_Click() {
-    windows_.quit();
-}
+void GameEnd::Command2_Click() { windows_.quit(); }
 
 void GameEnd::closeEvent(QCloseEvent* event) {
     event->accept();

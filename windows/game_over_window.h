@@ -11,7 +11,7 @@ class QPushButton;
 
 class GameEnd final : public QWidget, public GameOverView {
     Q_OBJECT
-  public:
+public:
     // Loading the window names the winner from the main window's player list as it reads now.
     explicit GameEnd(GameWindows& windows);
 
@@ -23,11 +23,11 @@ class GameEnd final : public QWidget, public GameOverView {
     // "Exit game".
     void Command2_Click();
 
-  protected:
+protected:
     // Nothing else is on screen then, so closing this window ends the program.
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     GameWindows& windows_;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -43,65 +43,27 @@ GameWindows::~GameWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-MainWindowView& GameWindows::mainWindow() {
-    return main();
-}
-PropertyCardView& GameWindows::propertyCard() {
-    return cellInfo();
-}
-TradingCardView& GameWindows::tradingCard() {
-    return trading();
-}
-JflCardView& GameWindows::jflCard() {
-    return jflWindow();
-}
-TaxCardView& GameWindows::taxCard() {
-    return taxWindow();
-}
-GameOverView& GameWindows::gameOver() {
-    return gameEnd();
-}
+MainWindowView& GameWindows::mainWindow() { return main(); }
+PropertyCardView& GameWindows::propertyCard() { return cellInfo(); }
+TradingCardView& GameWindows::tradingCard() { return trading(); }
+JflCardView& GameWindows::jflCard() { return jflWindow(); }
+TaxCardView& GameWindows::taxCard() { return taxWindow(); }
+GameOverView& GameWindows::gameOver() { return gameEnd(); }
 
-GameStart& GameWindows::start() {
-    return loaded(start_, *this);
-}
-MainWindow& GameWindows::main() {
-    return loaded(main_, *this);
-}
-CellInfoWindow& GameWindows::cellInfo() {
-    return loaded(cellInfo_, *this);
-}
-TradingCardWindow& GameWindows::trading() {
-    return loaded(trading_, *this);
-}
-JFLCardWindow& GameWindows::jflWindow() {
-    return loaded(jfl_, *this);
-}
-taxCellWindow& GameWindows::taxWindow() {
-    return loaded(tax_, *this);
-}
-delayTime& GameWindows::delay() {
-    return loaded(delay_, *this);
-}
-GameEnd& GameWindows::gameEnd() {
-    return loaded(gameEnd_, *this);
-}
-About_Help& GameWindows::about() {
-    return loaded(about_, *this);
-}
+GameStart& GameWindows::start() { return loaded(start_, *this); }
+MainWindow& GameWindows::main() { return loaded(main_, *this); }
+CellInfoWindow& GameWindows::cellInfo() { return loaded(cellInfo_, *this); }
+TradingCardWindow& GameWindows::trading() { return loaded(trading_, *this); }
+JFLCardWindow& GameWindows::jflWindow() { return loaded(jfl_, *this); }
+taxCellWindow& GameWindows::taxWindow() { return loaded(tax_, *this); }
+delayTime& GameWindows::delay() { return loaded(delay_, *this); }
+GameEnd& GameWindows::gameEnd() { return loaded(gameEnd_, *this); }
+About_Help& GameWindows::about() { return loaded(about_, *this); }
 
-void GameWindows::unloadStart() {
-    unload(start_);
-}
-void GameWindows::unloadMain() {
-    unload(main_);
-}
-void GameWindows::unloadGameEnd() {
-    unload(gameEnd_);
-}
-void GameWindows::unloadAbout() {
-    unload(about_);
-}
+void GameWindows::unloadStart() { unload(start_); }
+void GameWindows::unloadMain() { unload(main_); }
+void GameWindows::unloadGameEnd() { unload(gameEnd_); }
+void GameWindows::unloadAbout() { unload(about_); }
 
 Board& GameWindows::board() {
     if (!board_) board_ = std::make_unique<Board>(*this, *random_);
@@ -133,7 +95,9 @@ GameWindows::SoundChannels& defaultSoundChannels() {
 }
 }  // namespace
 
-void GameWindows::setDefaultSoundChannels(SoundChannels channels) { defaultSoundChannels() = std::move(channels); }
+void GameWindows::setDefaultSoundChannels(SoundChannels channels) {
+    defaultSoundChannels() = std::move(channels);
+}
 
 std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
     if (soundChannels_) return soundChannels_(name);

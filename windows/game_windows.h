@@ -23,7 +23,7 @@ class GameEnd;
 class About_Help;
 
 class GameWindows final : public GameUi {
-  public:
+public:
     // tickMs is the length of one tick of the waits: 80 in the game, shorter in tests.
     // random: the Board's randomness; the system's when none is given.
     explicit GameWindows(int tickMs = 80, RandomSource* random = nullptr);
@@ -85,7 +85,7 @@ class GameWindows final : public GameUi {
     // about sound play into silent channels, so they never touch the audio system.
     static void setDefaultSoundChannels(SoundChannels channels);
 
-  private:
+private:
     int tickMs_;
     RandomSource* random_;
     bool quitting_ = false;

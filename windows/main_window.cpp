@@ -12,9 +12,7 @@
 #include "token_pictures.h"
 
 namespace {
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 MainWindow::MainWindow(GameWindows& windows)
@@ -51,13 +49,9 @@ MainWindow::MainWindow(GameWindows& windows)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::init(Board& bBoard1) {
-    board_ = &bBoard1;
-}
+void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
 
-player* MainWindow::currentPlayer() const {
-    return board_ ? board_->getCurrPlayer() : nullptr;
-}
+player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
 
 void MainWindow::startGame() {
     if (!board_) return;
@@ -96,9 +90,7 @@ void MainWindow::ShowPlayers() {
     }
 }
 
-void MainWindow::showInfo(const std::string& msg) {
-    message_->setText(text(msg));
-}
+void MainWindow::showInfo(const std::string& msg) { message_->setText(text(msg)); }
 
 void MainWindow::showInJail() {
     pay50Rent_->hide();
@@ -119,21 +111,13 @@ void MainWindow::showBankRupt() {
     mediaPlayer1_->play("Bankrupt.wav");
 }
 
-void MainWindow::setWindowVisible(bool visible) {
-    setVisible(visible);
-}
+void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }
 
-QString MainWindow::playerNameText(int i) const {
-    return isRow(i) ? rows_[i].name->text() : QString();
-}
+QString MainWindow::playerNameText(int i) const { return isRow(i) ? rows_[i].name->text() : QString(); }
 
-QString MainWindow::balanceText(int i) const {
-    return isRow(i) ? rows_[i].balance->text() : QString();
-}
+QString MainWindow::balanceText(int i) const { return isRow(i) ? rows_[i].balance->text() : QString(); }
 
-QPixmap MainWindow::tokenPicture(int i) const {
-    return isRow(i) ? rows_[i].token->pixmap() : QPixmap();
-}
+QPixmap MainWindow::tokenPicture(int i) const { return isRow(i) ? rows_[i].token->pixmap() : QPixmap(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -20,7 +20,7 @@ class player;
 
 class MainWindow final : public QMainWindow, public MainWindowView {
     Q_OBJECT
-  public:
+public:
     explicit MainWindow(GameWindows& windows);
     ~MainWindow() override;
 
@@ -69,11 +69,11 @@ class MainWindow final : public QMainWindow, public MainWindowView {
     QString balanceText(int i) const;
     QPixmap tokenPicture(int i) const;
 
-  protected:
+protected:
     // Closing the window from its title bar ends the program.
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     // The window has six player rows and six board tokens, one per player id.
     static constexpr int kRows = 6;
     static bool isRow(int id) { return id >= 0 && id < kRows; }

@@ -81,9 +81,7 @@ void MainWindow::Enable_Click() {
     mediaPlayer2_->setVolume(kNormalVolume);
 }
 
-void MainWindow::Exit_Click() {
-    windows_.quit();
-}
+void MainWindow::Exit_Click() { windows_.quit(); }
 
 void MainWindow::About_Click() {
     About_Help& about = windows_.about();

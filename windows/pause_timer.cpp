@@ -3,6 +3,7 @@
 #include "game_windows.h"
 
 delayTime::delayTime(GameWindows& windows)
-    : Timer1_(windows.tickMs(), [&windows] { return windows.isQuitting(); }, this) {}
+    : Timer1_(
+          windows.tickMs(), [&windows] { return windows.isQuitting(); }, this) {}
 
 void delayTime::wait(Integer nTime) { Timer1_.wait(nTime); }

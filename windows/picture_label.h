@@ -12,12 +12,12 @@ QLabel* placePicture(QWidget* parent, const QString& objectName, const QRect& re
 // A picture that reports a left click, pressed and released over it.
 class ClickableLabel final : public QLabel {
     Q_OBJECT
-  public:
+public:
     using QLabel::QLabel;
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -18,9 +18,7 @@ QString signedNumber(int value) {
     return value < 0 ? QString::number(value) : QStringLiteral(" %1").arg(value);
 }
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
@@ -93,24 +91,21 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     forget_->setEnabled(isHumanCard());
 
     switch (opt) {
-        case 0:
-            // A card shown only for viewing still needs a way to close it.
-            Ok_[0]->show();
-            break;
-        case 1:
-            buy_->show();
-            buy_->setEnabled(isHumanCard() && cardPlayer->canBuy(cellId));
-            forget_->show();
-            break;
-        case 2:
-            showRentButton();
-            break;
-        case 4:
-            trade_->show();
-            Ok_[0]->show();
-            break;
-        default:
-            break;
+    case 0:
+        // A card shown only for viewing still needs a way to close it.
+        Ok_[0]->show();
+        break;
+    case 1:
+        buy_->show();
+        buy_->setEnabled(isHumanCard() && cardPlayer->canBuy(cellId));
+        forget_->show();
+        break;
+    case 2: showRentButton(); break;
+    case 4:
+        trade_->show();
+        Ok_[0]->show();
+        break;
+    default: break;
     }
     showFaceAndValues(iType, cellInfo);
 
@@ -193,9 +188,7 @@ void CellInfoWindow::offerMortgageButtons(QPushButton& mortgage) {
     }
 }
 
-bool CellInfoWindow::isHumanCard() const {
-    return cardPlayer && !cardPlayer->isComputer2();
-}
+bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer2(); }
 
 std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
     return {trade_,       buy_,         forget_, payRent_, buyHotel_,  sellHotel_,
@@ -276,9 +269,7 @@ void CellInfoWindow::Unmortgage_Click() {
     putAway();
 }
 
-void CellInfoWindow::Ok_Click(int) {
-    putAway();
-}
+void CellInfoWindow::Ok_Click(int) { putAway(); }
 
 void CellInfoWindow::closeEvent(QCloseEvent* event) {
     setMainWindowEnabled(windows_, true);

@@ -57,5 +57,6 @@ void QtSoundPlayer::play(const std::string& fileName) {
 
 void QtSoundPlayer::setVolume(int hundredthsOfDb) {
     volume_ = hundredthsOfDb;
-    for (QSoundEffect* effect : std::as_const(effects_)) effect->setVolume(static_cast<float>(gainForVolume(volume_)));
+    for (QSoundEffect* effect : std::as_const(effects_))
+        effect->setVolume(static_cast<float>(gainForVolume(volume_)));
 }

@@ -124,9 +124,7 @@ void GameStart::startNew() {
     Form_Load();
 }
 
-bool GameStart::isComputerChosen() const {
-    return Image1->isHidden();
-}
+bool GameStart::isComputerChosen() const { return Image1->isHidden(); }
 
 void GameStart::Image1_Click() {
     Image1->hide();
@@ -214,12 +212,8 @@ void GameStart::Command2_Click() {
     main.startGame();
 }
 
-SoundPlayer& GameStart::MediaPlayer1() {
-    return *MediaPlayer1_;
-}
-SoundPlayer& GameStart::MediaPlayer2() {
-    return *MediaPlayer2_;
-}
+SoundPlayer& GameStart::MediaPlayer1() { return *MediaPlayer1_; }
+SoundPlayer& GameStart::MediaPlayer2() { return *MediaPlayer2_; }
 
 void GameStart::closeEvent(QCloseEvent* event) {
     event->accept();

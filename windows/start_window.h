@@ -16,7 +16,7 @@ class SoundPlayer;
 
 class GameStart final : public QWidget {
     Q_OBJECT
-  public:
+public:
     // Token(0)..Token(13) are the token badges, Token(14)..Token(19) the players list's pictures.
     static constexpr int kBadgeCount = 14;
     static constexpr int kMaxPlayers = 6;
@@ -47,10 +47,10 @@ class GameStart final : public QWidget {
     SoundPlayer& MediaPlayer1();
     SoundPlayer& MediaPlayer2();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void createControls();
     void setBadgeBorder(int badge, bool on);
     bool isRegisteredName(const QString& name) const;

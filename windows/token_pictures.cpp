@@ -9,9 +9,5 @@ QPixmap numbered(const char* prefix, int tokenNumber) {
 }
 }  // namespace
 
-QPixmap tokenPixmap(int tokenNumber) {
-    return numbered("token", tokenNumber);
-}
-QPixmap chipPixmap(int tokenNumber) {
-    return numbered("chip", tokenNumber);
-}
+QPixmap tokenPixmap(int tokenNumber) { return numbered("token", tokenNumber); }
+QPixmap chipPixmap(int tokenNumber) { return numbered("chip", tokenNumber); }

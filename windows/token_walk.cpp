@@ -10,35 +10,24 @@ namespace {
 // Where a walking token stands on a square, from the square's top-left corner.
 QPoint tokenOffset(int cellId) {
     switch (cellId) {
-        case 0:
-            return {24, 24};
-        case 10:
-            return {20, 24};
-        case 20:
-            return {20, 20};
-        case 30:
-            return {20, 24};
-        default:
-            break;
+    case 0: return {24, 24};
+    case 10: return {20, 24};
+    case 20: return {20, 20};
+    case 30: return {20, 24};
+    default: break;
     }
     switch (boardSide(cellId)) {
-        case BoardSide::BottomRow:
-            return {6, 24};
-        case BoardSide::LeftColumn:
-            return {20, 6};
-        case BoardSide::TopRow:
-            return {6, 20};
-        default:
-            return {24, 6};
+    case BoardSide::BottomRow: return {6, 24};
+    case BoardSide::LeftColumn: return {20, 6};
+    case BoardSide::TopRow: return {6, 20};
+    default: return {24, 6};
     }
 }
 
 constexpr int kDiceJump = 16;
 }  // namespace
 
-void MainWindow::waitTicks(Integer ticks) {
-    timer1_.wait(ticks);
-}
+void MainWindow::waitTicks(Integer ticks) { timer1_.wait(ticks); }
 
 void MainWindow::MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) {
     if (!isRow(playerid) || Cell_Start < 0 || Cell_End > 39) return;

@@ -17,9 +17,7 @@ const QRegularExpression kAmountPattern(QRegularExpression::anchoredPattern(QStr
 constexpr int kAnswerFace = 0;
 constexpr int kOfferFace = 1;
 
-bool isComputer(const player* p) {
-    return p && p->isComputer2();
-}
+bool isComputer(const player* p) { return p && p->isComputer2(); }
 
 // A key press that would put something other than a digit into the box.
 bool isRefusedKey(const QKeyEvent& key) {
@@ -134,13 +132,9 @@ void TradingCardWindow::doneDeal_Click() {
     hide();
 }
 
-void TradingCardWindow::forgetIt_Click() {
-    hide();
-}
+void TradingCardWindow::forgetIt_Click() { hide(); }
 
-void TradingCardWindow::amount_GotFocus() {
-    amount_->selectAll();
-}
+void TradingCardWindow::amount_GotFocus() { amount_->selectAll(); }
 
 void TradingCardWindow::wantMore_Click() {
     if (!buyer) return;

@@ -23,9 +23,7 @@ void MainWindow::UpdateTurnPlaying(Integer opt) {
         showNormalArrangement();
 }
 
-void MainWindow::showNegBalance(bool) {
-    arrangeTurnButtons();
-}
+void MainWindow::showNegBalance(bool) { arrangeTurnButtons(); }
 
 void MainWindow::setWindowEnabled(bool enabled) {
     setEnabled(enabled);

@@ -5,9 +5,9 @@
 
 class WrappingButton final : public QPushButton {
     Q_OBJECT
-  public:
+public:
     using QPushButton::QPushButton;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };

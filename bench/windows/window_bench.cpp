@@ -3,6 +3,7 @@
 //   window_bench walk N       a token walk of N squares: its length and the processor it uses
 //   window_bench games N      N games of four computer players with fast ticks, "Start a new game" between
 //                             them: peak and current memory after each
+#include <sys/resource.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 
 #include "board.h"
 #include "game_over_window.h"
@@ -92,7 +92,8 @@ int main(int argc, char* argv[]) {
         } else {
             registerAndStart(windows, false, 2);
             const int squares = count;
-            measure("walk", (2 * squares + 2) * 0.08, [&] { windows.main().MoveToken(0, 0, Integer(squares)); });
+            measure("walk", (2 * squares + 2) * 0.08,
+                    [&] { windows.main().MoveToken(0, 0, Integer(squares)); });
         }
         windows.quit();
     });

@@ -38,9 +38,9 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     game.place(ann, 37);
     game.setBalance(ann, -300);
     ann.declareBankruptcy();
-    EXPECT_EQ(game.ui.log,
-              (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)", "showOwner(39)", "showOwner(39)",
-                     "showBankRupt()", "showCell(0000000,37)", "UpdateTurnPlaying(0)", "showInJail()"}));
+    EXPECT_EQ(game.ui.log, (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)",
+                                  "showOwner(39)", "showOwner(39)", "showBankRupt()", "showCell(0000000,37)",
+                                  "UpdateTurnPlaying(0)", "showInJail()"}));
     for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwners(), &bob) << cellId;
     EXPECT_TRUE(game.prop(5).isMortgaged2());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
@@ -59,10 +59,10 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
     giveAnnHerEstate();
     game.place(ann, 38);
     ann.declareBankruptcy();
-    EXPECT_EQ(game.ui.log,
-              (Lines{"showMort(1)", "showHotel(1)", "showOwner(1)", "showMort(5)", "showOwner(5)", "showMort(39)",
-                     "showCell(0000000,39)", "showCell(0000000,39)", "showHotel(39)", "showOwner(39)",
-                     "showBankRupt()", "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
+    EXPECT_EQ(game.ui.log, (Lines{"showMort(1)", "showHotel(1)", "showOwner(1)", "showMort(5)",
+                                  "showOwner(5)", "showMort(39)", "showCell(0000000,39)",
+                                  "showCell(0000000,39)", "showHotel(39)", "showOwner(39)", "showBankRupt()",
+                                  "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
     for (Integer cellId : {1, 5, 39}) {
         EXPECT_EQ(game.prop(cellId).getOwners(), nullptr) << cellId;
         EXPECT_FALSE(game.prop(cellId).isMortgaged2()) << cellId;

@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JailCase{"CardBeforeMoney", true, 1500, true, 1500, false, {"Showdice(1,2)", "sound1(DICEROLL.wav)"}},
         JailCase{"CardWithoutMoney", true, 49, true, 49, false, {"Showdice(1,2)", "sound1(DICEROLL.wav)"}},
-        JailCase{"FeeWithFifty", false, 50, false, 0, false,
+        JailCase{"FeeWithFifty",
+                 false,
+                 50,
+                 false,
+                 0,
+                 false,
                  {"sound1(pay.wav)", "sound1(DICEROLL.wav)", "Showdice(1,2)"}},
         JailCase{"RollWithFortyNine", false, 49, false, 49, true, {"sound1(DICEROLL.wav)", "Showdice(1,2)"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -101,7 +106,8 @@ TEST_F(ComputerFixture, OnAnUnownedStreetItPausesPlaysTheBuySoundAndBuys) {
     game.place(*ann, 13);
     startWatching();
     ann->autoPlay(2);
-    EXPECT_TRUE(loggedInOrder({"propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)", "showOwner(13)"}));
+    EXPECT_TRUE(loggedInOrder(
+        {"propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)", "showOwner(13)"}));
     EXPECT_EQ(game.prop(13).getOwners(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - 180);
     EXPECT_TRUE(ann->getDidAction());

@@ -76,10 +76,11 @@ TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
 INSTANTIATE_TEST_SUITE_P(Prices, ComputerOfferTest,
                          ::testing::Values(OfferCase{5, 3, 52}, OfferCase{6, 3, 53}, OfferCase{7, 3, 54},
                                            OfferCase{8, 3, 54}, OfferCase{9, 3, 55}, OfferCase{5, 39, 262},
-                                           OfferCase{6, 39, 265}, OfferCase{7, 39, 268}, OfferCase{8, 39, 270},
-                                           OfferCase{9, 39, 272}),
+                                           OfferCase{6, 39, 265}, OfferCase{7, 39, 268},
+                                           OfferCase{8, 39, 270}, OfferCase{9, 39, 272}),
                          [](const auto& info) {
-                             return "M" + std::to_string(info.param.m) + "Square" + std::to_string(info.param.cell);
+                             return "M" + std::to_string(info.param.m) + "Square" +
+                                    std::to_string(info.param.cell);
                          });
 
 TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {

@@ -9,7 +9,6 @@ using Lines = std::vector<std::string>;
 // The fixture's deck is in table order, so the card of type t is drawn with the draw at place t.
 class CardTest : public TwoPlayerTest {
 protected:
-
     void drawOn(Integer jflSquare, int type) {
         game.place(ann, jflSquare);
         game.board.getJFLDeck().setDrawIndex(static_cast<Integer>(type));
@@ -35,15 +34,17 @@ TEST_P(StillCardTest, MoneyCardsPayOrChargeTheBankWhateverTheBalance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, StillCardTest,
-                         ::testing::Values(StillCard{3, 1500, 1750}, StillCard{4, 1500, 1700}, StillCard{5, 1500, 1650},
-                                           StillCard{6, 1500, 1600}, StillCard{7, 1500, 1550}, StillCard{8, 100, -150},
+                         ::testing::Values(StillCard{3, 1500, 1750}, StillCard{4, 1500, 1700},
+                                           StillCard{5, 1500, 1650}, StillCard{6, 1500, 1600},
+                                           StillCard{7, 1500, 1550}, StillCard{8, 100, -150},
                                            StillCard{9, 1500, 1300}, StillCard{10, 1500, 1350},
                                            StillCard{11, 1500, 1400}, StillCard{12, 1500, 1450},
                                            StillCard{19, 1500, 1500}));
 
 TEST_F(CardTest, DoNothingStillShowsTheCardPausesAndRedrawsTheSquare) {
     drawOn(2, 19);
-    EXPECT_EQ(game.ui.log, (Lines{"showJFLCard(Do Nothing)", "jflCard.computerThink()", "showCell(1000000,2)"}));
+    EXPECT_EQ(game.ui.log,
+              (Lines{"showJFLCard(Do Nothing)", "jflCard.computerThink()", "showCell(1000000,2)"}));
 }
 
 TEST_F(CardTest, GoToJailSendsThePlayerToJailWithoutTheSalary) {
@@ -98,22 +99,55 @@ TEST_P(MovingCardTest, TheCardWalksThePlayerAndThenRunsTheLandingSquaresAction) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, MovingCardTest,
-    ::testing::Values(
-        MovingCard{"GreenFromTwo", 13, 2, {"MoveToken(0,2,37)"}, 37, 0,
-                   "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"},
-        MovingCard{"GreenFromThirtySix", 13, 36, {"MoveToken(0,36,37)"}, 37, 0,
-                   "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"},
-        MovingCard{"StLaurentFromSeven", 14, 7, {"MoveToken(0,7,16)"}, 16, 0,
-                   "showInfoCard(16,4,[210 21 105 252 420 525 105 126],1,Ann,Saint-Laurent,)"},
-        MovingCard{"StLaurentFromTwentyTwoOverGo", 14, 22,
-                   {"MoveToken(0,22,39)", "MoveToken(0,0,0)", "MoveToken(0,0,16)"}, 16, 200,
-                   "showInfoCard(16,4,[210 21 105 252 420 525 105 126],1,Ann,Saint-Laurent,)"},
-        MovingCard{"ForwardSevenOntoGo", 15, 33, {"MoveToken(0,33,39)", "MoveToken(0,0,0)"}, 0, 200,
-                   "showCell(1100000,0)"},
-        MovingCard{"ForwardEleven", 16, 7, {"MoveToken(0,7,18)"}, 18, 0,
-                   "showInfoCard(18,4,[220 22 110 264 440 550 110 132],1,Ann,Saint-Urbain,)"},
-        MovingCard{"BackThreeOntoIncomeTax", 18, 7, {"MoveToken(0,7,39)", "MoveToken(0,0,4)"}, 4, 0,
-                   "showTaxCard(4,Ann,200,1)"}),
+    ::testing::Values(MovingCard{"GreenFromTwo",
+                                 13,
+                                 2,
+                                 {"MoveToken(0,2,37)"},
+                                 37,
+                                 0,
+                                 "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"},
+                      MovingCard{"GreenFromThirtySix",
+                                 13,
+                                 36,
+                                 {"MoveToken(0,36,37)"},
+                                 37,
+                                 0,
+                                 "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"},
+                      MovingCard{"StLaurentFromSeven",
+                                 14,
+                                 7,
+                                 {"MoveToken(0,7,16)"},
+                                 16,
+                                 0,
+                                 "showInfoCard(16,4,[210 21 105 252 420 525 105 126],1,Ann,Saint-Laurent,)"},
+                      MovingCard{"StLaurentFromTwentyTwoOverGo",
+                                 14,
+                                 22,
+                                 {"MoveToken(0,22,39)", "MoveToken(0,0,0)", "MoveToken(0,0,16)"},
+                                 16,
+                                 200,
+                                 "showInfoCard(16,4,[210 21 105 252 420 525 105 126],1,Ann,Saint-Laurent,)"},
+                      MovingCard{"ForwardSevenOntoGo",
+                                 15,
+                                 33,
+                                 {"MoveToken(0,33,39)", "MoveToken(0,0,0)"},
+                                 0,
+                                 200,
+                                 "showCell(1100000,0)"},
+                      MovingCard{"ForwardEleven",
+                                 16,
+                                 7,
+                                 {"MoveToken(0,7,18)"},
+                                 18,
+                                 0,
+                                 "showInfoCard(18,4,[220 22 110 264 440 550 110 132],1,Ann,Saint-Urbain,)"},
+                      MovingCard{"BackThreeOntoIncomeTax",
+                                 18,
+                                 7,
+                                 {"MoveToken(0,7,39)", "MoveToken(0,0,4)"},
+                                 4,
+                                 0,
+                                 "showTaxCard(4,Ann,200,1)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Cards, AdvanceToGreenNeverPassesGoAndAdvanceToStLaurentDoesFromBeyondIt) {
@@ -132,12 +166,13 @@ TEST(Cards, AdvanceToGreenNeverPassesGoAndAdvanceToStLaurentDoesFromBeyondIt) {
 
 TEST_F(CardTest, MoveBackThreeFromThirtyThreeLandsOnPoliceWhichSendsThePlayerToJail) {
     drawOn(33, 18);
-    EXPECT_EQ(game.ui.log,
-              (Lines{"showJFLCard(Move back 3 cells)", "jflCard.computerThink()", "UpdateTurnPlaying(2)",
-                     "showCell(0000000,33)", "MoveToken(0,33,39)", "MoveToken(0,0,30)", "sound1(newpolice.wav)",
-                     "UpdateTurnPlaying(2)", "showCell(0000000,30)", "MoveToken(0,30,39)", "MoveToken(0,0,0)",
-                     "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
-                     "sound1(jailthere.wav)", "showCell(0000000,30)", "showCell(0000000,33)"}));
+    EXPECT_EQ(
+        game.ui.log,
+        (Lines{"showJFLCard(Move back 3 cells)", "jflCard.computerThink()", "UpdateTurnPlaying(2)",
+               "showCell(0000000,33)", "MoveToken(0,33,39)", "MoveToken(0,0,30)", "sound1(newpolice.wav)",
+               "UpdateTurnPlaying(2)", "showCell(0000000,30)", "MoveToken(0,30,39)", "MoveToken(0,0,0)",
+               "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
+               "sound1(jailthere.wav)", "showCell(0000000,30)", "showCell(0000000,33)"}));
     EXPECT_TRUE(ann.IsInJail());
     EXPECT_EQ(ann.getBalance(), 1500);
 }
@@ -149,8 +184,8 @@ TEST_F(CardTest, ACardThatMovesOntoAnotherJflSquareDrawsTheNextCardBeforeTheFirs
               (Lines{"showJFLCard(Move forward 5 cells)", "jflCard.computerThink()", "UpdateTurnPlaying(2)",
                      "showCell(0000000,2)", "MoveToken(0,2,7)", "showJFLCard(Move back 3 cells)",
                      "jflCard.computerThink()", "UpdateTurnPlaying(2)", "showCell(0000000,7)",
-                     "MoveToken(0,7,39)", "MoveToken(0,0,4)", "showTaxCard(4,Ann,200,1)", "showCell(1000000,4)",
-                     "showCell(0000000,7)", "showCell(0000000,2)"}));
+                     "MoveToken(0,7,39)", "MoveToken(0,0,4)", "showTaxCard(4,Ann,200,1)",
+                     "showCell(1000000,4)", "showCell(0000000,7)", "showCell(0000000,2)"}));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(DeckTest, InitBuildsTheTwentyCardsWithTheirTextsAndStartsTheDrawAtTheFirs
                              "Move forward 5 cells",
                              "Move back 3 cells",
                              "Do Nothing"};
-    for (int place = 0; place < 20; ++place) EXPECT_EQ(deck.cardAt(place).getDescription(), texts[place]) << place;
+    for (int place = 0; place < 20; ++place)
+        EXPECT_EQ(deck.cardAt(place).getDescription(), texts[place]) << place;
     EXPECT_EQ(order(), tableOrder());
     EXPECT_EQ(deck.getDrawIndex(), 0);
     EXPECT_TRUE(deck.getInDeck());
@@ -129,17 +130,22 @@ TEST_P(InsertJailTest, TheCardGoesBackJustBeforeTheDrawAndTheGapItLeftCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Deck, InsertJailTest,
-    ::testing::Values(
-        InsertCase{"DrawAtTheStartPutsItLast", 0, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 1}, 0},
-        InsertCase{"DrawAtOnePutsItFirstAndTheCardDrawnLastIsDrawnAgain",
-                   1,
-                   {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-                   0},
-        InsertCase{"RightAfterItWasDrawnNothingMoves", 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2},
-        InsertCase{"FurtherOnTheNextCardStaysTheSame",
-                   5,
-                   {0, 2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-                   5}),
+    ::testing::Values(InsertCase{"DrawAtTheStartPutsItLast",
+                                 0,
+                                 {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 1},
+                                 0},
+                      InsertCase{"DrawAtOnePutsItFirstAndTheCardDrawnLastIsDrawnAgain",
+                                 1,
+                                 {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                                 0},
+                      InsertCase{"RightAfterItWasDrawnNothingMoves",
+                                 2,
+                                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                                 2},
+                      InsertCase{"FurtherOnTheNextCardStaysTheSame",
+                                 5,
+                                 {0, 2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                                 5}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DeckTest, ACardGivenBackBehindTheDrawComesUpOnlyAfterTheOtherNineteen) {

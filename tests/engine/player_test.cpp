@@ -39,8 +39,8 @@ TEST_F(PlayerTest, DebitAndCreditPlayTheirSoundThenRedrawTheOweMoneyStateAndTheP
     EXPECT_EQ(ann.getBalance(), -100);
     ann.credit(100);
     EXPECT_EQ(ann.getBalance(), 0);
-    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(true)", "UpdatePlayers()", "sound1(buy.wav)",
-                                  "showNegBalance(false)", "UpdatePlayers()"}));
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(true)", "UpdatePlayers()",
+                                  "sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()"}));
 }
 
 TEST_F(PlayerTest, BalancesSaturateAtTheEndsOfTheMoneyRangeInsteadOfWrapping) {
@@ -79,26 +79,28 @@ TEST_P(WalkTest, MoveSplitsAWalkOverGoAndPaysTheSalaryBetweenTheTwoWalks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Board, WalkTest,
-    ::testing::Values(Walk{"Forward", 5, 4, false, {"MoveToken(0,5,9)"}, 0, 9},
-                      Walk{"OverGo", 37, 5, false, {"MoveToken(0,37,39)", "MoveToken(0,0,2)"}, 200, 2},
-                      Walk{"OntoGo", 37, 3, false, {"MoveToken(0,37,39)", "MoveToken(0,0,0)"}, 200, 0},
-                      Walk{"OverGoAsAPenalty", 36, 37, true, {"MoveToken(0,36,39)", "MoveToken(0,0,33)"}, 0, 33},
-                      Walk{"NoSquareAtAll", 10, 0, true, {"MoveToken(0,10,10)"}, 0, 10},
-                      Walk{"AWholeRound", 12, 40, false, {"MoveToken(0,12,39)", "MoveToken(0,0,12)"}, 200, 12}),
+    ::testing::Values(
+        Walk{"Forward", 5, 4, false, {"MoveToken(0,5,9)"}, 0, 9},
+        Walk{"OverGo", 37, 5, false, {"MoveToken(0,37,39)", "MoveToken(0,0,2)"}, 200, 2},
+        Walk{"OntoGo", 37, 3, false, {"MoveToken(0,37,39)", "MoveToken(0,0,0)"}, 200, 0},
+        Walk{"OverGoAsAPenalty", 36, 37, true, {"MoveToken(0,36,39)", "MoveToken(0,0,33)"}, 0, 33},
+        Walk{"NoSquareAtAll", 10, 0, true, {"MoveToken(0,10,10)"}, 0, 10},
+        Walk{"AWholeRound", 12, 40, false, {"MoveToken(0,12,39)", "MoveToken(0,0,12)"}, 200, 12}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PlayerTest, AWalkOverGoRedrawsTheSquareLeftAndPaysTheSalaryBetweenTheWalks) {
     game.place(ann, 37);
     ann.move(5, false);
-    EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(2)", "showCell(0000000,37)", "MoveToken(0,37,39)",
-                                  "sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()", "MoveToken(0,0,2)"}));
+    EXPECT_EQ(game.ui.log,
+              (Lines{"UpdateTurnPlaying(2)", "showCell(0000000,37)", "MoveToken(0,37,39)", "sound1(buy.wav)",
+                     "showNegBalance(false)", "UpdatePlayers()", "MoveToken(0,0,2)"}));
 }
 
 TEST_F(PlayerTest, AComputersWalkEndsWithTheTurnButtonsDisabledAgain) {
     player& bob = game.addPlayer("Bob", true);
     bob.move(3, false);
-    EXPECT_EQ(game.ui.log,
-              (Lines{"UpdateTurnPlaying(2)", "showCell(1000000,0)", "MoveToken(1,0,3)", "UpdateTurnPlaying(2)"}));
+    EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(2)", "showCell(1000000,0)", "MoveToken(1,0,3)",
+                                  "UpdateTurnPlaying(2)"}));
 }
 
 TEST_F(PlayerTest, GoingToJailFromPoliceWalksRoundOverGoWithoutTheSalary) {

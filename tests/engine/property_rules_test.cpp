@@ -20,7 +20,8 @@ TEST_F(RulesTest, APropertyCanBeBoughtForExactlyTheBalanceButNotForMore) {
 TEST_F(RulesTest, BuyingDebitsThePriceThenTakesOwnershipAndDrawsTheOwner) {
     game.place(ann, 37);
     ann.buyProperty();
-    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
+    EXPECT_EQ(game.ui.log,
+              (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
     EXPECT_EQ(game.prop(37).getOwners(), &ann);
     EXPECT_EQ(ann.getBalance(), 1100);
     EXPECT_TRUE(ann.isOwned(7, 0));
@@ -202,8 +203,10 @@ TEST_P(IncomeTaxTest, IncomeTaxIsATenthOfTheAssetsRoundedHalfToEvenAtMostTwoHund
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IncomeTaxTest,
-                         ::testing::Values(std::pair<Money, Money>{1005, 100}, std::pair<Money, Money>{1500, 150},
-                                           std::pair<Money, Money>{1995, 200}, std::pair<Money, Money>{2500, 200},
+                         ::testing::Values(std::pair<Money, Money>{1005, 100},
+                                           std::pair<Money, Money>{1500, 150},
+                                           std::pair<Money, Money>{1995, 200},
+                                           std::pair<Money, Money>{2500, 200},
                                            std::pair<Money, Money>{0, 0}));
 
 TEST_F(RulesTest, LuxuryTaxIsSeventyFiveAndGoesToNobody) {
@@ -255,8 +258,8 @@ TEST_F(RulesTest, RentIsDebitedFromTheTenantThenCreditedToTheOwner) {
     game.place(ann, 37);
     EXPECT_EQ(ann.canPayRent(37), 0);
     ann.payRent();
-    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "sound1(buy.wav)",
-                                  "showNegBalance(false)", "UpdatePlayers()"}));
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()",
+                                  "sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()"}));
     EXPECT_EQ(ann.getBalance(), 0);
     EXPECT_EQ(bob.getBalance(), 1540);
 }

@@ -19,7 +19,8 @@ TEST_P(StreetAmountsTest, RentsHotelCostAndMortgageComeFromThePriceRoundedHalfTo
     const StreetAmounts& row = GetParam();
     Street& street = game.street(row.cellId);
     EXPECT_EQ(street.getRent(), row.rent);
-    for (Integer hotels = 1; hotels <= 4; ++hotels) EXPECT_EQ(street.getRentWithHotels(hotels), row.withHotels[hotels - 1]);
+    for (Integer hotels = 1; hotels <= 4; ++hotels)
+        EXPECT_EQ(street.getRentWithHotels(hotels), row.withHotels[hotels - 1]);
     EXPECT_EQ(street.getRentWithHotels(0), 0);
     EXPECT_EQ(street.getRentWithHotels(5), 0);
     EXPECT_EQ(street.getHotelCost(), row.hotelCost);
@@ -106,7 +107,6 @@ TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
 
 class LandingTest : public TwoPlayerTest {
 protected:
-
     void landOn(Integer cellId) {
         game.place(ann, cellId);
         game.board.getCell(cellId)->doAction(ann);
@@ -115,8 +115,9 @@ protected:
 
 TEST_F(LandingTest, AnUnownedPropertyOpensTheBuyCardAndLeavesTheActionToDo) {
     landOn(37);
-    EXPECT_EQ(game.ui.log, (std::vector<std::string>{"showCell(1000000,37)",
-                                                     "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
+    EXPECT_EQ(game.ui.log, (std::vector<std::string>{
+                               "showCell(1000000,37)",
+                               "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
     EXPECT_FALSE(ann.getDidAction());
 }
 
@@ -171,14 +172,14 @@ TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossibl
     EXPECT_EQ(game.ui.cardOwner, c.ownerName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, ViewingCardTest,
-    ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, 0, ""}, ViewCase{"OwnStreet", 39, 1, 2, 1500, 3, "Ann"},
-                      ViewCase{"OthersStreet", 39, 2, 0, 0, 4, "Bob"},
-                      ViewCase{"OthersStation", 5, 2, 0, 1500, 4, "Bob"},
-                      ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, 0, "Bob"},
-                      ViewCase{"ViewerInDebt", 39, 2, 0, -1, 0, "Bob"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Board, ViewingCardTest,
+                         ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, 0, ""},
+                                           ViewCase{"OwnStreet", 39, 1, 2, 1500, 3, "Ann"},
+                                           ViewCase{"OthersStreet", 39, 2, 0, 0, 4, "Bob"},
+                                           ViewCase{"OthersStation", 5, 2, 0, 1500, 4, "Bob"},
+                                           ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, 0, "Bob"},
+                                           ViewCase{"ViewerInDebt", 39, 2, 0, -1, 0, "Bob"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LandingTest, TheCardOfTheSquareOneStandsOnIsForViewingOnceTheActionIsDone) {
     game.give(bob, 39);

@@ -28,7 +28,8 @@ TEST_P(ComputerOwnerTest, AComputerOwnerAnswersAfterItsPauseByTheRatioOfOfferToP
     game.give(cal, o.cellId);
     game.random.generator.pushDraw10000(o.draw);
     ann.offerTrade(o.cellId, o.amount);
-    EXPECT_EQ(game.ui.log[0], "seeTrade(" + std::to_string(o.cellId) + ",Cal," + std::to_string(o.amount) + ")");
+    EXPECT_EQ(game.ui.log[0],
+              "seeTrade(" + std::to_string(o.cellId) + ",Cal," + std::to_string(o.amount) + ")");
     EXPECT_EQ(game.ui.log[1], "tradingCard.computerThink()");
     EXPECT_EQ(game.prop(o.cellId).getOwners(), o.accepted ? &ann : &cal);
     EXPECT_EQ(ann.getBalance(), o.accepted ? 1500 - o.amount : 1500);
@@ -36,17 +37,16 @@ TEST_P(ComputerOwnerTest, AComputerOwnerAnswersAfterItsPauseByTheRatioOfOfferToP
     EXPECT_TRUE(game.random.generator.script.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offers, ComputerOwnerTest,
-    ::testing::Values(Offer{"JustAboveHalfWithTheWorstDraw", 5, 151, 9, true},
-                      Offer{"JustAboveHalfWithAnotherDraw", 5, 151, 4444, true},
-                      Offer{"HalfWithADrawEndingInZero", 5, 150, 10, true},
-                      Offer{"HalfWithADrawEndingInOne", 5, 150, 1, false},
-                      Offer{"HalfWithADrawEndingInNine", 5, 150, 9999, false},
-                      Offer{"NothingWithADrawOfTenThousand", 5, 0, 10000, true},
-                      Offer{"NothingWithADrawEndingInFive", 5, 0, 5, false},
-                      Offer{"FarAboveThePrice", 1, 1000, 9, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Offers, ComputerOwnerTest,
+                         ::testing::Values(Offer{"JustAboveHalfWithTheWorstDraw", 5, 151, 9, true},
+                                           Offer{"JustAboveHalfWithAnotherDraw", 5, 151, 4444, true},
+                                           Offer{"HalfWithADrawEndingInZero", 5, 150, 10, true},
+                                           Offer{"HalfWithADrawEndingInOne", 5, 150, 1, false},
+                                           Offer{"HalfWithADrawEndingInNine", 5, 150, 9999, false},
+                                           Offer{"NothingWithADrawOfTenThousand", 5, 0, 10000, true},
+                                           Offer{"NothingWithADrawEndingInFive", 5, 0, 5, false},
+                                           Offer{"FarAboveThePrice", 1, 1000, 9, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TradeTest, AnAcceptedOfferMovesTheStreetAndTheMoneyInOrder) {
     game.give(cal, 39);
@@ -118,52 +118,51 @@ TEST_P(StaleTradeTest, IsRefusedWithNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Trades, StaleTradeTest,
-    ::testing::Values(
-        StaleTrade{"NobodyOwnsIt", 39, 100, [](TestGame& g) { return &g.player0(); }},
-        StaleTrade{"TheBuyerOwnsIt", 39, 100,
-                   [](TestGame& g) {
-                       g.give(g.player0(), 39);
-                       return &g.player0();
-                   }},
-        StaleTrade{"NotAProperty", 2, 100, [](TestGame& g) { return &g.player0(); }},
-        StaleTrade{"ANegativeAmount", 39, -5,
-                   [](TestGame& g) {
-                       g.give(g.player1(), 39);
-                       return &g.player0();
-                   }},
-        StaleTrade{"TheBuyerWentBankrupt", 39, 100,
-                   [](TestGame& g) {
-                       g.give(g.player1(), 39);
-                       g.player0().declareBankruptcy();
-                       return &g.player0();
-                   }},
-        StaleTrade{"TheSellerIsBankrupt", 39, 100,
-                   [](TestGame& g) {
-                       g.player0().declareBankruptcy();
-                       g.give(g.player0(), 39);
-                       return &g.player1();
-                   }},
-        StaleTrade{"TheBuyerIsOfAnEarlierGame", 39, 100,
-                   [](TestGame& g) {
-                       player* old = &g.player0();
-                       g.board.init();
-                       g.addPlayer("Dan");
-                       g.give(g.addPlayer("Eve"), 39);
-                       return old;
-                   }},
-        StaleTrade{"TheSellerIsOfAnEarlierGame", 39, 100,
-                   [](TestGame& g) {
-                       player* old = &g.player1();
-                       g.board.init();
-                       old->newlyOwn(*g.board.getCell(39));
-                       return &g.addPlayer("Dan");
-                   }},
-        StaleTrade{"TheGameIsOver", 39, 100,
-                   [](TestGame& g) {
-                       g.give(g.player1(), 39);
-                       g.board.finishGame();
-                       return &g.player0();
-                   }}),
+    ::testing::Values(StaleTrade{"NobodyOwnsIt", 39, 100, [](TestGame& g) { return &g.player0(); }},
+                      StaleTrade{"TheBuyerOwnsIt", 39, 100,
+                                 [](TestGame& g) {
+                                     g.give(g.player0(), 39);
+                                     return &g.player0();
+                                 }},
+                      StaleTrade{"NotAProperty", 2, 100, [](TestGame& g) { return &g.player0(); }},
+                      StaleTrade{"ANegativeAmount", 39, -5,
+                                 [](TestGame& g) {
+                                     g.give(g.player1(), 39);
+                                     return &g.player0();
+                                 }},
+                      StaleTrade{"TheBuyerWentBankrupt", 39, 100,
+                                 [](TestGame& g) {
+                                     g.give(g.player1(), 39);
+                                     g.player0().declareBankruptcy();
+                                     return &g.player0();
+                                 }},
+                      StaleTrade{"TheSellerIsBankrupt", 39, 100,
+                                 [](TestGame& g) {
+                                     g.player0().declareBankruptcy();
+                                     g.give(g.player0(), 39);
+                                     return &g.player1();
+                                 }},
+                      StaleTrade{"TheBuyerIsOfAnEarlierGame", 39, 100,
+                                 [](TestGame& g) {
+                                     player* old = &g.player0();
+                                     g.board.init();
+                                     g.addPlayer("Dan");
+                                     g.give(g.addPlayer("Eve"), 39);
+                                     return old;
+                                 }},
+                      StaleTrade{"TheSellerIsOfAnEarlierGame", 39, 100,
+                                 [](TestGame& g) {
+                                     player* old = &g.player1();
+                                     g.board.init();
+                                     old->newlyOwn(*g.board.getCell(39));
+                                     return &g.addPlayer("Dan");
+                                 }},
+                      StaleTrade{"TheGameIsOver", 39, 100,
+                                 [](TestGame& g) {
+                                     g.give(g.player1(), 39);
+                                     g.board.finishGame();
+                                     return &g.player0();
+                                 }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST(TurnOrder, EveryShuffleKeepsEachPlayerExactlyOnce) {
 
 class TurnTest : public TwoPlayerTest {
 protected:
-
     // Rolls for the current human, as "Roll Dice" does.
     void rollDice(int first, int second) {
         game.roll(first, second);
@@ -76,9 +75,10 @@ protected:
 
 TEST_F(TurnTest, AHumansTurnRollsShowsTheDiceWalksAndOpensTheCardOfTheSquare) {
     rollDice(2, 3);
-    EXPECT_EQ(game.ui.log, (Lines{"Showdice(2,3)", "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,5)",
-                                  "showCell(1000000,5)", "showInfoCard(5,9,[300 30 150],1,Ann,Outremont,)",
-                                  "UpdateTurnPlaying(1)"}));
+    EXPECT_EQ(game.ui.log,
+              (Lines{"Showdice(2,3)", "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,5)",
+                     "showCell(1000000,5)", "showInfoCard(5,9,[300 30 150],1,Ann,Outremont,)",
+                     "UpdateTurnPlaying(1)"}));
     EXPECT_EQ(ann.getPosition(), 5);
     EXPECT_EQ(ann.getDoubleCount(), 0);
 }
@@ -104,12 +104,13 @@ TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
     game.board.endTurn();
     const std::size_t third = game.ui.log.size();
     rollDice(5, 5);
-    EXPECT_EQ(logSince(third),
-              (Lines{"showInfo(Ann, you have rolled doubles, go again!)",
-                     "showInfo(Ann, you have rolled three doubles, go to jail!)", "sound2(newpolice.wav)",
-                     "UpdateTurnPlaying(2)", "showCell(0000000,20)", "MoveToken(0,20,39)", "MoveToken(0,0,0)",
-                     "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
-                     "sound1(jailthere.wav)", "Showdice(5,5)", "showCell(1000000,10)", "UpdateTurnPlaying(1)"}));
+    EXPECT_EQ(
+        logSince(third),
+        (Lines{"showInfo(Ann, you have rolled doubles, go again!)",
+               "showInfo(Ann, you have rolled three doubles, go to jail!)", "sound2(newpolice.wav)",
+               "UpdateTurnPlaying(2)", "showCell(0000000,20)", "MoveToken(0,20,39)", "MoveToken(0,0,0)",
+               "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
+               "sound1(jailthere.wav)", "Showdice(5,5)", "showCell(1000000,10)", "UpdateTurnPlaying(1)"}));
     EXPECT_TRUE(ann.IsInJail());
     EXPECT_EQ(ann.getDoubleCount(), 3);
 
@@ -165,9 +166,10 @@ TEST_F(TurnTest, EndTurnBeforeDecidingOnAnUnboughtStreetRefusesAndOpensItsCardAg
     rollDice(1, 2);
     game.ui.clear();
     game.board.endTurn();
-    EXPECT_EQ(game.ui.log,
-              (Lines{"showInfo(You must do something before you end your turn)", "showCell(1000000,3)",
-                     "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Ann,Saint-Jacques,)", "showInJail()"}));
+    EXPECT_EQ(
+        game.ui.log,
+        (Lines{"showInfo(You must do something before you end your turn)", "showCell(1000000,3)",
+               "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Ann,Saint-Jacques,)", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
 }
 
@@ -216,12 +218,24 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
     game.ui.clear();
     game.roll(1, 2);
     game.board.endTurn();
-    const Lines expected{"UpdateTurnPlaying(2)", "sound1(DICEROLL.wav)", "Showdice(1,2)", "UpdateTurnPlaying(2)",
-                         "showCell(1100000,0)", "MoveToken(2,0,3)", "UpdateTurnPlaying(2)", "showCell(0010000,3)",
+    const Lines expected{"UpdateTurnPlaying(2)",
+                         "sound1(DICEROLL.wav)",
+                         "Showdice(1,2)",
+                         "UpdateTurnPlaying(2)",
+                         "showCell(1100000,0)",
+                         "MoveToken(2,0,3)",
+                         "UpdateTurnPlaying(2)",
+                         "showCell(0010000,3)",
                          "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Cal,Saint-Jacques,)",
-                         "propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)",
-                         "showNegBalance(false)", "UpdatePlayers()", "showOwner(3)", "UpdateTurnPlaying(0)",
-                         "showInJail()", "showInJail()"};
+                         "propertyCard.computerThink()",
+                         "sound1(BUY.wav)",
+                         "sound1(pay.wav)",
+                         "showNegBalance(false)",
+                         "UpdatePlayers()",
+                         "showOwner(3)",
+                         "UpdateTurnPlaying(0)",
+                         "showInJail()",
+                         "showInJail()"};
     EXPECT_EQ(game.ui.log, expected);
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
     EXPECT_EQ(cal.getPosition(), 3);

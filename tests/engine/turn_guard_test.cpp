@@ -8,7 +8,6 @@ using Lines = std::vector<std::string>;
 
 class GuardTest : public TwoPlayerTest {
 protected:
-
     // Runs action inside the first wait only, as a click handled while the wait dispatches events.
     void duringFirstWait(std::function<void()> action) {
         game.ui.duringWait = [this, action, fired = false]() mutable {

@@ -37,9 +37,9 @@ TEST_P(WholeGamesTest, SeededComputerGamesKeepEveryInvariant) {
     EXPECT_LE(deepest, kFewFrames);
     std::sort(turns.begin(), turns.end());
     std::cout << players << " players, " << kGamesPerCount << " games: " << unfinished << " not ended within "
-              << GameSetup{}.turnCap << " turns, " << saturated << " reached a bound of the money range; turns "
-              << turns.front() << " / " << turns[turns.size() / 2] << " / " << turns.back()
-              << " (shortest / median / longest)\n";
+              << GameSetup{}.turnCap << " turns, " << saturated
+              << " reached a bound of the money range; turns " << turns.front() << " / "
+              << turns[turns.size() / 2] << " / " << turns.back() << " (shortest / median / longest)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToSixPlayers, WholeGamesTest, ::testing::Range(2, 7),

@@ -92,7 +92,8 @@ void Monkey::register_() {
     }
     QList<QLabel*> badges;
     for (int t = 0; t < GameStart::kBadgeCount; ++t)
-        if (auto* badge = start.findChild<QLabel*>(QStringLiteral("Token_%1").arg(t)); badge && usableIn(badge, &start))
+        if (auto* badge = start.findChild<QLabel*>(QStringLiteral("Token_%1").arg(t));
+            badge && usableIn(badge, &start))
             badges << badge;
     if (!badges.isEmpty()) QTest::mouseClick(badges[pick(badges.size())], Qt::LeftButton);
     if (auto* add = start.findChild<QPushButton*>("Command1"); add && usableIn(add, &start))
@@ -121,20 +122,14 @@ void Monkey::typeSomething() {
     QLineEdit* box = boxes[pick(boxes.size())];
     const QString text = box->objectName() == "amount" ? hostileAmount() : hostileName();
     switch (pick(4)) {
-        case 0:
-            typeText(box, text);
-            break;
-        case 1:
-            QGuiApplication::clipboard()->setText(text);
-            box->setFocus();
-            box->paste();
-            break;
-        case 2:
-            QTest::keyClick(box, Qt::Key_Backspace);
-            break;
-        default:
-            box->selectAll();
-            typeText(box, text);
+    case 0: typeText(box, text); break;
+    case 1:
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->paste();
+        break;
+    case 2: QTest::keyClick(box, Qt::Key_Backspace); break;
+    default: box->selectAll(); typeText(box, text);
     }
 }
 
@@ -184,19 +179,32 @@ void Monkey::checkNoDeadEnd() {
         if (auto* button = main.findChild<QPushButton*>(name); button && usableIn(button, &main)) return;
     for (QWidget* window : visibleWindows())
         if (window != &main && !usable<QPushButton>(window).isEmpty()) return;
-    failure_ = QStringLiteral("dead end after %1 actions: no turn button and no card button can be used").arg(actions_);
+    failure_ = QStringLiteral("dead end after %1 actions: no turn button and no card button can be used")
+                   .arg(actions_);
 }
 
 QString Monkey::hostileName() {
-    static const QStringList names = {
-        "",      "   ", "Ann", "ann", "<b>x</b>", "ABCDEFGHIJKLMNOPQRST", "Σωκράτης", "李小龍", "Ольга",
-        "&amp;", "%s%n", "Computer3", "Enter your name here", "a\tb", QString(30, QChar('z'))};
+    static const QStringList names = {"",
+                                      "   ",
+                                      "Ann",
+                                      "ann",
+                                      "<b>x</b>",
+                                      "ABCDEFGHIJKLMNOPQRST",
+                                      "Σωκράτης",
+                                      "李小龍",
+                                      "Ольга",
+                                      "&amp;",
+                                      "%s%n",
+                                      "Computer3",
+                                      "Enter your name here",
+                                      "a\tb",
+                                      QString(30, QChar('z'))};
     return names[pick(names.size())];
 }
 
 QString Monkey::hostileAmount() {
-    static const QStringList amounts = {"", "0", "1", "150", "32767", "32768", "99999", "-5", "abc", "12a3",
-                                        "٣٤", "１２"};
+    static const QStringList amounts = {"",      "0",  "1",   "150",  "32767", "32768",
+                                        "99999", "-5", "abc", "12a3", "٣٤",    "１２"};
     return amounts[pick(amounts.size())];
 }
 

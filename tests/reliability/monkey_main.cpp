@@ -41,9 +41,9 @@ int main(int argc, char* argv[]) {
         windows.start().show();
         monkey.start();
         const int status = QApplication::exec();
-        std::printf("monkey: seed %u, %ld actions, %d games started, %d finished%s%s\n", seed, monkey.actions(),
-                    monkey.gamesStarted(), monkey.gamesFinished(), monkey.failure().isEmpty() ? "" : ": ",
-                    qPrintable(monkey.failure()));
+        std::printf("monkey: seed %u, %ld actions, %d games started, %d finished%s%s\n", seed,
+                    monkey.actions(), monkey.gamesStarted(), monkey.gamesFinished(),
+                    monkey.failure().isEmpty() ? "" : ": ", qPrintable(monkey.failure()));
         if (status != 0 || !monkey.failure().isEmpty()) return 1;
     }
     return 0;

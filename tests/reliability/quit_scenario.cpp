@@ -69,10 +69,11 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
             QTimer::singleShot(0, [&] {
                 // A second pause inside the card's pause; "Exit" comes while both count.
                 QTimer::singleShot(30, [&] {
-                    std::printf("quit-at %lld\n",
-                                static_cast<long long>(std::chrono::nanoseconds(
-                                                           std::chrono::steady_clock::now().time_since_epoch())
-                                                           .count()));
+                    std::printf(
+                        "quit-at %lld\n",
+                        static_cast<long long>(
+                            std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch())
+                                .count()));
                     std::fflush(stdout);
                     windows.main().Exit_Click();
                 });

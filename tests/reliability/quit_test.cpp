@@ -1,8 +1,8 @@
 // "Exit" ends the program cleanly at any moment: each scenario runs in a process of its own, which must end by
 // itself with status 0 and no sanitizer report.
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <chrono>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "quit_scenario.h"
@@ -33,12 +33,11 @@ TEST_P(QuitAt, EndsTheProcessWithStatusZeroAndNoSanitizerReport) {
     std::printf("[ quit ] %s: the process ended %.1f ms after Exit\n", GetParam(), ms);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMoment, QuitAt, ::testing::ValuesIn(kQuitMoments),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryMoment, QuitAt, ::testing::ValuesIn(kQuitMoments), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+});
 }  // namespace
 
 int main(int argc, char** argv) {

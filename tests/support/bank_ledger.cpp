@@ -39,7 +39,8 @@ BankLedger::BankLedger(Board& board) : board(board) {
             properties.push_back(tracked);
         }
     }
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) lastBalance.push_back(board.getPlayer(i)->getBalance());
+    for (Integer i = 0; i < board.getNumPlayer(); ++i)
+        lastBalance.push_back(board.getPlayer(i)->getBalance());
     account = balanceSum();
 }
 
@@ -87,7 +88,8 @@ void BankLedger::settleMoneyMove() {
         const PropertyState now = tracked.now();
         PropertyState& before = tracked.seen;
         if (!now.owner || now.owner != before.owner) continue;
-        if (now.hotels != before.hotels) account -= (now.hotels - before.hotels) * tracked.street->getHotelCost();
+        if (now.hotels != before.hotels)
+            account -= (now.hotels - before.hotels) * tracked.street->getHotelCost();
         if (now.mortgaged && !before.mortgaged) account += tracked.prop->getMortgage();
         if (!now.mortgaged && before.mortgaged) account -= roundMoney(tracked.prop->getMortgage() * 1.1);
         before = now;
@@ -98,7 +100,8 @@ void BankLedger::settleMoneyMove() {
         const long long delta = balance - lastBalance[i];
         changed += delta != 0;
         if (delta > kLargestPayment || delta < -kLargestPayment)
-            pending.push_back(board.getPlayer(i)->getName() + "'s balance jumped by " + std::to_string(delta));
+            pending.push_back(board.getPlayer(i)->getName() + "'s balance jumped by " +
+                              std::to_string(delta));
         if (balance == kMoneyMin || balance == kMoneyMax) atBound = true;
         lastBalance[i] = balance;
     }

@@ -45,9 +45,7 @@ void TestGame::give(player& p, Integer cellId) {
     ui.clear();
 }
 
-void TestGame::mortgage(Integer cellId) {
-    prop(cellId).Mortgage();
-}
+void TestGame::mortgage(Integer cellId) { prop(cellId).Mortgage(); }
 
 void TestGame::addHotels(Integer cellId, int count) {
     for (int i = 0; i < count; ++i) street(cellId).addHotel();

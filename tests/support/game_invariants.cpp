@@ -14,10 +14,14 @@ bool isPlayerOf(Board& board, const player* p) {
 
 void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken) {
     Property* prop = board.getCell(cell)->getProp();
-    auto fault = [&](const std::string& what) { broken.push_back("square " + std::to_string(cell) + ": " + what); };
+    auto fault = [&](const std::string& what) {
+        broken.push_back("square " + std::to_string(cell) + ": " + what);
+    };
     if (player* owner = prop->getOwners()) {
-        if (!isPlayerOf(board, owner)) fault("owned by no player of this game");
-        else if (owner->isBankrupt2()) fault("owned by bankrupt " + owner->getName());
+        if (!isPlayerOf(board, owner))
+            fault("owned by no player of this game");
+        else if (owner->isBankrupt2())
+            fault("owned by bankrupt " + owner->getName());
     }
     auto* street = dynamic_cast<Street*>(board.getCell(cell));
     if (!street) return;
@@ -28,7 +32,8 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
     const int k = street->getDistId() % 10 - 1;
     for (Integer i = 0; i < board.getNumPlayer(); ++i) {
         player* p = board.getPlayer(i);
-        if (p->isOwned(d, k) != (prop->getOwners() == p)) fault(p->getName() + "'s district table disagrees with the owner");
+        if (p->isOwned(d, k) != (prop->getOwners() == p))
+            fault(p->getName() + "'s district table disagrees with the owner");
     }
 }
 
@@ -42,7 +47,8 @@ std::vector<std::string> brokenInvariants(Board& board) {
         const player* p = board.getPlayer(i);
         if (p->getPosition() < 0 || p->getPosition() > 39)
             broken.push_back(p->getName() + " stands on square " + std::to_string(p->getPosition()));
-        if (p->isBankrupt2() && p->getPosition() != 0) broken.push_back(p->getName() + " is bankrupt away from GO");
+        if (p->isBankrupt2() && p->getPosition() != 0)
+            broken.push_back(p->getName() + " is bankrupt away from GO");
     }
     return broken;
 }

@@ -50,7 +50,8 @@ class RecordingPropertyCard final : public PropertyCardView {
 public:
     explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName, const std::string& sOwner) override;
+                      player& currPlayer1, const std::string& sStreetName,
+                      const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
 

@@ -13,7 +13,7 @@
 namespace {
 
 class AboutTest : public ::testing::Test {
-  protected:
+protected:
     QLabel* label(const char* name) { return windows.about().findChild<QLabel*>(QString::fromLatin1(name)); }
 
     TestRandom random;

@@ -27,7 +27,7 @@ constexpr int kTurnCap = 5000;
 // Counts turns by watching the current player change while the game runs, and ends the program once the
 // cap is passed, so that a game that never ends fails the test instead of hanging it.
 class RunawayGuard {
-  public:
+public:
     explicit RunawayGuard(GameWindows& windows) : windows_(windows) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
         poll_.start(0);
@@ -41,7 +41,7 @@ class RunawayGuard {
     }
     bool ranAway() const { return turns_ > kTurnCap; }
 
-  private:
+private:
     GameWindows& windows_;
     QTimer poll_;
     const player* last_ = nullptr;
@@ -49,7 +49,7 @@ class RunawayGuard {
 };
 
 class EndToEndTest : public ::testing::Test {
-  protected:
+protected:
     EndToEndTest() : windows(1, &random.source), driver(windows, sounds, boxes) { windows.start().show(); }
     ~EndToEndTest() override {
         if (windows.isQuitting()) restartEventLoops();

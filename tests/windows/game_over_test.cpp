@@ -23,12 +23,10 @@
 
 namespace {
 
-void deleteUnloadedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void deleteUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class GameOverTest : public ::testing::Test {
-  protected:
+protected:
     GameOverTest() : windows(1, &random.source), driver(windows, sounds, boxes) {}
 
     // Registers humans straight on the Board and shows them in the main window's list, in this order.

@@ -6,9 +6,7 @@
 #include "tick_wait.h"
 
 namespace {
-QString token(int id) {
-    return QStringLiteral("PlayerToken_%1").arg(id);
-}
+QString token(int id) { return QStringLiteral("PlayerToken_%1").arg(id); }
 QString face(const char* die, int value) {
     return QStringLiteral("%1_%2").arg(QLatin1String(die)).arg(value);
 }

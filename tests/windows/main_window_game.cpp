@@ -17,21 +17,15 @@ void CardLog::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, I
     log.push_back("showInfoCard(" + std::to_string(cellId) + "," + std::to_string(iOpt) + ")");
 }
 
-void CardLog::showJFLCard(const std::string& sDesc) {
-    log.push_back("showJFLCard(" + sDesc + ")");
-}
+void CardLog::showJFLCard(const std::string& sDesc) { log.push_back("showJFLCard(" + sDesc + ")"); }
 
 void CardLog::showTaxCard(Integer iId, player&, Money amount, Integer) {
     log.push_back("showTaxCard(" + std::to_string(iId) + "," + std::to_string(amount) + ")");
 }
 
-void CardLog::showWindow() {
-    log.push_back("gameOver");
-}
+void CardLog::showWindow() { log.push_back("gameOver"); }
 
-MainWindowView& MainWindowUi::mainWindow() {
-    return windows_.main();
-}
+MainWindowView& MainWindowUi::mainWindow() { return windows_.main(); }
 
 namespace {
 MainWindow& mainWindowWithLoggedSound(GameWindows& windows, std::vector<std::string>& sounds,
@@ -58,9 +52,7 @@ MainWindowGame::MainWindowGame(const std::vector<Seat>& seats)
     for (int k = 0; k < n; ++k) random.generator.pushPick(k, n);
 }
 
-MainWindowGame::~MainWindowGame() {
-    onPlay = nullptr;
-}
+MainWindowGame::~MainWindowGame() { onPlay = nullptr; }
 
 void MainWindowGame::startGame() {
     window.init(board);

@@ -15,14 +15,14 @@
 
 // A sound channel that logs "<channel>:<file>" and keeps its volume.
 class LoggedChannel final : public SoundPlayer {
-  public:
+public:
     LoggedChannel(std::vector<std::string>& log, std::function<void()>& onPlay, std::string channel)
         : log_(log), onPlay_(onPlay), channel_(std::move(channel)) {}
     void play(const std::string& fileName) override;
     void setVolume(int hundredthsOfDb) override { volume = hundredthsOfDb; }
     int volume = -600;
 
-  private:
+private:
     std::vector<std::string>& log_;
     std::function<void()>& onPlay_;
     std::string channel_;
@@ -30,7 +30,7 @@ class LoggedChannel final : public SoundPlayer {
 
 // The cards as the engine sees them: each opening is logged, e.g. "showInfoCard(12,1)" (square, mode).
 class CardLog final : public PropertyCardView, public JflCardView, public TaxCardView, public GameOverView {
-  public:
+public:
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
                       player& currPlayer1, const std::string& sStreetName,
                       const std::string& sOwner) override;
@@ -43,7 +43,7 @@ class CardLog final : public PropertyCardView, public JflCardView, public TaxCar
 };
 
 class IdleTradingCard final : public TradingCardView {
-  public:
+public:
     void seeTrade(Integer, player&, Integer) override {}
     void computerThink() override {}
     void setAmountText(const std::string&) override {}
@@ -52,7 +52,7 @@ class IdleTradingCard final : public TradingCardView {
 
 // The engine's view: the real main window of windows, the logged cards.
 class MainWindowUi final : public GameUi {
-  public:
+public:
     explicit MainWindowUi(GameWindows& windows) : windows_(windows) {}
     MainWindowView& mainWindow() override;
     PropertyCardView& propertyCard() override { return cards; }
@@ -64,7 +64,7 @@ class MainWindowUi final : public GameUi {
     CardLog cards;
     IdleTradingCard trading;
 
-  private:
+private:
     GameWindows& windows_;
 };
 
@@ -75,7 +75,7 @@ struct Seat {
 };
 
 class MainWindowGame {
-  public:
+public:
     // The players sit in the order given: the turn order is drawn to keep it.
     explicit MainWindowGame(const std::vector<Seat>& seats = {{"Ann", 3}, {"Bob", 7}, {"Cy", 11}});
     ~MainWindowGame();

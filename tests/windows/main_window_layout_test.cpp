@@ -14,9 +14,7 @@ const std::vector<int> kProperties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 1
 const std::vector<int> kStreets{1,  3,  6,  8,  9,  11, 13, 14, 16, 18, 19,
                                 21, 23, 24, 26, 27, 29, 31, 32, 34, 37, 39};
 
-QString named(const QString& array, int index) {
-    return QStringLiteral("%1_%2").arg(array).arg(index);
-}
+QString named(const QString& array, int index) { return QStringLiteral("%1_%2").arg(array).arg(index); }
 
 QRect faceRect(int n) {
     const int w = n == 4 ? 50 : (n == 5 || n == 25) ? 55 : 52;
@@ -30,15 +28,11 @@ QRect faceRect(int n) {
     return {512, 80 + 48 * (n - 31), 81, w};
 }
 
-bool onColumn(int n) {
-    return (n > 10 && n < 20) || (n > 30 && n < 40);
-}
+bool onColumn(int n) { return (n > 10 && n < 20) || (n > 30 && n < 40); }
 
 // Offsets on the bottom row, left column, top row and right column.
 using Sides = std::array<QPoint, 4>;
-QPoint onSide(const Sides& sides, int n) {
-    return sides[n / 10];
-}
+QPoint onSide(const Sides& sides, int n) { return sides[n / 10]; }
 
 struct Place {
     QString name;

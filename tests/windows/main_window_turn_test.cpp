@@ -32,13 +32,9 @@ struct OweCase {
     std::string expected;
 };
 
-void giveBoulevardToBob(MainWindowGame& game) {
-    game.property(39).setOwner(&game.at(1));
-}
+void giveBoulevardToBob(MainWindowGame& game) { game.property(39).setOwner(&game.at(1)); }
 
-void leaveAnnWith(player& ann, Money balance) {
-    ann.debit(static_cast<Money>(ann.getBalance() - balance));
-}
+void leaveAnnWith(player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
 
 // Ann rolls onto square cellId: the panel switches to "End Turn" as the turn cycle does.
 void rollOnto(MainWindowGame& game, int cellId) {

@@ -1,8 +1,8 @@
 // Every picture the windows name exists, renders at its own pixel size and shows something.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QSet>
-#include <gtest/gtest.h>
 
 #include "pictures.h"
 
@@ -13,7 +13,9 @@ struct Expected {
     QSize size;
 };
 
-QString numbered(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0')); }
+QString numbered(const char* prefix, int n) {
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // The pictures the windows use, at the sizes their layouts are drawn for.
 QList<Expected> contract() {
@@ -21,14 +23,22 @@ QList<Expected> contract() {
     for (int n = 0; n < 40; ++n) {
         const int w = n == 4 ? 50 : (n == 5 || n == 25) ? 55 : 52;
         QSize size;
-        if (n == 0) size = {81, 84};
-        else if (n < 10) size = {w, 84};
-        else if (n == 10) size = {83, 84};
-        else if (n < 20) size = {83, w};
-        else if (n == 20) size = {83, 83};
-        else if (n < 30) size = {w, 83};
-        else if (n == 30) size = {81, 83};
-        else size = {81, w};
+        if (n == 0)
+            size = {81, 84};
+        else if (n < 10)
+            size = {w, 84};
+        else if (n == 10)
+            size = {83, 84};
+        else if (n < 20)
+            size = {83, w};
+        else if (n == 20)
+            size = {83, 83};
+        else if (n < 30)
+            size = {w, 83};
+        else if (n == 30)
+            size = {81, 83};
+        else
+            size = {81, w};
         all.append({numbered("square_", n), size});
     }
     for (int t = 0; t < 14; ++t) {
@@ -38,16 +48,21 @@ QList<Expected> contract() {
     for (int d = 1; d <= 6; ++d) all.append({QStringLiteral("die_%1").arg(d), {151, 127}});
     for (int c = 0; c < 12; ++c) all.append({numbered("card_property_", c), {201, 299}});
     const QList<Expected> single = {
-        {"board_centre", {442, 439}},        {"hotel_upright", {12, 21}},        {"hotel_lying", {21, 12}},
-        {"mortgage_rows", {100, 100}},       {"mortgage_left", {100, 100}},      {"mortgage_right", {100, 100}},
-        {"card_trade_answer", {201, 299}},   {"card_trade_offer", {201, 299}},   {"card_jfl", {223, 295}},
-        {"card_income_tax", {223, 295}},     {"card_luxury_tax", {223, 295}},    {"panel_players", {182, 191}},
-        {"panel_message", {189, 196}},       {"panel_filler", {182, 120}},       {"panel_current", {182, 120}},
-        {"turn_bar", {202, 27}},             {"start_background", {600, 400}},   {"type_computer_active", {154, 50}},
-        {"type_computer_grey", {154, 50}},   {"type_human_active", {154, 50}},   {"type_human_grey", {154, 50}},
-        {"gameover_background", {600, 491}}, {"about_banner", {708, 185}},       {"portrait_image2", {193, 206}},
-        {"portrait_image3", {193, 188}},     {"portrait_image4", {164, 195}},    {"portrait_image5", {148, 177}},
-        {"portrait_image6", {216, 226}},     {"portrait_image7", {191, 238}},    {"portrait_image8", {146, 153}},
+        {"board_centre", {442, 439}},      {"hotel_upright", {12, 21}},
+        {"hotel_lying", {21, 12}},         {"mortgage_rows", {100, 100}},
+        {"mortgage_left", {100, 100}},     {"mortgage_right", {100, 100}},
+        {"card_trade_answer", {201, 299}}, {"card_trade_offer", {201, 299}},
+        {"card_jfl", {223, 295}},          {"card_income_tax", {223, 295}},
+        {"card_luxury_tax", {223, 295}},   {"panel_players", {182, 191}},
+        {"panel_message", {189, 196}},     {"panel_filler", {182, 120}},
+        {"panel_current", {182, 120}},     {"turn_bar", {202, 27}},
+        {"start_background", {600, 400}},  {"type_computer_active", {154, 50}},
+        {"type_computer_grey", {154, 50}}, {"type_human_active", {154, 50}},
+        {"type_human_grey", {154, 50}},    {"gameover_background", {600, 491}},
+        {"about_banner", {708, 185}},      {"portrait_image2", {193, 206}},
+        {"portrait_image3", {193, 188}},   {"portrait_image4", {164, 195}},
+        {"portrait_image5", {148, 177}},   {"portrait_image6", {216, 226}},
+        {"portrait_image7", {191, 238}},   {"portrait_image8", {146, 153}},
     };
     return all + single;
 }

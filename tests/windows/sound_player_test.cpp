@@ -1,8 +1,8 @@
 // The embedded sound effects and the Qt sound channel, down to the samples that reach a PulseAudio sink.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
@@ -59,7 +59,8 @@ Wave readWave(const QString& resource) {
 
 int peakOf(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     int peak = 0;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+        peak = std::max(peak, std::abs(int{samples[i]}));
     return peak;
 }
 
@@ -67,7 +68,8 @@ double seconds(std::size_t count, int rate) { return static_cast<double>(count) 
 
 // Where the sound proper ends: after the last sample above -60 dBFS.
 std::size_t audibleEnd(const std::vector<std::int16_t>& samples) {
-    auto last = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return std::abs(int{s}) > 33; });
+    auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return std::abs(int{s}) > 33; });
     return static_cast<std::size_t>(samples.rend() - last);
 }
 
@@ -77,11 +79,11 @@ struct Effect {
 };
 
 const Effect kEffects[] = {
-    {"gamestart.wav", 4.0}, {"Player1.wav", 1.5},  {"Player2.wav", 1.5},   {"Player3.wav", 1.5},
-    {"Player4.wav", 1.5},   {"Player5.wav", 1.5},  {"Player6.wav", 1.5},   {"playertype.wav", 1.5},
+    {"gamestart.wav", 4.0},   {"Player1.wav", 1.5},    {"Player2.wav", 1.5},  {"Player3.wav", 1.5},
+    {"Player4.wav", 1.5},     {"Player5.wav", 1.5},    {"Player6.wav", 1.5},  {"playertype.wav", 1.5},
     {"ChooseToken.wav", 1.5}, {"tokenmove.wav", 0.15}, {"DICEROLL.wav", 1.5}, {"newpolice.wav", 1.5},
-    {"jailthere.wav", 1.5}, {"pay.wav", 1.5},      {"buy.wav", 1.5},       {"building.wav", 1.5},
-    {"mortaged.wav", 1.5},  {"Bankrupt.wav", 1.5},
+    {"jailthere.wav", 1.5},   {"pay.wav", 1.5},        {"buy.wav", 1.5},      {"building.wav", 1.5},
+    {"mortaged.wav", 1.5},    {"Bankrupt.wav", 1.5},
 };
 
 std::string upper(std::string text) {
@@ -169,17 +171,18 @@ public:
     static QString unavailableReason() {
         QProcess info;
         info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-        if (!info.waitForFinished(5000) || info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0) {
+        if (!info.waitForFinished(5000) || info.exitStatus() != QProcess::NormalExit ||
+            info.exitCode() != 0) {
             return QStringLiteral("no PulseAudio server answers `pactl info`");
         }
         return {};
     }
 
     SinkRecorder() {
-        parec_.start(QStringLiteral("parec"),
-                     {QStringLiteral("-d"), QStringLiteral("test_null.monitor"), QStringLiteral("--format=s16le"),
-                      QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"), QStringLiteral("--raw"),
-                      QStringLiteral("--latency-msec=20")});
+        parec_.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("test_null.monitor"),
+                                               QStringLiteral("--format=s16le"),
+                                               QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
+                                               QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
         started_ = parec_.waitForStarted(5000);
     }
 
@@ -228,7 +231,8 @@ private:
 double loudSeconds(const std::vector<std::int16_t>& samples) {
     const std::size_t block = 441;
     int loudBlocks = 0;
-    for (std::size_t at = 0; at < samples.size(); at += block) loudBlocks += peakOf(samples, at, at + block) > 1000;
+    for (std::size_t at = 0; at < samples.size(); at += block)
+        loudBlocks += peakOf(samples, at, at + block) > 1000;
     return loudBlocks * 0.01;
 }
 
@@ -281,7 +285,8 @@ TEST_F(SoundOnASink, ANewFileCutsTheSameChannelButNotAnotherOne) {
         QtSoundPlayer tune;
         QtSoundPlayer steps;
         QtSoundPlayer& next = sameChannel ? tune : steps;
-        return loudSeconds(record([&] { tune.play("gamestart.wav"); }, 1000, [&] { next.play("tokenmove.wav"); }, 2000));
+        return loudSeconds(
+            record([&] { tune.play("gamestart.wav"); }, 1000, [&] { next.play("tokenmove.wav"); }, 2000));
     };
     const double besideAnother = loudAfterSteps(false);
     QTest::qWait(300);

@@ -28,12 +28,12 @@ struct SoundLog {
 };
 
 class LoggedSoundChannel final : public SoundPlayer {
-  public:
+public:
     LoggedSoundChannel(SoundLog& log, std::string name) : log_(log), name_(std::move(name)) {}
     void play(const std::string& fileName) override { log_.lines.push_back(name_ + "(" + fileName + ")"); }
     void setVolume(int) override {}
 
-  private:
+private:
     SoundLog& log_;
     std::string name_;
 };
@@ -49,7 +49,7 @@ struct MessageBoxLog {
 };
 
 class RegistrationDriver {
-  public:
+public:
     RegistrationDriver(GameWindows& windows, SoundLog& sounds, MessageBoxLog& boxes) : windows_(windows) {
         windows.setSoundChannels([&sounds](const QString& name) -> std::unique_ptr<SoundPlayer> {
             return std::make_unique<LoggedSoundChannel>(sounds, name.toStdString());
@@ -90,7 +90,7 @@ class RegistrationDriver {
     }
     void clickLetsStart() { click(control<QPushButton>(QStringLiteral("Command2"))); }
 
-  private:
+private:
     template <class Control>
     Control* control(const QString& name) {
         return windows_.start().findChild<Control*>(name);

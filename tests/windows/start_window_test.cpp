@@ -17,7 +17,7 @@
 namespace {
 
 class StartWindowTest : public ::testing::Test {
-  protected:
+protected:
     StartWindowTest() : windows(1, &random.source), driver(windows, sounds, boxes) { start().show(); }
 
     GameStart& start() { return windows.start(); }

@@ -1,6 +1,6 @@
 // Runs the window tests inside one QApplication.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <memory>
 
 #include "game_windows.h"

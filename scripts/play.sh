@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DDUNVARA_BENCH=OFF >/dev/null
-cmake --build build --target dunvara -j"$(nproc)"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DDUNVARA_BENCH=OFF >/dev/null
+cmake --build build-release --target dunvara -j"$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting the game under Xvfb on :99."
-    exec xvfb-run -n 99 -s "-screen 0 1280x1024x24" build/app/dunvara
+    exec xvfb-run -n 99 -s "-screen 0 1280x1024x24" build-release/app/dunvara
 fi
-exec build/app/dunvara
+exec build-release/app/dunvara

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUNVARA_WINDOWS=ON >/dev/null
 cmake --build "$build" --target window_bench -j"$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=offscreen
 bench="$build/bench/windows/window_bench"

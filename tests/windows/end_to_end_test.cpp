@@ -2,15 +2,19 @@
 // played on the main window and the cards, the winner named in the game-over window, then a new game.
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <string>
 
 #include "board.h"
 #include "game_over_window.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
+#include "property.h"
 #include "property_card.h"
 #include "scripted_random.h"
 #include "start_window.h"
@@ -142,6 +146,108 @@ TEST_F(EndToEndTest, AHumanPlaysAComputerThroughTheButtonsAndCards) {
     ASSERT_FALSE(guard.ranAway()) << "no winner after " << kTurnCap << " turns";
     expectTheOnePlayerLeftNamed();
     startANewGame();
+}
+
+// A human who uses every card: he buys, pays rent and tax, offers to buy the computer's streets, builds
+// on his districts, mortgages when he is short, and takes the computer's offers.
+class EveryCardTest : public EndToEndTest {
+protected:
+    // Clicks a square's face on the board, as the user does to open its card.
+    void clickSquare(int id) {
+        QTest::mouseClick(windows.main().findChild<QLabel*>(QStringLiteral("cell_%1").arg(id)),
+                          Qt::LeftButton);
+    }
+
+    // Clicks like clickIfUsable and counts the click under key (the button's name when none is given).
+    bool clickCounted(QWidget& window, const char* name, const char* key = nullptr) {
+        if (!clickIfUsable(window, name)) return false;
+        ++used[key ? key : name];
+        return true;
+    }
+
+    // Before he rolls: one offer for a street of the computer's, then a hotel wherever he may build.
+    bool planTheTurn(player& me) {
+        if (offeredThisTurn) return false;
+        offeredThisTurn = true;
+        Board& board = windows.board();
+        for (Integer id = 0; id < 40 && me.getBalance() > 400; ++id) {
+            auto* street = dynamic_cast<Street*>(board.getCell(id));
+            if (!street || !street->getProp()->getOwners() || street->getProp()->getOwners() == &me ||
+                street->getHotelCount() > 0)
+                continue;
+            clickSquare(id);
+            if (!clickCounted(windows.cellInfo(), "trade")) continue;
+            // Just above half the price: a computer owner always accepts that.
+            windows.trading().findChild<QLineEdit*>("amount")->setText(
+                QString::number(street->getProp()->getPrice() / 2 + 1));
+            clickCounted(windows.trading(), "wantIt");
+            break;
+        }
+        for (Integer id = 39; id >= 0; --id) {
+            if (!me.canBuild(id) || me.getBalance() < 600) continue;
+            clickSquare(id);
+            clickCounted(windows.cellInfo(), "buyHotel");
+        }
+        return true;
+    }
+
+    // Short of money: a mortgage on one of his properties, if any is left.
+    bool raiseMoney(player& me) {
+        for (Integer id = 0; id < 40; ++id) {
+            if (!me.canMort(id)) continue;
+            clickSquare(id);
+            if (clickCounted(windows.cellInfo(), "Mortgage_0") ||
+                clickCounted(windows.cellInfo(), "Mortgage_1"))
+                return true;
+            clickIfUsable(windows.cellInfo(), "Ok_0") || clickIfUsable(windows.cellInfo(), "Ok_1");
+        }
+        return false;
+    }
+
+    bool playStep() {
+        if (clickCounted(windows.trading(), "doneDeal") || clickIfUsable(windows.trading(), "forgetIt") ||
+            clickCounted(windows.cellInfo(), "buy") || clickCounted(windows.cellInfo(), "payRent") ||
+            clickIfUsable(windows.cellInfo(), "forget") || clickIfUsable(windows.cellInfo(), "Ok_0") ||
+            clickIfUsable(windows.cellInfo(), "Ok_1") ||
+            clickCounted(windows.taxWindow(), "payRent", "payTax"))
+            return true;
+        Board& board = windows.board();
+        player& me = *board.getCurrPlayer();
+        if (me.isComputer2()) return false;
+        auto* declare = windows.main().findChild<QPushButton*>("declareBank");
+        if (declare->isVisible() && raiseMoney(me)) return true;
+        if (windows.main().findChild<QPushButton*>("rollDice")->isEnabled() && planTheTurn(me)) return true;
+        if (clickIfUsable(windows.main(), "rollDice")) {
+            offeredThisTurn = false;
+            return true;
+        }
+        if (me.getBalance() < 150 && raiseMoney(me)) return true;
+        return clickIfUsable(windows.main(), "declareBank") || clickIfUsable(windows.main(), "endTurn");
+    }
+
+    std::map<std::string, int> used;
+    bool offeredThisTurn = false;
+};
+
+TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) {
+    driver.registerHuman(4, QStringLiteral("Ann"));
+    driver.registerComputer(9);
+    RunawayGuard guard(windows);
+    driver.clickLetsStart();
+    int jflDraws = 0;
+    Integer lastDraw = windows.board().getJFLDeck().getDrawIndex();
+    while (!gameOverShown() && !guard.ranAway()) {
+        ASSERT_TRUE(playStep()) << "the human has nothing to click";
+        const Integer draw = windows.board().getJFLDeck().getDrawIndex();
+        if (draw != lastDraw) ++jflDraws;
+        lastDraw = draw;
+    }
+    ASSERT_FALSE(guard.ranAway()) << "no winner after " << kTurnCap << " turns";
+    expectTheOnePlayerLeftNamed();
+    for (const char* action : {"buy", "payRent", "payTax", "trade", "wantIt", "doneDeal", "buyHotel"})
+        EXPECT_GT(used[action], 0) << action;
+    EXPECT_GT(used["Mortgage_0"] + used["Mortgage_1"], 0) << "Mortgage";
+    EXPECT_GT(jflDraws, 0) << "JFL card";
 }
 
 }  // namespace

@@ -6,16 +6,10 @@
 #include "game_windows.h"
 #include "monkey.h"
 #include "random.h"
+#include "scripted_random.h"
 #include "start_window.h"
 
 namespace {
-// A clock that never repeats a value, so the seeded game does not depend on the time of day.
-class CountingClock final : public Clock {
-public:
-    double secondsSinceMidnight() override { return now += 0.001; }
-    double now = 0;
-};
-
 // The offscreen platform says so every time a window is raised or resized; nothing else is silenced.
 void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains("This plugin does not support")) return;
@@ -32,7 +26,7 @@ int main(int argc, char* argv[]) {
     options.process(app);
     const unsigned seed = options.value("seed").toUInt();
 
-    CountingClock clock;
+    SteppingClock clock;
     MixingGenerator generator{seed};
     RandomSource random{clock, generator};
     {

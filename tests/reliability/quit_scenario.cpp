@@ -11,15 +11,10 @@
 #include "pause_timer.h"
 #include "property_card.h"
 #include "random.h"
+#include "scripted_random.h"
 #include "start_window.h"
 
 namespace {
-class CountingClock final : public Clock {
-public:
-    double secondsSinceMidnight() override { return now += 0.001; }
-    double now = 0;
-};
-
 // A silent channel that tells which file the game asked for.
 class ListeningChannel final : public SoundPlayer {
 public:
@@ -34,22 +29,24 @@ private:
 
 int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
     QApplication app(argc, argv);
-    CountingClock clock;
+    SteppingClock clock;
     MixingGenerator generator{7};
     RandomSource random{clock, generator};
     GameWindows windows(10, &random);
 
     bool chosen = false;
+    // Says when, then chooses "Exit" from the menu.
+    const auto quitNow = [&] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("quit-at %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fflush(stdout);
+        windows.main().Exit_Click();
+    };
     const auto quitSoon = [&] {
         if (chosen) return;
         chosen = true;
         // Chosen from inside the wait that is running, as a click on the menu would be.
-        QTimer::singleShot(0, [&] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("quit-at %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-            std::fflush(stdout);
-            windows.main().Exit_Click();
-        });
+        QTimer::singleShot(0, quitNow);
     };
     windows.setSoundChannels([&](const QString&) -> std::unique_ptr<SoundPlayer> {
         return std::make_unique<ListeningChannel>([&](const std::string& file) {
@@ -68,15 +65,7 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
             chosen = true;
             QTimer::singleShot(0, [&] {
                 // A second pause inside the card's pause; "Exit" comes while both count.
-                QTimer::singleShot(30, [&] {
-                    std::printf(
-                        "quit-at %lld\n",
-                        static_cast<long long>(
-                            std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch())
-                                .count()));
-                    std::fflush(stdout);
-                    windows.main().Exit_Click();
-                });
+                QTimer::singleShot(30, quitNow);
                 windows.delay().wait(20);
             });
         }

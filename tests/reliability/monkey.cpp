@@ -17,11 +17,14 @@
 #include "game_over_window.h"
 #include "game_windows.h"
 #include "main_window.h"
+#include "player.h"
 #include "start_window.h"
 
 namespace {
 // The buttons with which a player moves his turn on.
 const QStringList kTurnButtons = {"rollDice", "endTurn", "declareBank", "pay50Rent", "useJFLCard"};
+// How many checks finding no usable control, with the turn unchanged, make a dead end.
+constexpr int kChecksOfADeadEnd = 200;
 
 bool usableIn(const QWidget* widget, const QWidget* window) {
     return widget->isVisibleTo(window) && widget->isEnabled();
@@ -175,12 +178,49 @@ void Monkey::checkNoDeadEnd() {
             failure_ = "the game is not over, yet neither the main window nor the start window shows";
         return;
     }
+    // A dead end is a state the game cannot leave: it is reported once many checks found no usable control
+    // while the turn stayed exactly as it was, so that a moment between two steps of one handler is not one.
+    const player& p = *board.getCurrPlayer();
+    const QString turn = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                             .arg(gamesStarted_)
+                             .arg(QString::fromStdString(p.getName()))
+                             .arg(p.getBalance())
+                             .arg(p.getPosition())
+                             .arg(p.getDidAction())
+                             .arg(p.IsInJail());
+    if (turn != stuckTurn_) stuckChecks_ = 0;
+    stuckTurn_ = turn;
+    if (someoneCanMoveOn(main) || ++stuckChecks_ < kChecksOfADeadEnd) return;
+    const QString state = describe(main);
+    failure_ = QStringLiteral("dead end after %1 actions: no turn button and no card button can be used; %2")
+                   .arg(actions_)
+                   .arg(state);
+}
+
+bool Monkey::someoneCanMoveOn(MainWindow& main) {
     for (const QString& name : kTurnButtons)
-        if (auto* button = main.findChild<QPushButton*>(name); button && usableIn(button, &main)) return;
+        if (auto* button = main.findChild<QPushButton*>(name); button && usableIn(button, &main)) return true;
     for (QWidget* window : visibleWindows())
-        if (window != &main && !usable<QPushButton>(window).isEmpty()) return;
-    failure_ = QStringLiteral("dead end after %1 actions: no turn button and no card button can be used")
-                   .arg(actions_);
+        if (window != &main && !usable<QPushButton>(window).isEmpty()) return true;
+    return false;
+}
+
+QString Monkey::describe(MainWindow& main) {
+    const player& p = *windows_.board().getCurrPlayer();
+    QStringList seen;
+    seen << QStringLiteral("%1 (%2) has the turn: balance %3, square %4, action %5, jail %6; main window %7")
+                .arg(QString::fromStdString(p.getName()), p.isComputer2() ? "computer" : "human")
+                .arg(p.getBalance())
+                .arg(p.getPosition())
+                .arg(p.getDidAction() ? "done" : "not done", p.IsInJail() ? "yes" : "no",
+                     main.isEnabled() ? "enabled" : "disabled");
+    for (const QString& name : kTurnButtons)
+        if (auto* button = main.findChild<QPushButton*>(name))
+            seen << QStringLiteral("%1 %2/%3")
+                        .arg(name, button->isVisibleTo(&main) ? "shown" : "hidden",
+                             button->isEnabled() ? "enabled" : "disabled");
+    for (QWidget* window : visibleWindows()) seen << "window " + window->windowTitle();
+    return seen.join(", ");
 }
 
 QString Monkey::hostileName() {

@@ -10,6 +10,7 @@
 #include <random>
 
 class GameWindows;
+class MainWindow;
 class QWidget;
 
 class Monkey final : public QObject {
@@ -36,6 +37,10 @@ private:
     void closeACard();
     void answerModalBox();
     void checkNoDeadEnd();
+    // Whether a turn button or a card button can be used.
+    bool someoneCanMoveOn(MainWindow& main);
+    // What the windows and the current player look like, for a report.
+    QString describe(MainWindow& main);
 
     QString hostileName();
     QString hostileAmount();
@@ -54,5 +59,7 @@ private:
     int gamesFinished_ = 0;
     bool gameOverSeen_ = false;
     bool playing_ = false;
+    int stuckChecks_ = 0;
+    QString stuckTurn_;
     QString failure_;
 };

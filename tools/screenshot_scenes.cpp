@@ -1,0 +1,217 @@
+#include "screenshot_scenes.h"
+
+#include <QLineEdit>
+#include <array>
+#include <vector>
+
+#include "about_window.h"
+#include "board.h"
+#include "game_over_window.h"
+#include "game_windows.h"
+#include "jfl_card.h"
+#include "main_window.h"
+#include "player.h"
+#include "property_card.h"
+#include "scripted_random.h"
+#include "start_window.h"
+#include "tax_card.h"
+#include "trading_card.h"
+
+namespace {
+struct Seat {
+    QString name;  // empty: a computer player
+    int badge;
+};
+
+// The longest names a player can type, the widest letters, another alphabet, a computer, short names.
+const std::vector<Seat> kSixSeats{{"Maximilian-Alexander", 3},
+                                  {"WWWWWWWWWWWWWWWWWWWW", 0},
+                                  {"Ольга Константиновна", 5},
+                                  {"", 7},
+                                  {"Ann", 11},
+                                  {"Bartholomew", 13}};
+
+// One game on its own windows, ticking every millisecond, with scripted dice and turn order.
+class Session {
+public:
+    Session() : windows(1, &random.source) {}
+
+    GameStart& start() { return windows.start(); }
+    MainWindow& main() { return windows.main(); }
+    Board& board() { return windows.board(); }
+    player& at(int id) { return *board().getPlayer(static_cast<Integer>(id)); }
+    Square& square(int cellId) { return *board().getCell(static_cast<Integer>(cellId)); }
+
+    // Chooses the seat's type, name and badge, as a user does before "Add Player".
+    void prepare(const Seat& seat) {
+        const bool computer = seat.name.isEmpty();
+        if (computer != start().isComputerChosen())
+            computer ? start().Image1_Click() : start().Image4_Click();
+        if (!computer) start().findChild<QLineEdit*>(QStringLiteral("NickName"))->setText(seat.name);
+        start().Token_Click(seat.badge);
+    }
+    void seat(const std::vector<Seat>& seats) {
+        start().show();
+        for (const Seat& s : seats) {
+            prepare(s);
+            start().Command1_Click();
+        }
+    }
+    // "Let's Start", with the turn order drawn to keep the order of registration.
+    void letsStart() {
+        const int n = board().getNumPlayer();
+        for (int k = 0; k < n; ++k) random.generator.pushPick(k, n);
+        start().Command2_Click();
+    }
+    void own(int id, std::initializer_list<int> cells) {
+        for (int cell : cells) at(id).newlyOwn(square(cell));
+    }
+    void build(int id, int cellId, int hotels) {
+        for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<Integer>(cellId));
+    }
+    void setBalance(int id, Money target) {
+        player& p = at(id);
+        if (target > p.getBalance()) p.credit(static_cast<Money>(target - p.getBalance()));
+        if (target < p.getBalance()) p.debit(static_cast<Money>(p.getBalance() - target));
+    }
+    // Walks forward to cellId without the salary.
+    void walkTo(int id, int cellId) {
+        player& p = at(id);
+        p.move(static_cast<Integer>((cellId - p.getPosition() + 40) % 40), true);
+    }
+    void view(int id, int cellId) {
+        Integer opt = 0;
+        square(cellId).showInfo(at(id), opt);
+    }
+    void land(int id, int cellId) {
+        walkTo(id, cellId);
+        square(cellId).doAction(at(id));
+    }
+
+    TestRandom random;
+    GameWindows windows;
+};
+
+// A card shown, taken and put away again, so that the next one opens on a hidden card.
+void takeCard(const TakeShot& take, const QString& name, QWidget& card) {
+    take(name, card);
+    card.hide();
+}
+}  // namespace
+
+void shootStartWindow(const TakeShot& take) {
+    Session session;
+    session.start().show();
+    take(QStringLiteral("start_empty"), session.start());
+    session.seat({kSixSeats.begin(), kSixSeats.end() - 1});
+    session.prepare(kSixSeats.back());
+    take(QStringLiteral("start_five_players"), session.start());
+}
+
+void shootMainWindow(const TakeShot& take) {
+    Session session;
+    session.seat(kSixSeats);
+    session.letsStart();
+    take(QStringLiteral("main_start"), session.main());
+
+    // Owners on every side, each district's hotels, mortgages on every side, and every station and
+    // utility owned and stood on.
+    for (int id = 0; id < 6; ++id) session.setBalance(id, 9000);
+    session.own(0, {1, 3, 5, 12});
+    session.own(1, {11, 13, 14, 15});
+    session.own(2, {21, 23, 24, 25, 28});
+    session.own(3, {31, 32, 34, 35});
+    session.own(4, {6, 8, 9, 16, 26, 37, 39});
+    session.own(5, {18, 19, 27, 29});
+    session.build(0, 1, 2);
+    session.build(0, 3, 4);
+    session.build(1, 11, 1);
+    session.build(1, 13, 2);
+    session.build(1, 14, 3);
+    session.build(2, 21, 4);
+    for (int cell : {31, 32, 34}) session.build(3, cell, 1);
+    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProp(static_cast<Integer>(cell));
+    session.at(2).mortgageProp(28);
+    const std::array<int, 6> squares{12, 25, 35, 5, 28, 28};
+    for (int id = 0; id < 6; ++id) session.walkTo(id, squares[id]);
+    const std::array<Money, 6> balances{2340, -250, 15, 10950, 0, 1500};
+    for (int id = 0; id < 6; ++id) session.setBalance(id, balances[id]);
+    session.main().UpdateTurnPlaying(1);
+    session.main().Showdice(3, 4);
+    take(QStringLiteral("main_midgame"), session.main());
+
+    // A property card shown again while it is open holds the main window back.
+    session.view(0, 39);
+    session.view(0, 39);
+    take(QStringLiteral("main_disabled_by_card"), session.main());
+}
+
+void shootCards(const TakeShot& take) {
+    Session session;
+    session.seat({{"Maximilian-Alexander", 3}, {"Bob", 7}, {"", 11}});
+    session.letsStart();
+    CellInfoWindow& card = session.windows.cellInfo();
+    session.own(1, {28, 37});
+    session.own(0, {1, 3, 5, 6, 31});
+    session.at(0).mortgageProp(6);
+
+    // Maximilian-Alexander offers 250 for Bob's street, and Bob answers.
+    session.view(0, 37);
+    take(QStringLiteral("property_offer_street"), card);
+    TradingCardWindow& trading = session.windows.trading();
+    card.trade_Click();
+    trading.setAmountText("250");
+    take(QStringLiteral("trading_offer"), trading);
+    trading.wantIt_Click();
+    takeCard(take, QStringLiteral("trading_answer"), trading);
+
+    session.view(0, 39);
+    takeCard(take, QStringLiteral("property_view_street"), card);
+    session.view(0, 12);
+    takeCard(take, QStringLiteral("property_view_utility_12"), card);
+    session.view(0, 19);
+    takeCard(take, QStringLiteral("property_view_long_name"), card);
+    session.land(0, 39);
+    takeCard(take, QStringLiteral("property_buy"), card);
+    session.land(0, 37);
+    takeCard(take, QStringLiteral("property_rent"), card);
+    session.view(0, 31);
+    takeCard(take, QStringLiteral("property_owner_plain"), card);
+    session.view(0, 1);
+    takeCard(take, QStringLiteral("property_owner_hotels"), card);
+    session.view(0, 6);
+    takeCard(take, QStringLiteral("property_owner_mortgaged"), card);
+    session.view(0, 5);
+    takeCard(take, QStringLiteral("property_owner_station"), card);
+    session.view(0, 28);
+    takeCard(take, QStringLiteral("property_offer_utility_28"), card);
+    session.view(1, 31);
+    takeCard(take, QStringLiteral("property_offer_long_owner"), card);
+
+    JFLCardWindow& jfl = session.windows.jflWindow();
+    jfl.showJFLCard("Get Out of Jail Free Card");
+    takeCard(take, QStringLiteral("jfl_card"), jfl);
+    taxCellWindow& tax = session.windows.taxWindow();
+    tax.showTaxCard(4, session.at(0), 200, 1);
+    takeCard(take, QStringLiteral("tax_income"), tax);
+    tax.showTaxCard(38, session.at(0), 75, 1);
+    takeCard(take, QStringLiteral("tax_luxury"), tax);
+}
+
+void shootGameOver(const TakeShot& take) {
+    const std::vector<std::pair<QString, QString>> winners{
+        {"Bob", "short"}, {"Maximilian-Alexander", "long"}, {"WWWWWWWWWWWWWWWWWWWW", "widest"}};
+    for (const auto& [winner, kind] : winners) {
+        Session session;
+        session.seat({{"Ann", 2}, {winner, 11}});
+        session.letsStart();
+        // Ann has the first turn and goes bankrupt: the other player is the last one left.
+        session.at(0).declareBankruptcy();
+        take(QStringLiteral("game_over_%1_name").arg(kind), session.windows.gameEnd());
+    }
+}
+
+void shootAbout(const TakeShot& take) {
+    Session session;
+    take(QStringLiteral("about"), session.windows.about());
+}

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "board_markers.h"
 #include "game_windows.h"
+#include "input_blocker.h"
 #include "player.h"
 #include "token_pictures.h"
 
@@ -17,6 +18,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 MainWindow::MainWindow(GameWindows& windows)
     : windows_(windows),
+      inputBlocker_(std::make_unique<InputBlocker>(*this)),
       mediaPlayer1_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer1"))),
       mediaPlayer2_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer2"))),
       timer1_(

@@ -14,6 +14,7 @@
 class Board;
 class BoardMarkers;
 class GameWindows;
+class InputBlocker;
 class QLabel;
 class QPushButton;
 class player;
@@ -50,7 +51,9 @@ public:
     // The cards disable the window and give it back with setWindowEnabled(true), never with plain
     // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
     // a rent or tax just settled on a card stops counting once the card has marked the action done.
+    // A disabled window takes no input, menus included, but keeps its look.
     void setWindowEnabled(bool enabled);
+    bool isWindowEnabled() const;
 
     // The handlers of the buttons, the squares and the menus.
     void rollDice_Click();
@@ -112,6 +115,7 @@ private:
     Board* board_ = nullptr;
 
     std::unique_ptr<BoardMarkers> markers_;
+    std::unique_ptr<InputBlocker> inputBlocker_;
     std::array<QLabel*, kRows> playerTokens_{};
     std::array<PlayerRow, kRows> rows_{};
     QLabel* playToken_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "board.h"
+#include "input_blocker.h"
 #include "main_window.h"
 #include "player.h"
 
@@ -26,9 +27,11 @@ void MainWindow::UpdateTurnPlaying(Integer opt) {
 void MainWindow::showNegBalance(bool) { arrangeTurnButtons(); }
 
 void MainWindow::setWindowEnabled(bool enabled) {
-    setEnabled(enabled);
+    inputBlocker_->setBlocking(!enabled);
     if (enabled) arrangeTurnButtons();
 }
+
+bool MainWindow::isWindowEnabled() const { return !inputBlocker_->isBlocking(); }
 
 void MainWindow::arrangeTurnButtons() {
     if (owesMoney()) {

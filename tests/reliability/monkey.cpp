@@ -27,6 +27,9 @@ const QStringList kTurnButtons = {"rollDice", "endTurn", "declareBank", "pay50Re
 constexpr int kChecksOfADeadEnd = 200;
 
 bool usableIn(const QWidget* widget, const QWidget* window) {
+    // A main window held back by a card takes no input, though its own controls stay enabled.
+    if (const auto* main = qobject_cast<const MainWindow*>(window); main && !main->isWindowEnabled())
+        return false;
     return widget->isVisibleTo(window) && widget->isEnabled();
 }
 
@@ -213,7 +216,7 @@ QString Monkey::describe(MainWindow& main) {
                 .arg(p.getBalance())
                 .arg(p.getPosition())
                 .arg(p.getDidAction() ? "done" : "not done", p.IsInJail() ? "yes" : "no",
-                     main.isEnabled() ? "enabled" : "disabled");
+                     main.isWindowEnabled() ? "enabled" : "disabled");
     for (const QString& name : kTurnButtons)
         if (auto* button = main.findChild<QPushButton*>(name))
             seen << QStringLiteral("%1 %2/%3")

@@ -107,7 +107,7 @@ protected:
     }
 
     QString message() { return labelText(*control(windows.main(), "Picture3"), "Label1"); }
-    bool mainEnabled() { return windows.main().isEnabled(); }
+    bool mainEnabled() { return windows.main().isWindowEnabled(); }
 
     TestRandom random;
     GameWindows windows{1, &random.source};

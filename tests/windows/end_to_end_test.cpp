@@ -63,6 +63,8 @@ protected:
     static bool clickIfUsable(QWidget& window, const char* name) {
         auto* button = window.findChild<QPushButton*>(QLatin1String(name));
         if (!window.isVisible() || !button || !button->isVisible() || !button->isEnabled()) return false;
+        if (const auto* main = qobject_cast<MainWindow*>(&window); main && !main->isWindowEnabled())
+            return false;
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
     }

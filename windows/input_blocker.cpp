@@ -1,0 +1,58 @@
+#include "input_blocker.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+InputBlocker::InputBlocker(QWidget& window) : window_(window) {}
+
+InputBlocker::~InputBlocker() { setBlocking(false); }
+
+void InputBlocker::setBlocking(bool blocking) {
+    if (blocking == blocking_) return;
+    blocking_ = blocking;
+    if (!blocking) {
+        qApp->removeEventFilter(this);
+        return;
+    }
+    // An open menu would otherwise keep every click of the program to itself while it takes none.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && belongsToWindow(popup)) popup->close();
+    qApp->installEventFilter(this);
+}
+
+bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
+    return isInput(event->type()) && belongsToWindow(watched);
+}
+
+bool InputBlocker::belongsToWindow(const QObject* object) const {
+    // Menus are windows of their own, so the object tree is followed rather than the widgets' windows.
+    for (; object; object = object->parent())
+        if (object == &window_) return true;
+    return false;
+}

@@ -1,7 +1,5 @@
 #include "card_controls.h"
 
-#include <QFontMetrics>
-
 #include "game_windows.h"
 #include "main_window.h"
 #include "pictures.h"
@@ -39,17 +37,6 @@ QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alig
     label->setAlignment(alignment);
     label->setFont(font);
     return label;
-}
-
-void setFittingText(QLabel& label, const QString& text) {
-    constexpr int kSmallestPixelSize = 9;
-    QFont font = label.font();
-    for (int size = kCardTextPixelSize; size >= kSmallestPixelSize; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= label.width()) break;
-    }
-    label.setFont(font);
-    label.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, label.width()));
 }
 
 QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,

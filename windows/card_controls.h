@@ -27,9 +27,6 @@ QLabel* addFace(QWidget& card, const QString& objectName, const QString& picture
 // A transparent label that shows its text as plain text, never as markup.
 QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alignment alignment,
                  const QFont& font);
-// Writes text on a one-line label, in a smaller face when it is too wide, cut short with "…" as a last
-// resort.
-void setFittingText(QLabel& label, const QString& text);
 QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,
                        std::function<void()> onClick);
 

@@ -1,9 +1,10 @@
 #include "game_over_window.h"
 
 #include <QCloseEvent>
-#include <algorithm>
+#include <QFontMetrics>
 
 #include "card_controls.h"
+#include "fitting_text.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "picture_label.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kPlayerRows = 6;
-constexpr int kWinnerLineHeight = 17;
 }  // namespace
 
 GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
@@ -22,8 +22,11 @@ GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
 
     Image1 = placePicture(this, QStringLiteral("Image1"), {0, 0, 616, 525}, true);
     Image1->setPixmap(picture(QStringLiteral("gameover_background")));
-    Label1 = addLabel(*this, QStringLiteral("Label1"), {96, 104, 265, kWinnerLineHeight},
-                      Qt::AlignLeft | Qt::AlignTop, cardFont(13, true));
+    // The design's one line is too short for most winners in this font: the line may take two, which the
+    // plaque painted behind it holds.
+    const QFont bold = cardFont(13, true);
+    Label1 = addLabel(*this, QStringLiteral("Label1"), {96, 104, 265, 2 * QFontMetrics(bold).lineSpacing()},
+                      Qt::AlignLeft | Qt::AlignVCenter, bold);
     Label1->setWordWrap(true);
     Image2 = placePicture(this, QStringLiteral("Image2"), {264, 168, 97, 81}, false);
     Command1 = addButton(*this, QStringLiteral("Command1"), QStringLiteral("Start a new game"),
@@ -39,9 +42,8 @@ void GameEnd::Form_Load() {
     MainWindow& main = windows_.main();
     for (int row = 0; row < kPlayerRows; ++row) {
         if (main.balanceText(row) == QStringLiteral("Bankrupt")) continue;
-        Label1->setText(main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
-        // A line longer than the design's width wraps downwards instead of being cut off.
-        Label1->resize(Label1->width(), std::max(kWinnerLineHeight, Label1->heightForWidth(Label1->width())));
+        setFittingText(*Label1,
+                       main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
         const QPixmap token = main.tokenPicture(row);
         Image2->setPixmap(token);
         Image2->resize(token.size());

@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "board_markers.h"
+#include "fitting_text.h"
 #include "game_windows.h"
 #include "input_blocker.h"
 #include "player.h"
@@ -77,7 +78,7 @@ void MainWindow::UpdatePlayers() {
     for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
         const player& p = *board_->getPlayer(static_cast<Integer>(i));
         const PlayerRow& row = rows_[i];
-        row.name->setText(text(p.getName()));
+        setFittingText(*row.name, text(p.getName()));
         row.balance->setText(p.isBankrupt2() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
         row.token->setPixmap(tokenPixmap(p.getToken()));
         for (QLabel* control : {row.name, row.balance, row.token}) control->show();
@@ -115,7 +116,7 @@ void MainWindow::showBankRupt() {
 
 void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }
 
-QString MainWindow::playerNameText(int i) const { return isRow(i) ? rows_[i].name->text() : QString(); }
+QString MainWindow::playerNameText(int i) const { return isRow(i) ? fittedText(*rows_[i].name) : QString(); }
 
 QString MainWindow::balanceText(int i) const { return isRow(i) ? rows_[i].balance->text() : QString(); }
 

@@ -4,6 +4,7 @@
 
 #include "about_window.h"
 #include "board.h"
+#include "fitting_text.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
@@ -31,7 +32,7 @@ void MainWindow::endTurn_Click() {
     if (!turnActionsAllowed()) return;
     board_->endTurn();
     if (board_->isGameOver() || windows_.isQuitting()) return;
-    message_->setText(currentName_->text() + QStringLiteral(", its your turn to play."));
+    message_->setText(fittedText(*currentName_) + QStringLiteral(", its your turn to play."));
 }
 
 void MainWindow::declareBank_Click() {

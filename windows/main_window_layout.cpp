@@ -92,8 +92,9 @@ void MainWindow::buildPanels(QWidget* central) {
         row.turnBar->setPixmap(picture(QStringLiteral("turn_bar")));
         row.token = placePicture(players, indexed("Token", i), QRect(26, y, 24, 24), true);
         // The balance sits a little further left and wider than the design's 41 pixels so that "Bankrupt"
-        // fits; the name ends where it begins.
+        // fits; the name ends where it begins, its text a few pixels before.
         row.name = placeText(players, indexed("PlayerName", i), QRect(56, y + 3, 69, 17));
+        row.name->setContentsMargins(0, 0, 4, 0);
         row.balance = placeText(players, indexed("Balance", i), QRect(125, y + 2, 46, 17));
         row.balance->setText(QStringLiteral("Bankrupt"));
         for (QLabel* control : {row.turnBar, row.token, row.name, row.balance}) control->hide();
@@ -116,6 +117,9 @@ void MainWindow::buildPanels(QWidget* central) {
     QFont bold = currentName_->font();
     bold.setBold(true);
     currentName_->setFont(bold);
+    // A long name takes a second line in the painted box rather than being cut short.
+    currentName_->setWordWrap(true);
+    currentName_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void MainWindow::buildMenus() {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "card_controls.h"
+#include "fitting_text.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "pause_timer.h"

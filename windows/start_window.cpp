@@ -9,6 +9,7 @@
 
 #include "board.h"
 #include "card_controls.h"
+#include "fitting_text.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "picture_label.h"
@@ -158,7 +159,7 @@ void GameStart::Token_Click(int Index) {
 
 bool GameStart::isRegisteredName(const QString& name) const {
     for (int row = 0; row < numPlayers_; ++row)
-        if (Label[row]->text() == name) return true;
+        if (fittedText(*Label[row]) == name) return true;
     return false;
 }
 
@@ -187,9 +188,9 @@ void GameStart::registerPlayer(const QString& name, bool isComputer) {
     if (n == 1) Command2->show();
     MediaPlayer1_->play("Player" + std::to_string(n + 1) + ".wav");
     QLabel* rowLabel = Label[n];
-    rowLabel->setText(name);
+    setFittingText(*rowLabel, name);
     auto newPlayer = std::make_unique<player>();
-    newPlayer->init(n, rowLabel->text().toStdString(), windows_.board(), isComputer,
+    newPlayer->init(n, fittedText(*rowLabel).toStdString(), windows_.board(), isComputer,
                     static_cast<Integer>(selToken_));
     rowLabel->show();
     QLabel* rowPicture = Token[kBadgeCount + n];

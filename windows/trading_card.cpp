@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "card_controls.h"
+#include "fitting_text.h"
 #include "game_windows.h"
 #include "pause_timer.h"
 #include "player.h"

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "board.h"
+#include "fitting_text.h"
 #include "input_blocker.h"
 #include "main_window.h"
 #include "player.h"
@@ -11,7 +12,7 @@ void MainWindow::UpdateTurnPlaying(Integer opt) {
     const player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playToken_->setPixmap(rows_[p->getId()].token->pixmap());
-    currentName_->setText(QString::fromStdString(p->getName()));
+    setFittingText(*currentName_, QString::fromStdString(p->getName()));
     for (const PlayerRow& row : rows_) row.turnBar->hide();
     rows_[p->getId()].turnBar->show();
     if (opt == 0 || opt == 1 || opt == 2) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game_windows.h"
+#include "scripted_random.h"
 #include "start_window.h"
 
 // GameWindows::quit ends the application's event loops for good, as the program needs; a test that quits
@@ -98,4 +99,13 @@ private:
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     GameWindows& windows_;
+};
+
+// Windows of their own with scripted randomness, and a driver that registers players on them.
+struct RegistrationSession {
+    TestRandom random;
+    SoundLog sounds;
+    MessageBoxLog boxes;
+    GameWindows windows{1, &random.source};
+    RegistrationDriver driver{windows, sounds, boxes};
 };

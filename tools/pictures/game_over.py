@@ -39,8 +39,9 @@ def game_over_background():
         skyline(600, 481),
         confetti,
         title_ribbon(300, 48, 300, 60, 40, title="Game Over"),
-        # The plaque behind the winner's line.
-        el("rect", x=78, y=88, width=290, height=36, rx=6, fill=CREAM_LIGHT, stroke=GOLD, stroke_width=2),
+        # The plaque behind the winner's line, which takes up to two lines of the window (y 104 to 136 there,
+        # drawn 1.07 times as tall as here).
+        el("rect", x=78, y=89, width=290, height=43, rx=6, fill=CREAM_LIGHT, stroke=GOLD, stroke_width=2),
         # The winner's token stands in the spotlight, on the podium.
         el("circle", cx=288, cy=188, r=46, fill="url(#spot)", stroke=GOLD, stroke_width=2),
         _laurel(288, 188, 52, -1), _laurel(288, 188, 52, 1),

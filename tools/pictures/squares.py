@@ -7,6 +7,7 @@ so their text reads from the centre (left: bottom to top, right: top to bottom).
 import icons
 from board_data import SQUARES, extent, face_size
 from palette import CREAM, DISTRICTS, INK, LINE, RED, RED_DARK
+from font_metrics import text_width
 from svg import Picture, el, fit, group, lines_of_text, text
 
 BAND = 16
@@ -32,6 +33,33 @@ def _zones(d, inner_at_top):
     if inner_at_top:
         return {"title": 13, "symbol": 40, "name": 36, "price": d - 2.5, "band": 0}
     return {"title": d - 13, "symbol": d - 40, "name": (d - BAND + 29) / 2, "price": 8.5, "band": d - BAND}
+
+
+# The baseline of a line in the strip along the outer edge that no chip, token or panel reaches: the strip
+# is 8 pixels deep on the bottom and top rows, 10 on the left and 8 on the right, one pixel in from the edge.
+EDGE_TITLE_SIZE = 6.5
+
+
+def _edge_baseline(square, d):
+    if square < 10:
+        return d - 1.9
+    return {1: 7, 2: 6.3, 3: 7.3}[square // 10]
+
+
+def _edge_title(string, square, w, d):
+    """One bold line in the strip along the outer edge, squeezed sideways where the face is too narrow.
+
+    The next square's face overlaps 4 pixels of this one: its left end on the bottom row, the other end
+    elsewhere, so the line is centred on the 48 pixels that show. Its id lets the board's test find it.
+    """
+    centre = w - 24 if square < 10 else 24
+    baseline = _edge_baseline(square, d)
+    room = 44
+    width = text_width(string, EDGE_TITLE_SIZE, bold=True)
+    if width <= room:
+        return text(centre, baseline, string, EDGE_TITLE_SIZE, fill=INK, bold=True, id_="title")
+    return group(text(0, 0, string, EDGE_TITLE_SIZE, fill=INK, bold=True, id_="title"),
+                 transform=f"translate({centre:g},{baseline:g}) scale({room / width:.3f},1)")
 
 
 def street(square, w, d, inner_at_top):
@@ -61,6 +89,16 @@ def _symbol(square, kind):
 def special(square, w, d, inner_at_top):
     name, kind, price, _ = SQUARES[square]
     zones = _zones(d, inner_at_top)
+    if kind in ("metro", "utility"):
+        # The owner and mortgage markers cover the inner part of these faces, and the occupancy chips and a
+        # standing token the middle: the name goes in the strip along the outer edge that nothing covers,
+        # and the price, which matters only until the square is owned, at the inner edge.
+        return "".join([
+            _background(w, d),
+            _edge_title(name, square, w, d),
+            _symbol(square, kind)(w / 2, zones["symbol"], 32),
+            _price(f"${price}", w, zones["title"] + 2.7),
+        ])
     footer = f"Pay ${price}" if kind.endswith("tax") else (f"${price}" if price else "")
     title = "JFL" if kind == "jfl" else name
     return "".join([

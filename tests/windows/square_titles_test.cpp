@@ -1,0 +1,44 @@
+// The names printed on the faces of the metro stations and utilities stay in sight whatever stands on
+// the board: no marker, chip, token or neighbouring face drawn over a face covers its name.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QSvgRenderer>
+
+#include "main_window_game.h"
+
+namespace {
+constexpr int kStationsAndUtilities[] = {5, 12, 15, 25, 28, 35};
+
+// Where the face's printed name lies in the window.
+QRectF titlePlace(const QWidget& face, int cellId) {
+    QSvgRenderer renderer(QStringLiteral(":/pictures/square_%1.svg").arg(cellId, 2, 10, QLatin1Char('0')));
+    const QString title = QStringLiteral("title");
+    if (!renderer.elementExists(title)) return {};
+    return renderer.transformForElement(title)
+        .mapRect(renderer.boundsOnElement(title))
+        .translated(face.pos());
+}
+}  // namespace
+
+TEST(SquareTitles, NothingDrawnOverAStationOrUtilityCoversItsName) {
+    for (int cellId : kStationsAndUtilities) {
+        SCOPED_TRACE(cellId);
+        MainWindowGame game;
+        game.startGame();
+        // Both sizes of board token stand on the square.
+        game.walkTo(0, cellId);
+        game.walkTo(1, cellId);
+        const QWidget* face = game.find(QStringLiteral("cell_%1").arg(cellId));
+        const QRectF title = titlePlace(*face, cellId);
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_TRUE(QRectF(face->geometry()).contains(title));
+
+        // Every picture stacked above the face, shown now or not: markers, chips, tokens, later faces.
+        const QObjectList& layers = game.window.centralWidget()->children();
+        for (qsizetype k = layers.indexOf(face) + 1; k < layers.size(); ++k) {
+            const auto* above = qobject_cast<const QLabel*>(layers[k]);
+            if (above && above->geometry().intersects(title.toAlignedRect()))
+                ADD_FAILURE() << above->objectName().toStdString() << " covers the name";
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "board.h"
@@ -309,3 +310,13 @@ TEST_F(StartWindowTest, ANameWithMarkupIsShownLiterally) {
 }
 
 }  // namespace
+
+// The caption painted under the token badges stays in sight: no control of the window lies over it.
+TEST_F(StartWindowTest, NoControlCoversTheTokenCaption) {
+    QSvgRenderer background(QStringLiteral(":/pictures/start_background.svg"));
+    const QRect caption = background.boundsOnElement(QStringLiteral("token_caption")).toAlignedRect();
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_TRUE(start().rect().contains(caption));
+    for (const QWidget* control : label("Background")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(control->geometry().intersects(caption)) << control->objectName().toStdString();
+}

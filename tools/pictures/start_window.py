@@ -25,10 +25,11 @@ def start_background():
         # Captions of the name box and the type buttons.
         text(136, 176, "Name", 15, fill=CAPTION, bold=True, anchor="end"),
         text(44, 230, "Type", 12, fill=CAPTION, bold=True, anchor="end"),
-        # The tray of token badges, with its caption under it.
+        # The tray of token badges, with its caption under it, left of where "Add Player" stands (x 144).
         el("rect", x=4, y=251, width=400, height=116, rx=8, fill=CREAM_LIGHT, stroke=GOLD, stroke_width=1.5),
-        el("polygon", points="10,384 15,376 20,384", fill=CAPTION),
-        text(25, 385, "Choose your token", 12, fill=CAPTION, bold=True, anchor="start"),
+        group(el("polygon", points="10,383 14.5,376 19,383", fill=CAPTION),
+              text(22, 384, "Choose your token", 11, fill=CAPTION, bold=True, anchor="start"),
+              id="token_caption"),
         # The framed players list.
         el("rect", x=404, y=148, width=188, height=214, rx=8, fill=CREAM_LIGHT, stroke=GREEN, stroke_width=2),
         el("path", d="M404,176 V156 Q404,148 412,148 H584 Q592,148 592,156 V176 Z", fill="url(#heading)"),

@@ -34,8 +34,9 @@ bool isRefusedKey(const QKeyEvent& key) {
 TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
-    Image1_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 201, 299));
-    Image1_[kOfferFace] = addFace(*this, "Image1_1", "card_trade_offer", QRect(0, 0, 201, 299));
+    // The faces fill the whole window, a little larger than the design's 201 x 299.
+    Image1_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 202, 306));
+    Image1_[kOfferFace] = addFace(*this, "Image1_1", "card_trade_offer", QRect(0, 0, 202, 306));
 
     const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

@@ -45,8 +45,8 @@ const CardCase kCards[] = {
      [](GameWindows& w) -> QWidget& { return w.trading(); },
      {202, 306},
      {127, 165},
-     {{"Image1_0", {0, 0, 201, 299}},
-      {"Image1_1", {0, 0, 201, 299}},
+     {{"Image1_0", {0, 0, 202, 306}},
+      {"Image1_1", {0, 0, 202, 306}},
       {"Label1", {80, 104, 105, 17}},
       {"Label2", {80, 120, 105, 17}},
       {"Label3", {80, 136, 105, 17}},
@@ -94,6 +94,26 @@ TEST_P(CardWindowsTest, EveryTextLabelShowsPlainText) {
         if (!label->pixmap().isNull()) continue;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
+}
+
+// No strip or corner of the window's own background shows beside a face.
+TEST_P(CardWindowsTest, EveryFaceFillsItsWholeWindow) {
+    QWidget& card = GetParam().window(windows);
+    int faces = 0;
+    for (const QLabel* face : card.findChildren<QLabel*>()) {
+        if (face->pixmap().isNull()) continue;
+        ++faces;
+        SCOPED_TRACE(face->objectName().toStdString());
+        const QRect shown = card.rect().translated(-face->pos());
+        ASSERT_TRUE(QRect(QPoint(0, 0), face->pixmap().size()).contains(shown));
+        const QImage picture = face->pixmap().toImage();
+        int seeThrough = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                seeThrough += qAlpha(picture.pixel(x, y)) < 255;
+        EXPECT_EQ(seeThrough, 0);
+    }
+    EXPECT_GT(faces, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardWindowsTest, ::testing::ValuesIn(kCards));

@@ -51,7 +51,7 @@ QList<Expected> contract() {
         {"board_centre", {442, 439}},      {"hotel_upright", {12, 21}},
         {"hotel_lying", {21, 12}},         {"mortgage_rows", {100, 100}},
         {"mortgage_left", {100, 100}},     {"mortgage_right", {100, 100}},
-        {"card_trade_answer", {201, 299}}, {"card_trade_offer", {201, 299}},
+        {"card_trade_answer", {202, 306}}, {"card_trade_offer", {202, 306}},
         {"card_jfl", {223, 295}},          {"card_income_tax", {223, 295}},
         {"card_luxury_tax", {223, 295}},   {"panel_players", {182, 191}},
         {"panel_message", {189, 196}},     {"panel_filler", {182, 120}},

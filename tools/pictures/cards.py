@@ -12,11 +12,22 @@ from font_metrics import text_width
 CAPTION_SIZE = 11
 
 
-def _card(width, height):
+# The part of each face that its window shows, (x, y, width, height): the windows place some faces partly
+# outside themselves, and every face fills its window to the edges.
+PROPERTY_SHOWN = (0, 0, 199, 298)
+TRADE_SHOWN = (0, 0, 202, 306)
+JFL_SHOWN = (5, 2, 211, 286)
+TAX_SHOWN = (8, 0, 205, 289)
+
+
+def _card(width, height, shown):
+    """The card's paper over the whole picture, framed along the edges of the part its window shows."""
+    x, y, w, h = shown
     return "".join([
-        el("rect", x=1, y=1, width=width - 2, height=height - 2, rx=10, fill=CREAM_LIGHT, stroke=LINE,
+        el("rect", width=width, height=height, fill=CREAM_LIGHT),
+        el("rect", x=x + 0.75, y=y + 0.75, width=w - 1.5, height=h - 1.5, fill="none", stroke=LINE,
            stroke_width=1.5),
-        el("rect", x=6, y=6, width=width - 12, height=height - 12, rx=7, fill="none", stroke=CREAM_DARK,
+        el("rect", x=x + 6, y=y + 6, width=w - 12, height=h - 12, rx=7, fill="none", stroke=CREAM_DARK,
            stroke_width=1.5),
     ])
 
@@ -52,7 +63,7 @@ def street_card(district):
     rows = [(96, "Rent"), (112, "With 1 Hotel"), (130, "With 2 Hotels"), (148, "With 3 Hotels"),
             (164, "With 4 Hotels"), (200, "Mortgage Value"), (216, "Hotel Cost")]
     return Picture(201, 299).add(
-        _card(201, 299),
+        _card(201, 299, PROPERTY_SHOWN),
         _deed_band(DISTRICTS[district], f"TITLE DEED \u00b7 DISTRICT {district}"),
         *[_caption(top, caption, leader_to=140) for top, caption in rows],
         el("line", x1=22, y1=190, x2=179, y2=190, stroke=LINE, stroke_width=0.75, opacity=0.6),
@@ -62,7 +73,7 @@ def street_card(district):
 
 def service_card(colour, heading, symbol):
     return Picture(201, 299).add(
-        _card(201, 299),
+        _card(201, 299, PROPERTY_SHOWN),
         _deed_band(colour, heading),
         symbol(100.5, 109, 34),
         _caption(130, "Rent", leader_to=140),
@@ -83,8 +94,8 @@ def _title_band(width, title, subtitle, colour=GREEN):
 def trade_card(answer):
     rows = [(104, "Street"), (120, "Owner"), (136, "Trader")] + ([(152, "Offer  $")] if answer else [])
     subtitle = "An offer for you" if answer else "Make an offer"
-    return Picture(201, 299).add(
-        _card(201, 299),
+    return Picture(202, 306).add(
+        _card(202, 306, TRADE_SHOWN),
         _title_band(201, "Trading Card", subtitle),
         *[_caption(top, caption, x=18) for top, caption in rows],
         _caption(212, "Ask for more  $" if answer else "Your offer  $", x=18),
@@ -92,34 +103,45 @@ def trade_card(answer):
     )
 
 
-def _blank_middle(top, bottom):
-    return el("rect", x=24, y=top, width=175, height=bottom - top, rx=6, fill=WHITE, stroke=CREAM_DARK,
+def _blank_middle(left, top, right, bottom):
+    return el("rect", x=left, y=top, width=right - left, height=bottom - top, rx=6, fill=WHITE, stroke=CREAM_DARK,
               stroke_width=1.5, stroke_dasharray="5 3")
 
 
+def _band(shown, top, height, colour, edge, rule):
+    """The coloured band at the top of a JFL or tax card, 8 pixels in from the shown edges."""
+    left, right = shown[0] + 8, shown[0] + shown[2] - 8
+    return "".join([
+        el("rect", x=left, y=top, width=right - left, height=height, rx=4, fill=colour, stroke=edge, stroke_width=1),
+        el("rect", x=left + 4, y=top + 4, width=right - left - 8, height=height - 8, rx=2, fill="none", stroke=rule,
+           stroke_width=1.5 if rule == WHITE else 1),
+    ])
+
+
 def jfl_card():
-    stars = "".join(icons.star(x, 280, 5, GOLD) for x in (91, 111, 131))
+    # The window's label and button are centred 109.5 pixels across the picture.
+    centre = 109.5
+    stars = "".join(icons.star(centre + dx, 273, 5, GOLD) for dx in (-20, 0, 20))
     return Picture(223, 295).add(
-        _card(223, 295),
-        el("rect", x=12, y=12, width=199, height=90, rx=4, fill="#f5a623", stroke=shade("#f5a623", 0.6),
-           stroke_width=1),
-        el("rect", x=16, y=16, width=191, height=82, rx=2, fill="none", stroke=WHITE, stroke_width=1.5),
-        icons.star(44, 52, 18, WHITE, INK, 1), icons.star(178, 52, 18, WHITE, INK, 1),
-        text(111, 66, "JFL", 38, fill=INK, bold=True),
-        text(111, 90, "CARD", 10, fill=INK, bold=True, letter_spacing=3),
-        _blank_middle(112, 230),
+        _card(223, 295, JFL_SHOWN),
+        _band(JFL_SHOWN, 12, 90, "#f5a623", shade("#f5a623", 0.6), WHITE),
+        icons.star(centre - 66, 52, 18, WHITE, INK, 1), icons.star(centre + 66, 52, 18, WHITE, INK, 1),
+        text(centre, 66, "JFL", 38, fill=INK, bold=True),
+        text(centre, 90, "CARD", 10, fill=INK, bold=True, letter_spacing=3),
+        _blank_middle(centre - 87, 112, centre + 87, 230),
         stars,
     )
 
 
 def tax_card(title, symbol):
+    # The window's label and button are centred 108.5 pixels across the picture.
+    centre = 108.5
     return Picture(223, 295).add(
-        _card(223, 295),
-        el("rect", x=12, y=12, width=199, height=90, rx=4, fill=GREEN, stroke=GREEN_DARK, stroke_width=1),
-        el("rect", x=16, y=16, width=191, height=82, rx=2, fill="none", stroke=GOLD, stroke_width=1),
-        symbol(111, 46, 40),
-        text(111, 90, title, 17, fill=CREAM_LIGHT, bold=True),
-        _blank_middle(110, 200),
+        _card(223, 295, TAX_SHOWN),
+        _band(TAX_SHOWN, 12, 90, GREEN, GREEN_DARK, GOLD),
+        symbol(centre, 46, 40),
+        text(centre, 90, title, 17, fill=CREAM_LIGHT, bold=True),
+        _blank_middle(centre - 83, 110, centre + 83, 200),
     )
 
 

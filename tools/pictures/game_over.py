@@ -7,7 +7,7 @@ from board_centre import skyline
 from emblem import title_ribbon
 from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, DISTRICTS, GOLD, GOLD_LIGHT, GREEN, GREEN_DARK,
                      GREEN_LIGHT, INK, TOKENS, shade)
-from svg import Picture, el, group, linear_gradient, radial_gradient, text
+from svg import Picture, drawn_for, el, group, linear_gradient, radial_gradient, text
 
 CONFETTI = [(38, 118, 20), (70, 170, -30), (120, 150, 45), (30, 250, 10), (460, 130, -20), (520, 180, 35),
             (560, 120, 5), (440, 210, 60), (575, 230, -40), (60, 320, 25), (150, 380, -15), (500, 390, 40),
@@ -51,31 +51,42 @@ def game_over_background():
         # A quiet panel behind the two buttons.
         el("rect", x=396, y=250, width=184, height=104, rx=8, fill=GREEN_DARK, opacity=0.5),
         icons.coin(96, 330, 54), icons.coin(136, 356, 46), icons.coin(62, 366, 42), icons.coin(110, 380, 38),
-        text(300, 455, "Thank you for playing Dunvara", 14, fill=GOLD_LIGHT, bold=True),
+        # Above the tallest block of the skyline, which would break the line up.
+        text(300, 410, "Thank you for playing Dunvara", 14, fill=GOLD_LIGHT, bold=True),
     )
 
 
 def about_banner():
-    picture = Picture(708, 185)
+    """The banner, laid out for the 644 x 201 the About window stretches its 708 x 185 to."""
+    width, height = 708, 185
+    shown_width, shown_height = 644, 201
+    picture = Picture(width, height)
     picture.define(linear_gradient("paper", [(0, CREAM_LIGHT), (1, CREAM)]))
-    stripes = "".join(el("rect", x=8 + 86.5 * (d - 1), y=y, width=84.5, height=10, fill=colour)
-                      for d, colour in DISTRICTS.items() for y in (6, 169))
+    stripe = (shown_width - 16 - 7 * 2) / 8
+    stripes = "".join(el("rect", x=8 + (stripe + 2) * (d - 1), y=y, width=stripe, height=10, fill=colour)
+                      for d, colour in DISTRICTS.items() for y in (6, shown_height - 16))
     parade = "".join(
         group(el("circle", r=27, fill=CREAM_LIGHT, stroke=TOKENS[n], stroke_width=3),
               group(tokens.OBJECTS[n](TOKENS[n]), transform="scale(0.44)"),
               transform=f"translate({470 + 58 * i},{118 if i % 2 else 70})")
         for i, n in enumerate((0, 9, 12, 6)))
-    return picture.add(
-        el("rect", width=708, height=185, fill="url(#paper)"),
-        stripes,
-        el("rect", x=2, y=2, width=704, height=181, fill="none", stroke=GREEN, stroke_width=4),
+    # The content keeps the layout of a 708 x 185 banner, scaled down to the shown width and centred.
+    scale = shown_width / width
+    content = group(
         title_ribbon(200, 72, 260, 66, 50),
         text(200, 132, "Version 1.0", 16, fill=GREEN_DARK, bold=True),
         text(200, 154, "Streets, stations and fortunes of Ostrevane", 13, fill=INK),
         icons.jfl_card(400, 92, 56, rotate=-14),
         parade,
         el("line", x1=375, y1=30, x2=375, y2=155, stroke=CREAM_DARK, stroke_width=2),
-    )
+        transform=f"translate(0,{(shown_height - height * scale) / 2:.2f}) scale({scale:.5f})")
+    return picture.add(drawn_for(
+        width, height, shown_width, shown_height,
+        el("rect", width=shown_width, height=shown_height, fill="url(#paper)"),
+        stripes,
+        el("rect", x=2, y=2, width=shown_width - 4, height=shown_height - 4, fill="none", stroke=GREEN,
+           stroke_width=4),
+        content))
 
 
 def ending_pictures():

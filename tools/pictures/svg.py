@@ -67,6 +67,12 @@ def fit(string, max_width, max_lines, size, min_size, bold=False):
         size = round(size - 0.25, 2)
 
 
+def drawn_for(width, height, shown_width, shown_height, *elements):
+    """Elements laid out in the coordinates of the size a window stretches the picture to, so that they keep
+    their proportions there; the picture itself is width x height."""
+    return group(*elements, transform=f"scale({width / shown_width:.5f},{height / shown_height:.5f})")
+
+
 def linear_gradient(id_, stops, x1=0, y1=0, x2=0, y2=1):
     return el("linearGradient", *[el("stop", offset=o, stop_color=c) for o, c in stops],
               id=id_, x1=x1, y1=y1, x2=x2, y2=y2)

@@ -10,6 +10,8 @@ from svg import Picture, el, text
 from font_metrics import text_width
 
 CAPTION_SIZE = 11
+# Where the dotted leaders end: clear of the widest value, "$1250", right-aligned at 185.
+LEADER_END = 134
 
 
 # The part of each face that its window shows, (x, y, width, height): the windows place some faces partly
@@ -65,7 +67,7 @@ def street_card(district):
     return Picture(201, 299).add(
         _card(201, 299, PROPERTY_SHOWN),
         _deed_band(DISTRICTS[district], f"TITLE DEED \u00b7 DISTRICT {district}"),
-        *[_caption(top, caption, leader_to=140) for top, caption in rows],
+        *[_caption(top, caption, leader_to=LEADER_END) for top, caption in rows],
         el("line", x1=22, y1=190, x2=179, y2=190, stroke=LINE, stroke_width=0.75, opacity=0.6),
         el("line", x1=22, y1=240, x2=179, y2=240, stroke=CREAM_DARK, stroke_width=1),
     )
@@ -76,8 +78,8 @@ def service_card(colour, heading, symbol):
         _card(201, 299, PROPERTY_SHOWN),
         _deed_band(colour, heading),
         symbol(100.5, 109, 34),
-        _caption(130, "Rent", leader_to=140),
-        _caption(164, "Mortgage Value", leader_to=140),
+        _caption(130, "Rent", leader_to=LEADER_END),
+        _caption(164, "Mortgage Value", leader_to=LEADER_END),
         el("line", x1=22, y1=240, x2=179, y2=240, stroke=CREAM_DARK, stroke_width=1),
     )
 

@@ -144,6 +144,17 @@ void shootMainWindow(const TakeShot& take) {
     session.view(0, 39);
     session.view(0, 39);
     take(QStringLiteral("main_disabled_by_card"), session.main());
+    session.windows.cellInfo().Ok_Click(0);
+
+    // His turn begins in jail, with the card that gets him out; then he owes more than he has.
+    player& first = session.at(0);
+    first.goToJail();
+    first.setHasGoJFC(true);
+    session.main().UpdateTurnPlaying(0);
+    session.main().showInJail();
+    take(QStringLiteral("main_in_jail"), session.main());
+    session.setBalance(0, -120);
+    take(QStringLiteral("main_owes_money"), session.main());
 }
 
 void shootCards(const TakeShot& take) {

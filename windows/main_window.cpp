@@ -93,7 +93,8 @@ void MainWindow::ShowPlayers() {
     }
 }
 
-void MainWindow::showInfo(const std::string& msg) { message_->setText(text(msg)); }
+// A long message, a long name in it, shrinks to stay whole on the message line.
+void MainWindow::showInfo(const std::string& msg) { setFittingText(*message_, text(msg)); }
 
 void MainWindow::showInJail() {
     pay50Rent_->hide();

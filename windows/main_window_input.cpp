@@ -32,7 +32,7 @@ void MainWindow::endTurn_Click() {
     if (!turnActionsAllowed()) return;
     board_->endTurn();
     if (board_->isGameOver() || windows_.isQuitting()) return;
-    message_->setText(fittedText(*currentName_) + QStringLiteral(", its your turn to play."));
+    showInfo(fittedText(*currentName_).toStdString() + ", its your turn to play.");
 }
 
 void MainWindow::declareBank_Click() {

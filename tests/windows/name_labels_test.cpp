@@ -76,7 +76,14 @@ TEST(NameLabels, EveryLabelShowingANameFitsItFromRegistrationToTheGameOver) {
         QLabel* nowPlaying = labelOf(main, "Label2");
         expectInside(*nowPlaying);
         expectWholeOrCut(*nowPlaying, name);
-        EXPECT_EQ(labelOf(main, "Label1")->text(), name + QStringLiteral(", its your turn to play."));
+        QLabel* message = labelOf(main, "Label1");
+        expectWholeOrCut(*message, name + QStringLiteral(", its your turn to play."));
+
+        // The longest message the game writes, with the name in it, on the message line.
+        windows.board().getPlayer(1)->goToJail();
+        main.showInJail();
+        expectInside(*message);
+        expectWholeOrCut(*message, name + ", you are in jail. Please roll a double or pay 50 to get out!");
 
         // Bob has the turn again and goes bankrupt: the whole line names the winner inside its plaque.
         main.endTurn_Click();

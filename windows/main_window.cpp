@@ -93,7 +93,7 @@ void MainWindow::ShowPlayers() {
     }
 }
 
-// A long message, a long name in it, shrinks to stay whole on the message line.
+// A long message shrinks to fit the message line before anything of it is cut.
 void MainWindow::showInfo(const std::string& msg) { setFittingText(*message_, text(msg)); }
 
 void MainWindow::showInJail() {

@@ -65,6 +65,14 @@ void GameWindows::unloadMain() { unload(main_); }
 void GameWindows::unloadGameEnd() { unload(gameEnd_); }
 void GameWindows::unloadAbout() { unload(about_); }
 
+void GameWindows::settleCards() {
+    if (cellInfo_) cellInfo_->withdrawStaleButtons();
+    if (tax_) tax_->withdrawStaleButton();
+    if (!isMainLoaded() || main_->isEnabled()) return;
+    if (cellInfo_ && cellInfo_->holdsMainWindow()) return;
+    main_->setWindowEnabled(true);
+}
+
 Board& GameWindows::board() {
     if (!board_) board_ = std::make_unique<Board>(*this, *random_);
     return *board_;

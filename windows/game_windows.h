@@ -64,6 +64,13 @@ public:
     void unloadGameEnd();
     void unloadAbout();
 
+    // Run after every show of a card and every click on one. The open property and tax cards first withdraw
+    // a purchase or payment that the money no longer allows (a trade can make a rent unpayable while its
+    // card is open). Then the one rule for the main window: it stays disabled only while the property card
+    // that was shown again while open can still give it back; otherwise it is given back, so that a human is
+    // never left with a card he cannot use in front of a window he cannot reach.
+    void settleCards();
+
     // The game's one Board, created on first use and kept for the program's whole life.
     Board& board();
     int tickMs() const { return tickMs_; }

@@ -64,6 +64,8 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     setTabOrder(wantIt_, forgetIt_);
     setTabOrder(forgetIt_, wantMore_);
     setTabOrder(wantMore_, doneDeal_);
+    // A sale moves money while other cards may be open.
+    settleCardsAfterEveryClick(*this, windows_);
 }
 
 void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::string& sStreetName,

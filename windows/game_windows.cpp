@@ -73,6 +73,19 @@ void GameWindows::settleCards() {
     main_->setWindowEnabled(true);
 }
 
+void GameWindows::putAwayCardsOf(const player& p) {
+    if (cellInfo_ && cellInfo_->belongsTo(p)) cellInfo_->hide();
+    if (tax_ && tax_->belongsTo(p)) tax_->hide();
+    if (trading_ && trading_->belongsTo(p)) trading_->hide();
+    settleCards();
+}
+
+void GameWindows::putAwayAllCards() {
+    for (QWidget* card : std::initializer_list<QWidget*>{cellInfo_, tax_, trading_, jfl_})
+        if (card) card->hide();
+    settleCards();
+}
+
 Board& GameWindows::board() {
     if (!board_) board_ = std::make_unique<Board>(*this, *random_);
     return *board_;

@@ -70,6 +70,11 @@ public:
     // that was shown again while open can still give it back; otherwise it is given back, so that a human is
     // never left with a card he cannot use in front of a window he cannot reach.
     void settleCards();
+    // Puts away (hides, never unloads) the cards of a player who went bankrupt: his property and tax cards
+    // and the trading card of his offer or of an offer made to him; the main window is then settled.
+    void putAwayCardsOf(const player& p);
+    // Puts away every card, as at the end of a game and for a new game.
+    void putAwayAllCards();
 
     // The game's one Board, created on first use and kept for the program's whole life.
     Board& board();

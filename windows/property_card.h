@@ -22,6 +22,8 @@ public:
                       const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
+    // Whether the card was last shown to p.
+    bool belongsTo(const player& p) const { return cardPlayer == &p; }
     // Withdraws "Buy It!" and the rent button once the player's money or place no longer allows them.
     void withdrawStaleButtons();
     // Whether the card may keep the main window disabled: it is showing and will close, through a usable

@@ -18,6 +18,8 @@ public:
     void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
     bool computerThink() override;
     void payRent_Click();
+    // Whether the card was last shown to p.
+    bool belongsTo(const player& p) const { return payer == &p; }
     // Withdraws "Pay Tax" once the payer's money or place no longer allows it.
     void withdrawStaleButton();
 

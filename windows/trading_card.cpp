@@ -119,6 +119,11 @@ void TradingCardWindow::computerThink() {
     hide();
 }
 
+bool TradingCardWindow::belongsTo(const player& p) const {
+    // The seller is kept from the last answer step: he counts only while it shows.
+    return buyer == &p || (seller == &p && !doneDeal_->isHidden());
+}
+
 void TradingCardWindow::setAmountText(const std::string& text) {
     const QString digits = QString::fromStdString(text);
     amount_->setText(kAmountPattern.match(digits).hasMatch() ? digits : QString());

@@ -1,12 +1,9 @@
 // A human is never left with a card he cannot use in front of a main window he cannot reach: after every
 // show of a card and every click on one, something he would click moves his turn on.
-#include <QLineEdit>
 #include <ostream>
 
 #include "card_fixture.h"
-#include "property_card.h"
 #include "tax_card.h"
-#include "trading_card.h"
 
 namespace {
 // How Ann's rent card comes to be shown again while it is open, which disables the main window.
@@ -20,30 +17,7 @@ struct DeadEndCase {
 };
 }  // namespace
 
-class WayBackTest : public CardFixture {
-protected:
-    void SetUp() override {
-        CardFixture::SetUp();
-        // The turn order stays Ann, Bob, Cy.
-        for (int k = 0; k < 3; ++k) random.generator.pushPick(k, 3);
-        windows.main().startGame();
-    }
-
-    MainWindow& main() { return windows.main(); }
-    CellInfoWindow& card() { return windows.cellInfo(); }
-    TradingCardWindow& trading() { return windows.trading(); }
-
-    // Ann opens the trading card from the viewing card of cell and types amount.
-    void startAnOffer(Integer cell, const char* amount) {
-        main().cell_Click(cell);
-        button(card(), "trade")->click();
-        control<QLineEdit>(trading(), "amount")->setText(amount);
-    }
-    void roll(int first, int second) {
-        random.generator.pushRoll(first, second);
-        button(main(), "rollDice")->click();
-    }
-};
+class WayBackTest : public CardGameFixture {};
 
 class DeadEndTest : public WayBackTest, public ::testing::WithParamInterface<DeadEndCase> {};
 

@@ -248,8 +248,9 @@ QString Monkey::hostileName() {
 }
 
 QString Monkey::hostileAmount() {
-    static const QStringList amounts = {"",      "0",  "1",   "150",  "32767", "32768",
-                                        "99999", "-5", "abc", "12a3", "٣٤",    "１２"};
+    // Sales of a few thousand still ruin players, now that the largest are refused, so games keep ending.
+    static const QStringList amounts = {"",      "0",     "1",  "150", "1500", "5000", "32767",
+                                        "32768", "99999", "-5", "abc", "12a3", "٣٤",   "１２"};
     return amounts[pick(amounts.size())];
 }
 

@@ -66,6 +66,7 @@ public:
 
     // Trading.
     void offerTrade(Integer cellId, Money amount);
+    // Sells cellId to this player; refused, with a message, when either balance could not take amount in full.
     void doTrade(Integer cellId, Money amount);
 
     // Amounts still missing on the square where the player stands, or 0.

@@ -46,6 +46,11 @@ void player::doTrade(Integer cellId, Money amount) {
     if (!tradeIsValid(cellId, amount)) return;
     Square& square = *board->getCell(cellId);
     player& seller = *square.getProp()->getOwners();
+    // Balances saturate: a sale that one of them could not take in full would make money vanish.
+    if (balance - amount < kMoneyMin || seller.balance + amount > kMoneyMax) {
+        board->getUi().mainWindow().showInfo("Sale refused: a balance cannot go below -32768 or above 32767");
+        return;
+    }
     seller.noMoreOwn(square);
     seller.credit(amount);
     debit(amount);

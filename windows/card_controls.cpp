@@ -51,6 +51,14 @@ QPushButton* addButton(QWidget& card, const QString& objectName, const QString& 
 
 QString dollars(int amount) { return QStringLiteral("$%1").arg(amount); }
 
+bool isUsable(const QWidget& control) { return !control.isHidden() && control.isEnabled(); }
+
+void settleCardsAfterEveryClick(QWidget& card, GameWindows& windows) {
+    // Connected after each button's own handler, so it runs once the handler is done.
+    for (QPushButton* button : card.findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, &card, [&windows] { windows.settleCards(); });
+}
+
 void setMainWindowEnabled(GameWindows& windows, bool enabled) {
     if (windows.isMainLoaded()) windows.main().setWindowEnabled(enabled);
 }

@@ -33,6 +33,12 @@ QPushButton* addButton(QWidget& card, const QString& objectName, const QString& 
 // "$" and the number, no blank.
 QString dollars(int amount);
 
+// Shown by its window's own steps and enabled.
+bool isUsable(const QWidget& control);
+// After every click on one of card's buttons, the open cards are settled (GameWindows::settleCards).
+// Call it once the card's buttons exist.
+void settleCardsAfterEveryClick(QWidget& card, GameWindows& windows);
+
 // The main window's enabled state; a main window that is not loaded is left alone.
 void setMainWindowEnabled(GameWindows& windows, bool enabled);
 // Writes msg on the main window's message line.

@@ -50,9 +50,13 @@ void GameEnd::Form_Load() {
     }
 }
 
-void GameEnd::showWindow() { show(); }
+void GameEnd::showWindow() {
+    windows_.putAwayAllCards();
+    show();
+}
 
 void GameEnd::Command1_Click() {
+    windows_.putAwayAllCards();
     windows_.unloadStart();
     windows_.unloadMain();
     windows_.unloadGameEnd();

@@ -65,6 +65,27 @@ void GameWindows::unloadMain() { unload(main_); }
 void GameWindows::unloadGameEnd() { unload(gameEnd_); }
 void GameWindows::unloadAbout() { unload(about_); }
 
+void GameWindows::settleCards() {
+    if (cellInfo_) cellInfo_->withdrawStaleButtons();
+    if (tax_) tax_->withdrawStaleButton();
+    if (!isMainLoaded() || main_->isEnabled()) return;
+    if (cellInfo_ && cellInfo_->holdsMainWindow()) return;
+    main_->setWindowEnabled(true);
+}
+
+void GameWindows::putAwayCardsOf(const player& p) {
+    if (cellInfo_ && cellInfo_->belongsTo(p)) cellInfo_->hide();
+    if (tax_ && tax_->belongsTo(p)) tax_->hide();
+    if (trading_ && trading_->belongsTo(p)) trading_->hide();
+    settleCards();
+}
+
+void GameWindows::putAwayAllCards() {
+    for (QWidget* card : std::initializer_list<QWidget*>{cellInfo_, tax_, trading_, jfl_})
+        if (card) card->hide();
+    settleCards();
+}
+
 Board& GameWindows::board() {
     if (!board_) board_ = std::make_unique<Board>(*this, *random_);
     return *board_;

@@ -64,6 +64,18 @@ public:
     void unloadGameEnd();
     void unloadAbout();
 
+    // Run after every show of a card and every click on one. The open property and tax cards first withdraw
+    // a purchase or payment that the money no longer allows (a trade can make a rent unpayable while its
+    // card is open). Then the one rule for the main window: it stays disabled only while the property card
+    // that was shown again while open can still give it back; otherwise it is given back, so that a human is
+    // never left with a card he cannot use in front of a window he cannot reach.
+    void settleCards();
+    // Puts away (hides, never unloads) the cards of a player who went bankrupt: his property and tax cards
+    // and the trading card of his offer or of an offer made to him; the main window is then settled.
+    void putAwayCardsOf(const player& p);
+    // Puts away every card, as at the end of a game and for a new game.
+    void putAwayAllCards();
+
     // The game's one Board, created on first use and kept for the program's whole life.
     Board& board();
     int tickMs() const { return tickMs_; }

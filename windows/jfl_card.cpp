@@ -14,6 +14,7 @@ JFLCardWindow::JFLCardWindow(GameWindows& windows) : windows_(windows) {
     Label2_->setWordWrap(true);
     Label2_->setText("Label1");
     Ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { Ok_Click(); });
+    settleCardsAfterEveryClick(*this, windows_);
 }
 
 void JFLCardWindow::showJFLCard(const std::string& sDesc) {

@@ -112,6 +112,8 @@ void MainWindow::showBankRupt() {
     if (!p || !isRow(p->getId())) return;
     playerTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
+    // His cards would stand in the way of the next player's.
+    windows_.putAwayCardsOf(*p);
     mediaPlayer1_->play("Bankrupt.wav");
 }
 

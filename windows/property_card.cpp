@@ -67,6 +67,7 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
     trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { trade_Click(); });
     // The two half-height hotel buttons take a smaller face so that their captions fit.
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
+    settleCardsAfterEveryClick(*this, windows_);
 }
 
 void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo,
@@ -110,14 +111,11 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     }
     showFaceAndValues(iType, cellInfo);
 
-    // Shown again while open, the card holds the main window back until it is closed. A human's card that
-    // no button of its own can close would leave him no way back, so the main window stays usable then.
-    if (isHumanCard() && !hasUsableButton())
-        setMainWindowEnabled(windows_, true);
-    else if (wasShowing)
-        setMainWindowEnabled(windows_, false);
+    // Shown again while open, the card holds the main window back until it is closed, if it can be.
+    if (wasShowing) setMainWindowEnabled(windows_, false);
     show();
     raise();
+    windows_.settleCards();
 }
 
 void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo) {
@@ -198,8 +196,32 @@ std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
 
 bool CellInfoWindow::hasUsableButton() const {
     for (QPushButton* button : allButtons())
-        if (!button->isHidden() && button->isEnabled()) return true;
+        if (isUsable(*button)) return true;
     return false;
+}
+
+bool CellInfoWindow::holdsMainWindow() const { return isVisible() && (!isHumanCard() || hasUsableButton()); }
+
+bool CellInfoWindow::mayBuyNow() const {
+    return isHumanCard() && cardPlayer->getPosition() == cellId && cardPlayer->canBuy(cellId);
+}
+
+bool CellInfoWindow::rentPayableNow() {
+    if (cardPlayer->getPosition() != cellId) {
+        payRent_->setEnabled(false);
+        return false;
+    }
+    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+        refuseRent(missing);
+        return false;
+    }
+    return true;
+}
+
+void CellInfoWindow::withdrawStaleButtons() {
+    if (!cardPlayer || !isVisible()) return;
+    if (isUsable(*buy_) && !mayBuyNow()) buy_->setEnabled(false);
+    if (isUsable(*payRent_)) rentPayableNow();
 }
 
 bool CellInfoWindow::computerThink() {
@@ -215,8 +237,8 @@ void CellInfoWindow::trade_Click() {
 
 void CellInfoWindow::buy_Click() {
     if (!cardPlayer) return;
-    // The money may have changed since the card was shown; buying asks nothing itself.
-    if (!isHumanCard() || cardPlayer->getPosition() != cellId || !cardPlayer->canBuy(cellId)) {
+    // Buying asks nothing itself.
+    if (!mayBuyNow()) {
         buy_->setEnabled(false);
         return;
     }
@@ -230,16 +252,8 @@ void CellInfoWindow::forget_Click() {
 }
 
 void CellInfoWindow::payRent_Click() {
-    if (!cardPlayer) return;
     // The card may be older than the player's money or place: a rent that is not paid is not marked paid.
-    if (cardPlayer->getPosition() != cellId) {
-        payRent_->setEnabled(false);
-        return;
-    }
-    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
-        refuseRent(missing);
-        return;
-    }
+    if (!cardPlayer || !rentPayableNow()) return;
     cardPlayer->payRent();
     closeCard();
 }

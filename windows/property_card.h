@@ -22,6 +22,13 @@ public:
                       const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
+    // Whether the card was last shown to p.
+    bool belongsTo(const player& p) const { return cardPlayer == &p; }
+    // Withdraws "Buy It!" and the rent button once the player's money or place no longer allows them.
+    void withdrawStaleButtons();
+    // Whether the card may keep the main window disabled: it is showing and will close, through a usable
+    // button of a human's card or a computer's pause.
+    bool holdsMainWindow() const;
 
     void buy_Click();
     void forget_Click();
@@ -45,6 +52,10 @@ private:
     // The layout's mortgage button, or "Unmortgage", for a human owner whose rule allows it.
     void offerMortgageButtons(QPushButton& mortgage);
     bool isHumanCard() const;
+    // Whether "Buy It!" may buy now: the money or the player's place may have changed since the card opened.
+    bool mayBuyNow() const;
+    // Whether the rent can be paid now; if not, the rent button is withdrawn (with the amount missing).
+    bool rentPayableNow();
     std::array<QPushButton*, 11> allButtons() const;
     bool hasUsableButton() const;
     QLabel* label(int number) const { return labels_[number - 1]; }

@@ -22,6 +22,7 @@ taxCellWindow::taxCellWindow(GameWindows& windows) : windows_(windows) {
     Label1_->setWordWrap(true);
     Label1_->setText("Label1");
     payRent_ = addButton(*this, "payRent", "Pay Tax", QRect(24, 232, 153, 33), [this] { payRent_Click(); });
+    settleCardsAfterEveryClick(*this, windows_);
 }
 
 void taxCellWindow::showTaxCard(Integer iId, player& newPayer, Money amount, Integer opt) {
@@ -41,6 +42,7 @@ void taxCellWindow::showTaxCard(Integer iId, player& newPayer, Money amount, Int
     }
     show();
     raise();
+    windows_.settleCards();
 }
 
 bool taxCellWindow::computerThink() {
@@ -51,19 +53,27 @@ bool taxCellWindow::computerThink() {
 }
 
 void taxCellWindow::payRent_Click() {
-    if (!payer) return;
     // The card may be older than the payer's money or place: a tax that is not paid is not marked paid.
-    if (payer->getPosition() != cellId) {
-        payRent_->setEnabled(false);
-        return;
-    }
-    if (const Money missing = payer->canPayTax(cellId); missing != 0) {
-        refuseTax(missing);
-        return;
-    }
+    if (!payer || !taxPayableNow()) return;
     payer->payRent();
     payer->setDidAction(true);
     putAway();
+}
+
+void taxCellWindow::withdrawStaleButton() {
+    if (payer && isVisible() && isUsable(*payRent_)) taxPayableNow();
+}
+
+bool taxCellWindow::taxPayableNow() {
+    if (payer->getPosition() != cellId) {
+        payRent_->setEnabled(false);
+        return false;
+    }
+    if (const Money missing = payer->canPayTax(cellId); missing != 0) {
+        refuseTax(missing);
+        return false;
+    }
+    return true;
 }
 
 void taxCellWindow::refuseTax(Money missing) {

@@ -18,12 +18,18 @@ public:
     void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
     bool computerThink() override;
     void payRent_Click();
+    // Whether the card was last shown to p.
+    bool belongsTo(const player& p) const { return payer == &p; }
+    // Withdraws "Pay Tax" once the payer's money or place no longer allows it.
+    void withdrawStaleButton();
 
 protected:
     // Closing from the title bar leaves the tax unpaid and the main window usable.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Whether the tax can be paid now; if not, "Pay Tax" is withdrawn (with the amount missing).
+    bool taxPayableNow();
     void refuseTax(Money missing);
     void putAway();
 

@@ -66,6 +66,8 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     setTabOrder(wantIt_, forgetIt_);
     setTabOrder(forgetIt_, wantMore_);
     setTabOrder(wantMore_, doneDeal_);
+    // A sale moves money while other cards may be open.
+    settleCardsAfterEveryClick(*this, windows_);
 }
 
 void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::string& sStreetName,
@@ -117,6 +119,11 @@ void TradingCardWindow::seeTrade(Integer iId, player& owner, Integer iAmount) {
 void TradingCardWindow::computerThink() {
     windows_.delay().wait(20);
     hide();
+}
+
+bool TradingCardWindow::belongsTo(const player& p) const {
+    // The seller is kept from the last answer step: he counts only while it shows.
+    return buyer == &p || (seller == &p && !doneDeal_->isHidden());
 }
 
 void TradingCardWindow::setAmountText(const std::string& text) {

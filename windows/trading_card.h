@@ -26,6 +26,8 @@ public:
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void wantIt_Click() override;
+    // Whether p makes the offer shown, or is the owner it is put to.
+    bool belongsTo(const player& p) const;
 
     void doneDeal_Click();
     void forgetIt_Click();

@@ -87,6 +87,54 @@ TEST_F(TradeTest, ASaleKeepsTheMortgageAndHotelsAndMayLeaveTheBuyerInDebt) {
     EXPECT_FALSE(ann.canBuild(37));
 }
 
+struct SaleAtTheLimit {
+    const char* what;
+    Money buyerBalance;
+    Money sellerBalance;
+    Money amount;
+    bool sold;
+};
+
+class SaleAtTheLimitTest : public TradeTest, public ::testing::WithParamInterface<SaleAtTheLimit> {};
+
+// Balances saturate at -32768 and 32767; a sale either balance cannot take in full would destroy money.
+TEST_P(SaleAtTheLimitTest, ASaleGoesThroughOnlyWhenBothBalancesTakeTheAmountInFull) {
+    const SaleAtTheLimit& c = GetParam();
+    game.give(bob, 39);
+    game.setBalance(ann, c.buyerBalance);
+    game.setBalance(bob, c.sellerBalance);
+
+    ann.doTrade(39, c.amount);
+
+    EXPECT_EQ(game.prop(39).getOwners(), c.sold ? &ann : &bob);
+    EXPECT_EQ(ann.getBalance(), c.sold ? c.buyerBalance - c.amount : c.buyerBalance);
+    EXPECT_EQ(bob.getBalance(), c.sold ? c.sellerBalance + c.amount : c.sellerBalance);
+    if (!c.sold) {
+        EXPECT_EQ(game.ui.log,
+                  (Lines{"showInfo(Sale refused: a balance cannot go below -32768 or above 32767)"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SaleAtTheLimitTest,
+    ::testing::Values(SaleAtTheLimit{"TheLargestAmountToASellerWithTheStartingMoney", 1500, 1500, 32767,
+                                     false},
+                      SaleAtTheLimit{"SellerReachesTheTopExactly", 1500, 32000, 767, true},
+                      SaleAtTheLimit{"SellerWouldPassTheTop", 1500, 32000, 768, false},
+                      SaleAtTheLimit{"BuyerReachesTheBottomExactly", -32000, 1500, 768, true},
+                      SaleAtTheLimit{"BuyerWouldPassTheBottom", -32000, 1500, 769, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(TradeTest, AComputerOwnerWhoAcceptsASaleItCannotTakeKeepsItsStreet) {
+    game.give(cal, 39);
+    game.random.generator.pushDraw10000(1);
+    ann.offerTrade(39, 32767);
+    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(ann.getBalance(), 1500);
+    EXPECT_EQ(cal.getBalance(), 1500);
+    EXPECT_TRUE(game.ui.contains("showInfo(Sale refused: a balance cannot go below -32768 or above 32767)"));
+}
+
 struct StaleTrade {
     const char* what;
     Integer cellId;

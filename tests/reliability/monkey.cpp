@@ -16,15 +16,16 @@
 #include "board.h"
 #include "game_over_window.h"
 #include "game_windows.h"
+#include "jfl_card.h"
 #include "main_window.h"
 #include "player.h"
+#include "property_card.h"
 #include "start_window.h"
+#include "tax_card.h"
 
 namespace {
 // The buttons with which a player moves his turn on.
 const QStringList kTurnButtons = {"rollDice", "endTurn", "declareBank", "pay50Rent", "useJFLCard"};
-// How many checks finding no usable control, with the turn unchanged, make a dead end.
-constexpr int kChecksOfADeadEnd = 200;
 
 bool usableIn(const QWidget* widget, const QWidget* window) {
     // A main window held back by a card takes no input, though its own controls stay enabled.
@@ -44,8 +45,8 @@ void typeText(QWidget* box, const QString& text) {
 }
 }  // namespace
 
-Monkey::Monkey(GameWindows& windows, unsigned seed, int seconds)
-    : windows_(windows), rng_(seed), seconds_(seconds) {}
+Monkey::Monkey(GameWindows& windows, unsigned seed, int seconds, bool humansOnly)
+    : windows_(windows), rng_(seed), seconds_(seconds), humansOnly_(humansOnly) {}
 
 void Monkey::start() {
     clock_.start();
@@ -84,8 +85,9 @@ void Monkey::register_() {
             QTest::mouseClick(go, Qt::LeftButton);
         return;
     }
-    // Switch the type now and then, name the player, choose a free badge and add him.
-    if (chance(40)) {
+    // Switch the type now and then (to human only, in a game of humans), name the player, choose a free badge
+    // and add him.
+    if (humansOnly_ ? start.isComputerChosen() : chance(40)) {
         for (const char* type : {"Image1", "Image4"})
             if (auto* picture = start.findChild<QLabel*>(type); picture && usableIn(picture, &start)) {
                 QTest::mouseClick(picture, Qt::LeftButton);
@@ -174,37 +176,40 @@ void Monkey::checkNoDeadEnd() {
         return;
     }
     gameOverSeen_ = false;
-    if (!windows_.isMainLoaded() || board.isTurnInProgress()) return;
+    // Only a game at rest is judged: not in the middle of a turn, nor while a message box waits.
+    if (!windows_.isMainLoaded() || board.isTurnInProgress() || QApplication::activeModalWidget()) return;
     MainWindow& main = windows_.main();
     if (!main.isVisible()) {
         if (board.getNumPlayer() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
             failure_ = "the game is not over, yet neither the main window nor the start window shows";
         return;
     }
-    // A dead end is a state the game cannot leave: it is reported once many checks found no usable control
-    // while the turn stayed exactly as it was, so that a moment between two steps of one handler is not one.
-    const player& p = *board.getCurrPlayer();
-    const QString turn = QStringLiteral("%1 %2 %3 %4 %5 %6")
-                             .arg(gamesStarted_)
-                             .arg(QString::fromStdString(p.getName()))
-                             .arg(p.getBalance())
-                             .arg(p.getPosition())
-                             .arg(p.getDidAction())
-                             .arg(p.IsInJail());
-    if (turn != stuckTurn_) stuckChecks_ = 0;
-    stuckTurn_ = turn;
-    if (someoneCanMoveOn(main) || ++stuckChecks_ < kChecksOfADeadEnd) return;
-    const QString state = describe(main);
-    failure_ = QStringLiteral("dead end after %1 actions: no turn button and no card button can be used; %2")
+    if (aWayOn(main)) return;
+    failure_ = QStringLiteral(
+                   "dead end after %1 actions: nothing a player would use leads to the next turn "
+                   "action; %2")
                    .arg(actions_)
-                   .arg(state);
+                   .arg(describe(main));
 }
 
-bool Monkey::someoneCanMoveOn(MainWindow& main) {
+bool Monkey::aWayOn(MainWindow& main) {
+    // A turn button counts only while the main window is enabled: isEnabled() asks the window too.
     for (const QString& name : kTurnButtons)
         if (auto* button = main.findChild<QPushButton*>(name); button && usableIn(button, &main)) return true;
-    for (QWidget* window : visibleWindows())
-        if (window != &main && !usable<QPushButton>(window).isEmpty()) return true;
+    if (main.isEnabled()) return false;
+    // A disabled main window comes back through a button of a human's property or tax card, or the JFL card.
+    // Closing a card from its title bar, the trading card, About and a computer's card do not count.
+    QList<QWidget*> cards{&windows_.taxWindow(), &windows_.jflWindow()};
+    if (shownToAHuman(windows_.cellInfo())) cards << &windows_.cellInfo();
+    for (QWidget* card : cards)
+        if (card->isVisible() && !usable<QPushButton>(card).isEmpty()) return true;
+    return false;
+}
+
+bool Monkey::shownToAHuman(const CellInfoWindow& card) {
+    Board& board = windows_.board();
+    for (Integer id = 0; id < board.getNumPlayer(); ++id)
+        if (const player& p = *board.getPlayer(id); !p.isComputer2() && card.belongsTo(p)) return true;
     return false;
 }
 
@@ -246,8 +251,9 @@ QString Monkey::hostileName() {
 }
 
 QString Monkey::hostileAmount() {
-    static const QStringList amounts = {"",      "0",  "1",   "150",  "32767", "32768",
-                                        "99999", "-5", "abc", "12a3", "٣٤",    "１２"};
+    // Sales of a few thousand still ruin players, now that the largest are refused, so games keep ending.
+    static const QStringList amounts = {"",      "0",     "1",  "150", "1500", "5000", "32767",
+                                        "32768", "99999", "-5", "abc", "12a3", "٣٤",   "１２"};
     return amounts[pick(amounts.size())];
 }
 

@@ -1,6 +1,7 @@
 // A storm of random input on the real windows: clicks on every enabled, visible control of every visible
-// window, typed and pasted text, menus and closed cards. After every action it checks that the game is not at
-// a dead end. A test tool, not a feature of the game.
+// window, typed and pasted text, menus and closed cards, in games of humans only or of any players. After
+// every action that leaves the game at rest it checks that the game is not at a dead end. A test tool, not a
+// feature of the game.
 #pragma once
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <random>
 
+class CellInfoWindow;
 class GameWindows;
 class MainWindow;
 class QWidget;
@@ -16,7 +18,8 @@ class QWidget;
 class Monkey final : public QObject {
     Q_OBJECT
 public:
-    Monkey(GameWindows& windows, unsigned seed, int seconds);
+    // humansOnly: every player registered is a human; otherwise each is a human or a computer at random.
+    Monkey(GameWindows& windows, unsigned seed, int seconds, bool humansOnly);
 
     // Starts the storm; the event loop ends when the time is up or a dead end was found.
     void start();
@@ -37,8 +40,9 @@ private:
     void closeACard();
     void answerModalBox();
     void checkNoDeadEnd();
-    // Whether a turn button or a card button can be used.
-    bool someoneCanMoveOn(MainWindow& main);
+    // Whether a control that a player would use can lead to the current player's next turn action.
+    bool aWayOn(MainWindow& main);
+    bool shownToAHuman(const CellInfoWindow& card);
     // What the windows and the current player look like, for a report.
     QString describe(MainWindow& main);
 
@@ -53,13 +57,12 @@ private:
     GameWindows& windows_;
     std::mt19937 rng_;
     int seconds_;
+    bool humansOnly_;
     QElapsedTimer clock_;
     long actions_ = 0;
     int gamesStarted_ = 0;
     int gamesFinished_ = 0;
     bool gameOverSeen_ = false;
     bool playing_ = false;
-    int stuckChecks_ = 0;
-    QString stuckTurn_;
     QString failure_;
 };

@@ -1,4 +1,4 @@
-// Runs the monkey: monkey [--seed N] [--seconds S]. Exits 0 when no dead end was found.
+// Runs the monkey: monkey [--seed N] [--seconds S] [--humans-only]. Exits 0 when no dead end was found.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
@@ -23,21 +23,24 @@ int main(int argc, char* argv[]) {
     QCommandLineParser options;
     options.addOption({"seed", "The storm's seed.", "N", "1"});
     options.addOption({"seconds", "How long the storm lasts.", "S", "60"});
+    options.addOption({"humans-only", "Register humans only; otherwise humans and computers at random."});
     options.process(app);
     const unsigned seed = options.value("seed").toUInt();
+    const bool humansOnly = options.isSet("humans-only");
 
     SteppingClock clock;
     MixingGenerator generator{seed};
     RandomSource random{clock, generator};
     {
         GameWindows windows(1, &random);
-        Monkey monkey(windows, seed, options.value("seconds").toInt());
+        Monkey monkey(windows, seed, options.value("seconds").toInt(), humansOnly);
         windows.start().show();
         monkey.start();
         const int status = QApplication::exec();
-        std::printf("monkey: seed %u, %ld actions, %d games started, %d finished%s%s\n", seed,
-                    monkey.actions(), monkey.gamesStarted(), monkey.gamesFinished(),
-                    monkey.failure().isEmpty() ? "" : ": ", qPrintable(monkey.failure()));
+        std::printf("monkey: seed %u, %s, %ld actions, %d games started, %d finished%s%s\n", seed,
+                    humansOnly ? "humans only" : "mixed", monkey.actions(), monkey.gamesStarted(),
+                    monkey.gamesFinished(), monkey.failure().isEmpty() ? "" : ": ",
+                    qPrintable(monkey.failure()));
         if (status != 0 || !monkey.failure().isEmpty()) return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <initializer_list>
@@ -16,7 +17,9 @@
 #include "main_window.h"
 #include "player.h"
 #include "property.h"
+#include "property_card.h"
 #include "scripted_random.h"
+#include "trading_card.h"
 
 // Squares the card tests use.
 inline constexpr Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
@@ -115,4 +118,30 @@ protected:
     player* ann = nullptr;
     player* bob = nullptr;
     player* cy = nullptr;
+};
+
+// The same players in a game started on the main window: Ann has the turn, then Bob, then Cy.
+class CardGameFixture : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        for (int k = 0; k < 3; ++k) random.generator.pushPick(k, 3);
+        windows.main().startGame();
+    }
+
+    MainWindow& main() { return windows.main(); }
+    CellInfoWindow& card() { return windows.cellInfo(); }
+    TradingCardWindow& trading() { return windows.trading(); }
+
+    // The current player opens the trading card from the viewing card of cell and types amount.
+    void startAnOffer(Integer cell, const char* amount) {
+        main().cell_Click(cell);
+        button(card(), "trade")->click();
+        control<QLineEdit>(trading(), "amount")->setText(amount);
+    }
+    // "Roll Dice", with the dice scripted.
+    void roll(int first, int second) {
+        random.generator.pushRoll(first, second);
+        button(main(), "rollDice")->click();
+    }
 };

@@ -16,10 +16,13 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
+#include "property_card.h"
 #include "scripted_random.h"
 #include "start_window.h"
 #include "start_window_driver.h"
+#include "tax_card.h"
 #include "token_pictures.h"
+#include "trading_card.h"
 
 namespace {
 
@@ -53,6 +56,15 @@ protected:
     }
     QLabel* gameEndLabel(const char* name) {
         return windows.gameEnd().findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    // Ann and Bob, registered and started from the start window: the one who has the turn, then the other.
+    std::pair<player*, player*> startTwoHumans() {
+        windows.start().show();
+        driver.registerHuman(3, QStringLiteral("Ann"));
+        driver.registerHuman(11, QStringLiteral("Bob"));
+        driver.clickLetsStart();
+        player* first = windows.board().getCurrPlayer();
+        return {first, windows.board().getPlayer(static_cast<Integer>(1 - first->getId()))};
     }
     QPushButton* gameEndButton(const char* name) {
         return windows.gameEnd().findChild<QPushButton*>(QString::fromLatin1(name));
@@ -147,13 +159,8 @@ TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
 
 // A played game leaves owned, mortgaged and built-on properties and an open About window behind.
 TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
-    windows.start().show();
-    driver.registerHuman(3, QStringLiteral("Ann"));
-    driver.registerHuman(11, QStringLiteral("Bob"));
-    driver.clickLetsStart();
+    const auto [loser, winner] = startTwoHumans();
     Board& board = windows.board();
-    player* loser = board.getCurrPlayer();
-    player* winner = board.getPlayer(static_cast<Integer>(1 - loser->getId()));
     auto* boulevard = dynamic_cast<Street*>(board.getCell(39));
     boulevard->getProp()->setOwner(winner);
     boulevard->addHotel();
@@ -196,6 +203,30 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     }
     EXPECT_EQ(dynamic_cast<Street*>(board.getCell(39))->getHotelCount(), 0);
     EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);
+}
+
+// The loser's viewing card and his offer, and a tax card of the winner's, are open when the game ends.
+TEST_F(GameOverTest, EveryCardIsPutAwayAtTheEndOfAGameAndAgainForANewGame) {
+    const auto [loser, winner] = startTwoHumans();
+    Board& board = windows.board();
+    board.getCell(39)->getProp()->setOwner(winner);
+    windows.main().cell_Click(39);
+    windows.cellInfo().trade_Click();
+    windows.main().cell_Click(5);
+    windows.taxWindow().showTaxCard(4, *winner, 200, 1);
+    const std::vector<QWidget*> cards{&windows.cellInfo(), &windows.trading(), &windows.taxWindow()};
+    for (QWidget* card : cards) ASSERT_TRUE(card->isVisible());
+
+    loser->declareBankruptcy();
+    ASSERT_TRUE(windows.gameEnd().isVisible());
+    for (QWidget* card : cards) EXPECT_FALSE(card->isVisible()) << card->windowTitle().toStdString();
+
+    // Whatever card shows when the new game is asked for goes too.
+    Integer view = 0;
+    board.getCell(39)->showInfo(*winner, view);
+    QTest::mouseClick(gameEndButton("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(windows.cellInfo().isVisible());
+    EXPECT_TRUE(windows.start().isVisible());
 }
 
 TEST_F(GameOverTest, ExitGameEndsTheProgram) {

@@ -157,6 +157,16 @@ TEST_F(TradingCardTest, LargestAmountIsOffered) {
     EXPECT_EQ(labelText(card(), "Label4"), "32767");
 }
 
+// Bob's 1500 cannot take 32767 more: the sale would destroy money.
+TEST_F(TradingCardTest, DoneDealOnASaleTheSellersBalanceCannotTakeIsRefusedWithAMessage) {
+    offer("32767");
+    button(card(), "doneDeal")->click();
+    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(ann->getBalance(), 1500);
+    EXPECT_EQ(bob->getBalance(), 1500);
+    EXPECT_EQ(message(), "Sale refused: a balance cannot go below -32768 or above 32767");
+}
+
 TEST_F(TradingCardTest, ForgetItClosesTheCardWithoutATrade) {
     offer("300");
     button(card(), "forgetIt")->click();

@@ -1,0 +1,82 @@
+// The cards of a player who goes bankrupt are put away: hidden, not unloaded, the main window given back.
+#include <ostream>
+
+#include "card_fixture.h"
+#include "tax_card.h"
+
+namespace {
+enum class Opened { RentCard, TaxCard, HerOffer, OfferToHer, OfferBetweenOthers };
+
+struct BankruptCase {
+    const char* what;
+    Opened opened;
+    bool putAway;
+    friend void PrintTo(const BankruptCase& c, std::ostream* os) { *os << c.what; }
+};
+}  // namespace
+
+class CardsPutAwayTest : public CardGameFixture, public ::testing::WithParamInterface<BankruptCase> {
+protected:
+    // Opens a card during Ann's turn and leaves her short, so that she can only declare bankruptcy.
+    QWidget& openCardAndLeaveAnnShort(Opened which) {
+        switch (which) {
+        case Opened::RentCard:
+            give(*bob, {kSaintJacques});
+            setBalance(*ann, 5);
+            roll(1, 2);
+            return card();
+        case Opened::TaxCard:
+            placeAt(*ann, 34);
+            main().UpdateTurnPlaying(0);
+            setBalance(*ann, 10);
+            roll(1, 3);
+            return windows.taxWindow();
+        case Opened::HerOffer:
+            give(*bob, {kSaintAntoine});
+            startAnOffer(kSaintAntoine, "100");
+            break;
+        case Opened::OfferToHer:
+            give(*ann, {kBoulevard});
+            offerByCy("Ann");
+            break;
+        case Opened::OfferBetweenOthers:
+            give(*bob, {kBoulevard});
+            offerByCy("Bob");
+            break;
+        }
+        setBalance(*ann, -10);
+        return trading();
+    }
+
+    // Cy's offer for The Boulevard waits for its human owner's answer, as after Cy's turn.
+    void offerByCy(const std::string& owner) {
+        trading().proposeTrade(kBoulevard, *cy, "The Boulevard", owner);
+        trading().setAmountText("300");
+        trading().wantIt_Click();
+    }
+};
+
+TEST_P(CardsPutAwayTest, ABankruptPlayersCardsArePutAwayAndTheNextPlayersLandingCardIsUsable) {
+    QWidget& opened = openCardAndLeaveAnnShort(GetParam().opened);
+    ASSERT_TRUE(opened.isVisible());
+    ASSERT_TRUE(usable(main(), "declareBank"));
+
+    button(main(), "declareBank")->click();
+
+    ASSERT_TRUE(ann->isBankrupt2());
+    EXPECT_EQ(opened.isVisible(), !GetParam().putAway);
+    EXPECT_TRUE(mainEnabled());
+    // Bob lands on Outremont, which nobody owns: his buy card does not count as shown again.
+    ASSERT_EQ(board.getCurrPlayer(), bob);
+    roll(2, 3);
+    EXPECT_TRUE(usable(card(), "buy"));
+    EXPECT_TRUE(mainEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, CardsPutAwayTest,
+                         ::testing::Values(BankruptCase{"her rent card", Opened::RentCard, true},
+                                           BankruptCase{"her tax card", Opened::TaxCard, true},
+                                           BankruptCase{"her offer", Opened::HerOffer, true},
+                                           BankruptCase{"an offer made to her", Opened::OfferToHer, true},
+                                           BankruptCase{"an offer between two other players",
+                                                        Opened::OfferBetweenOthers, false}));

@@ -68,7 +68,7 @@ void GameWindows::unloadAbout() { unload(about_); }
 void GameWindows::settleCards() {
     if (cellInfo_) cellInfo_->withdrawStaleButtons();
     if (tax_) tax_->withdrawStaleButton();
-    if (!isMainLoaded() || main_->isEnabled()) return;
+    if (!isMainLoaded() || main_->isWindowEnabled()) return;
     if (cellInfo_ && cellInfo_->holdsMainWindow()) return;
     main_->setWindowEnabled(true);
 }

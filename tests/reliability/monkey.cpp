@@ -193,10 +193,10 @@ void Monkey::checkNoDeadEnd() {
 }
 
 bool Monkey::aWayOn(MainWindow& main) {
-    // A turn button counts only while the main window is enabled: isEnabled() asks the window too.
+    // A turn button counts only while the main window takes input: usableIn asks the window too.
     for (const QString& name : kTurnButtons)
         if (auto* button = main.findChild<QPushButton*>(name); button && usableIn(button, &main)) return true;
-    if (main.isEnabled()) return false;
+    if (main.isWindowEnabled()) return false;
     // A disabled main window comes back through a button of a human's property or tax card, or the JFL card.
     // Closing a card from its title bar, the trading card, About and a computer's card do not count.
     QList<QWidget*> cards{&windows_.taxWindow(), &windows_.jflWindow()};

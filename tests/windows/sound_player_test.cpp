@@ -150,7 +150,7 @@ TEST(SoundPlayer, VolumeInHundredthsOfADecibelMapsToLinearGain) {
 }
 
 TEST(SoundPlayer, UnknownNamesAreIgnoredAndTheChannelKeepsWorking) {
-    QtSoundPlayer player;
+    MixerSoundPlayer player;
     player.play("nothing.wav");
     player.play("nothing.wav");
     player.play("");
@@ -260,14 +260,14 @@ protected:
 }  // namespace
 
 TEST_F(SoundOnASink, APlayedSoundReachesTheSink) {
-    QtSoundPlayer player;
+    MixerSoundPlayer player;
     EXPECT_GT(peakOf(record([&] { player.play("NEWPOLICE.wav"); }, 3000, [] {}, 100)), 3000);
 }
 
 // "Mute" only lowers the volume: the same sound arrives much quieter, yet still arrives.
 TEST_F(SoundOnASink, MuteIsQuieterThanEnableButNotSilent) {
     const auto peakAt = [this](int volume, int level) {
-        QtSoundPlayer player;
+        MixerSoundPlayer player;
         player.setVolume(volume);
         return peakOf(record([&] { player.play("newpolice.wav"); }, level, [] {}, 800));
     };
@@ -282,9 +282,9 @@ TEST_F(SoundOnASink, MuteIsQuieterThanEnableButNotSilent) {
 // Once the start tune sounds, it goes on for three seconds unless its own channel moves on to another file.
 TEST_F(SoundOnASink, ANewFileCutsTheSameChannelButNotAnotherOne) {
     const auto loudAfterSteps = [this](bool sameChannel) {
-        QtSoundPlayer tune;
-        QtSoundPlayer steps;
-        QtSoundPlayer& next = sameChannel ? tune : steps;
+        MixerSoundPlayer tune;
+        MixerSoundPlayer steps;
+        MixerSoundPlayer& next = sameChannel ? tune : steps;
         return loudSeconds(
             record([&] { tune.play("gamestart.wav"); }, 1000, [&] { next.play("tokenmove.wav"); }, 2000));
     };

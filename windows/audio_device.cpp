@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -91,8 +92,8 @@ void AudioDevice::open() {
         ready = false;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    // No audio output means a silent game, not an error.
-    if (!ready) qInfo("Sound is off: %s", SDL_GetError());
+    // No audio output means a silent game, not an error. No Qt here: the process may be ending meanwhile.
+    if (!ready) std::fprintf(stderr, "Sound is off: %s\n", SDL_GetError());
 
     std::lock_guard lock(mutex_);
     state_ = ready ? State::Open : State::Missing;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -81,7 +80,19 @@ bool AudioDevice::waitForOutput() {
 void AudioDevice::startOpening() {
     if (state_ != State::Closed) return;
     state_ = State::Opening;
-    std::thread([this] { open(); }).detach();
+    // An SDL thread, so that SDL frees what it keeps for the thread (its error text) when it ends.
+    SDL_Thread* opener = SDL_CreateThread(
+        [](void* device) {
+            static_cast<AudioDevice*>(device)->open();
+            return 0;
+        },
+        "AudioOpen", this);
+    if (opener) {
+        SDL_DetachThread(opener);
+    } else {
+        state_ = State::Missing;
+        pending_.clear();
+    }
 }
 
 void AudioDevice::open() {

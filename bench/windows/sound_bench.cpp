@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
             const std::vector<Heard> heard = findPlays(recording, plays, kHeardGain);
             figures.add(recording, plays, heard, recording);
             all.add(recording, plays, heard, recording);
-            figures.print(run.name);
+            figures.print(run.name + std::string(" (not heard:") + unheard(plays, heard) + ")");
         }
         MixerSoundPlayer music;
         MixerSoundPlayer effects;
@@ -86,7 +86,8 @@ int main(int argc, char* argv[]) {
         figures.add(recording, plays.shorts, heard.shorts, shortsOnly);
         all.add(recording, plays.tune, heard.tune, tuneOnly);
         all.add(recording, plays.shorts, heard.shorts, shortsOnly);
-        figures.print("the start tune beside twenty short sounds");
+        figures.print("the start tune beside twenty short sounds (not heard:" +
+                      unheard(plays.tune, heard.tune) + unheard(plays.shorts, heard.shorts) + ")");
     }
     all.print("all patterns");
     return 0;

@@ -14,15 +14,51 @@ constexpr std::ptrdiff_t kRate = Recording::kRate;
 constexpr std::size_t kOpening = kRate / 50;
 // How closely the recording must follow the opening (normalised correlation).
 constexpr double kLikeness = 0.8;
-// Where a play's opening is looked for, around its call: the recording's clock errs only early.
-constexpr std::ptrdiff_t kEarliest = kRate * 30 / 1000;
+// How late after its call a play's opening may come.
 constexpr std::ptrdiff_t kLatest = 2 * kRate;
-// A millisecond, to judge silences.
+// A millisecond: the shortest run of exact zeros that is a gap, where the sink found no sound to play.
 constexpr std::size_t kBlock = 44;
+
+// The recording without its runs of exact zeros: the silences between sounds and the gaps inside them. A
+// sound that a gap split is whole again here, so it is found and taken out whatever the gaps.
+struct Stream {
+    std::vector<float> samples;
+    // The recording's index of each sample.
+    std::vector<std::size_t> original;
+    // Where runs of zeros were taken out: before which sample, and how long they were.
+    std::vector<std::pair<std::size_t, std::size_t>> removed;
+
+    explicit Stream(const Recording& recording) {
+        const std::vector<float>& recorded = recording.samples;
+        for (std::size_t at = 0; at < recorded.size();) {
+            std::size_t zeros = 0;
+            while (at + zeros < recorded.size() && recorded[at + zeros] == 0) ++zeros;
+            if (zeros >= kBlock) {
+                removed.emplace_back(samples.size(), zeros);
+                at += zeros;
+                continue;
+            }
+            for (std::size_t end = at + std::max<std::size_t>(zeros, 1); at < end; ++at) {
+                samples.push_back(recorded[at]);
+                original.push_back(at);
+            }
+        }
+    }
+
+    // The first sample at or after a place in the recording.
+    std::ptrdiff_t at(std::ptrdiff_t recordingIndex) const {
+        return std::lower_bound(
+                   original.begin(), original.end(), std::max<std::ptrdiff_t>(recordingIndex, 0),
+                   [](std::size_t a, std::ptrdiff_t b) { return static_cast<std::ptrdiff_t>(a) < b; }) -
+               original.begin();
+    }
+};
 
 struct FileSamples {
     std::vector<float> samples;
     double openingEnergy = 0;
+    // The first sample that is not zero: the recording keeps the sound from there on.
+    std::size_t firstSound = 0;
 };
 
 const FileSamples& fileSamples(const std::string& fileName) {
@@ -33,6 +69,9 @@ const FileSamples& fileSamples(const std::string& fileName) {
         entry->second.samples.assign(wave.samples.begin(), wave.samples.end());
         for (std::size_t i = 0; i < std::min(kOpening, wave.samples.size()); ++i)
             entry->second.openingEnergy += double{entry->second.samples[i]} * entry->second.samples[i];
+        const auto sound =
+            std::find_if(wave.samples.begin(), wave.samples.end(), [](std::int16_t s) { return s != 0; });
+        entry->second.firstSound = static_cast<std::size_t>(sound - wave.samples.begin());
     }
     return entry->second;
 }
@@ -50,17 +89,33 @@ double dot(const float* recorded, const std::vector<float>& file, std::size_t le
     return sum;
 }
 
-// Where the next sound of a channel starts: the next heard onset, or the end of the recording.
-std::size_t nextOnset(const Recording& recording, const std::vector<Heard>& heard, std::size_t after) {
-    for (std::size_t j = after + 1; j < heard.size(); ++j)
-        if (heard[j].heard()) return heard[j].onset;
-    return recording.samples.size();
+// The heard onsets in the stream, and where each heard sound ends there: at the next heard onset (a new play
+// cuts the last) or at its file's end.
+struct Spans {
+    std::vector<std::size_t> onset;
+    std::vector<std::size_t> end;
+};
+
+Spans spansOf(const Stream& stream, const std::vector<Play>& plays, const std::vector<Heard>& heard) {
+    Spans spans{std::vector<std::size_t>(plays.size()), std::vector<std::size_t>(plays.size())};
+    std::size_t next = stream.samples.size();
+    for (std::size_t i = plays.size(); i-- > 0;) {
+        if (!heard[i].heard()) continue;
+        const FileSamples& file = fileSamples(plays[i].fileName);
+        const auto firstSound = static_cast<std::ptrdiff_t>(file.firstSound);
+        spans.onset[i] = static_cast<std::size_t>(
+            stream.at(static_cast<std::ptrdiff_t>(heard[i].onset) + firstSound) - firstSound);
+        spans.end[i] = std::min(next, spans.onset[i] + file.samples.size());
+        next = spans.onset[i];
+    }
+    return spans;
 }
 
 }  // namespace
 
 std::vector<Heard> findPlays(const Recording& recording, const std::vector<Play>& plays, double minimumGain) {
-    const std::vector<float>& recorded = recording.samples;
+    const Stream stream(recording);
+    const std::vector<float>& recorded = stream.samples;
     const std::vector<double> sums = squareSums(recorded);
     std::vector<Heard> heard(plays.size());
     std::ptrdiff_t cursor = 0;
@@ -68,8 +123,9 @@ std::vector<Heard> findPlays(const Recording& recording, const std::vector<Play>
         const FileSamples& file = fileSamples(plays[i].fileName);
         const std::size_t length = std::min(kOpening, file.samples.size());
         const std::ptrdiff_t call = recording.sampleAt(plays[i].atSeconds);
-        const std::ptrdiff_t last = std::min(
-            call + kLatest, static_cast<std::ptrdiff_t>(recorded.size() - std::min(recorded.size(), length)));
+        const std::ptrdiff_t last =
+            std::min(stream.at(call + kLatest),
+                     static_cast<std::ptrdiff_t>(recorded.size() - std::min(recorded.size(), length)));
         const auto likeness = [&](std::ptrdiff_t at, double& gain) {
             const auto from = static_cast<std::size_t>(at);
             const double energy = sums[from + length] - sums[from];
@@ -79,7 +135,7 @@ std::vector<Heard> findPlays(const Recording& recording, const std::vector<Play>
             gain = product / file.openingEnergy;
             return product / std::sqrt(energy * file.openingEnergy);
         };
-        for (std::ptrdiff_t at = std::max({cursor, call - kEarliest, std::ptrdiff_t{0}}); at < last; ++at) {
+        for (std::ptrdiff_t at = cursor; at < last; ++at) {
             double gain = 0;
             if (likeness(at, gain) < kLikeness) continue;
             // The first close fit can lie early, while the opening is still coming in: the best fit within
@@ -96,7 +152,10 @@ std::vector<Heard> findPlays(const Recording& recording, const std::vector<Play>
                 }
             }
             if (gain < minimumGain) continue;
-            heard[i] = {static_cast<std::size_t>(best), gain};
+            // The silence before the sound is gone from the stream: its first sample that is not zero says
+            // where it started in the recording.
+            const std::size_t firstSound = std::min(file.firstSound, length - 1);
+            heard[i] = {stream.original[static_cast<std::size_t>(best) + firstSound] - firstSound, gain};
             cursor = best + static_cast<std::ptrdiff_t>(length);
             break;
         }
@@ -121,12 +180,14 @@ std::vector<double> onsetsMs(const Recording& recording, const std::vector<Play>
 }
 
 void subtractPlays(Recording& recording, const std::vector<Play>& plays, const std::vector<Heard>& heard) {
+    const Stream stream(recording);
+    const Spans spans = spansOf(stream, plays, heard);
     for (std::size_t i = 0; i < plays.size(); ++i) {
         if (!heard[i].heard()) continue;
         const std::vector<float>& file = fileSamples(plays[i].fileName).samples;
-        const std::size_t end = std::min(nextOnset(recording, heard, i), heard[i].onset + file.size());
-        for (std::size_t at = heard[i].onset; at < end; ++at)
-            recording.samples[at] -= static_cast<float>(heard[i].gain * file[at - heard[i].onset]);
+        for (std::size_t at = spans.onset[i]; at < spans.end[i]; ++at)
+            recording.samples[stream.original[at]] -=
+                static_cast<float>(heard[i].gain * file[at - spans.onset[i]]);
     }
 }
 
@@ -139,29 +200,23 @@ double energyOf(const Recording& recording, std::size_t from, std::size_t to) {
 
 std::vector<double> gapsMs(const Recording& recording, const std::vector<Play>& plays,
                            const std::vector<Heard>& heard) {
-    const auto meanLevel = [](const float* samples) {
-        double sum = 0;
-        for (std::size_t k = 0; k < kBlock; ++k) sum += std::abs(samples[k]);
-        return sum / kBlock;
-    };
+    const Stream stream(recording);
+    const Spans spans = spansOf(stream, plays, heard);
     std::vector<double> gaps;
     for (std::size_t i = 0; i < plays.size(); ++i) {
         if (!heard[i].heard()) continue;
         const std::vector<float>& file = fileSamples(plays[i].fileName).samples;
-        const std::size_t length = std::min(nextOnset(recording, heard, i) - heard[i].onset, file.size());
-        int silentBlocks = 0;
-        for (std::size_t at = 0; at + kBlock <= length; at += kBlock) {
-            const double expected = heard[i].gain * meanLevel(&file[at]);
-            const bool silent =
-                expected > 300 && meanLevel(&recording.samples[heard[i].onset + at]) < expected / 4;
-            if (silent) {
-                ++silentBlocks;
-                continue;
-            }
-            if (silentBlocks >= 2) gaps.push_back(silentBlocks * 1000.0 * kBlock / kRate);
-            silentBlocks = 0;
+        for (const auto& [before, length] : stream.removed) {
+            const std::size_t firstSound = fileSamples(plays[i].fileName).firstSound;
+            if (before <= spans.onset[i] + firstSound || before >= spans.end[i]) continue;
+            // A gap only where the file itself is sounding, not in a pause of its own.
+            const std::size_t inFile = before - spans.onset[i];
+            double level = 0;
+            for (std::size_t k = inFile; k < std::min(inFile + kBlock, file.size()); ++k)
+                level += std::abs(file[k]);
+            if (heard[i].gain * level / kBlock > 100)
+                gaps.push_back(static_cast<double>(length) * 1000.0 / kRate);
         }
-        if (silentBlocks >= 2) gaps.push_back(silentBlocks * 1000.0 * kBlock / kRate);
     }
     return gaps;
 }

@@ -46,8 +46,8 @@ std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel) {
 SideBySide playTuneWithShortSounds(SoundPlayer& music, SoundPlayer& effects) {
     SideBySide plays;
     playAndWait(music, plays.tune, "gamestart.wav", 300);
-    const char* const shorts[] = {"tokenmove.wav", "playertype.wav", "ChooseToken.wav"};
-    for (int i = 0; i < 20; ++i) playAndWait(effects, plays.shorts, shorts[i % 3], 150);
+    for (int i = 0; i < 20; ++i)
+        playAndWait(effects, plays.shorts, i % 2 ? "ChooseToken.wav" : "tokenmove.wav", 150);
     return plays;
 }
 

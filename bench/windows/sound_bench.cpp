@@ -32,13 +32,15 @@ struct Figures {
         gaps.insert(gaps.end(), silences.begin(), silences.end());
     }
 
-    void print(const std::string& name) {
+    // The figures; notHeard lists the plays that were not heard, by their place and name.
+    void print(const char* name, const std::string& notHeard) {
         std::sort(onsets.begin(), onsets.end());
         const double median = onsets.empty() ? 0 : onsets[onsets.size() / 2];
         const double longest = onsets.empty() ? 0 : onsets.back();
-        std::printf("%s: heard %d of %d, onset median %.1f ms, max %.1f ms, %zu gaps", name.c_str(), heard,
-                    plays, median, longest, gaps.size());
+        std::printf("%s: heard %d of %d, onset median %.1f ms, max %.1f ms, %zu gaps", name, heard, plays,
+                    median, longest, gaps.size());
         for (double gap : gaps) std::printf(" %.0f ms", gap);
+        if (!notHeard.empty()) std::printf("; not heard:%s", notHeard.c_str());
         std::printf("\n");
         std::fflush(stdout);
     }
@@ -66,7 +68,7 @@ int main(int argc, char* argv[]) {
             const std::vector<Heard> heard = findPlays(recording, plays, kHeardGain);
             figures.add(recording, plays, heard, recording);
             all.add(recording, plays, heard, recording);
-            figures.print(run.name + std::string(" (not heard:") + unheard(plays, heard) + ")");
+            figures.print(run.name, unheard(plays, heard));
         }
         MixerSoundPlayer music;
         MixerSoundPlayer effects;
@@ -86,9 +88,10 @@ int main(int argc, char* argv[]) {
         figures.add(recording, plays.shorts, heard.shorts, shortsOnly);
         all.add(recording, plays.tune, heard.tune, tuneOnly);
         all.add(recording, plays.shorts, heard.shorts, shortsOnly);
-        figures.print("the start tune beside twenty short sounds (not heard:" +
-                      unheard(plays.tune, heard.tune) + unheard(plays.shorts, heard.shorts) + ")");
+        std::string notHeard = unheard(plays.tune, heard.tune);
+        notHeard.append(unheard(plays.shorts, heard.shorts));
+        figures.print("the start tune beside twenty short sounds", notHeard);
     }
-    all.print("all patterns");
+    all.print("all patterns", {});
     return 0;
 }

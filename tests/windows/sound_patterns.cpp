@@ -62,6 +62,7 @@ SideBySideHeard findSideBySide(const Recording& recording, const SideBySide& pla
 std::string unheard(const std::vector<Play>& plays, const std::vector<Heard>& heard) {
     std::string list;
     for (std::size_t i = 0; i < plays.size(); ++i)
-        if (!heard[i].heard()) list += " " + std::to_string(i) + ":" + plays[i].fileName;
+        if (!heard[i].heard())
+            list.append(" ").append(std::to_string(i)).append(":").append(plays[i].fileName);
     return list;
 }

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
             SinkRecorder recorder;
             if (!startRecording(recorder)) return 1;
             const std::vector<Play> plays = playLongRun(run, channel);
-            recorder.recordUntil(plays.back().atSeconds + 2.0);
+            recorder.recordUntil(plays.back().atSeconds + 3.0);
             const Recording recording = recorder.recording();
             Figures figures;
             const std::vector<Heard> heard = findPlays(recording, plays, kHeardGain);
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
         SinkRecorder recorder;
         if (!startRecording(recorder)) return 1;
         const SideBySide plays = playTuneWithShortSounds(music, effects);
-        recorder.recordUntil(plays.tune[0].atSeconds + 5.0);
+        recorder.recordUntil(plays.tune[0].atSeconds + 6.0);
         const Recording recording = recorder.recording();
         const SideBySideHeard heard = findSideBySide(recording, plays);
         // Each channel's gaps are judged with the other channel taken out.
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
         figures.add(recording, plays.shorts, heard.shorts, shortsOnly);
         all.add(recording, plays.tune, heard.tune, tuneOnly);
         all.add(recording, plays.shorts, heard.shorts, shortsOnly);
-        std::string notHeard = unheard(plays.tune, heard.tune);
+        std::string notHeard = heard.tuneToItsEnd ? unheard(plays.tune, heard.tune) : " the tune's end";
         notHeard.append(unheard(plays.shorts, heard.shorts));
         figures.print("the start tune beside twenty short sounds", notHeard);
     }

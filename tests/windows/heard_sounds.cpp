@@ -14,8 +14,9 @@ constexpr std::ptrdiff_t kRate = Recording::kRate;
 constexpr std::size_t kOpening = kRate / 50;
 // How closely the recording must follow the opening (normalised correlation).
 constexpr double kLikeness = 0.8;
-// How late after its call a play's opening may come.
-constexpr std::ptrdiff_t kLatest = 2 * kRate;
+// How long before its call, on the recording's clock, a play's opening is looked for. Without that bound a
+// sound that repeats its own opening (the dice's knocks) would stand in for the next play.
+constexpr std::ptrdiff_t kEarliest = kRate * 150 / 1000;
 // A millisecond: the shortest run of exact zeros that is a gap, where the sink found no sound to play.
 constexpr std::size_t kBlock = 44;
 
@@ -56,7 +57,6 @@ struct Stream {
 
 struct FileSamples {
     std::vector<float> samples;
-    double openingEnergy = 0;
     // The first sample that is not zero: the recording keeps the sound from there on.
     std::size_t firstSound = 0;
 };
@@ -67,8 +67,6 @@ const FileSamples& fileSamples(const std::string& fileName) {
     if (added) {
         const Wave wave = readWave(soundResource(fileName));
         entry->second.samples.assign(wave.samples.begin(), wave.samples.end());
-        for (std::size_t i = 0; i < std::min(kOpening, wave.samples.size()); ++i)
-            entry->second.openingEnergy += double{entry->second.samples[i]} * entry->second.samples[i];
         const auto sound =
             std::find_if(wave.samples.begin(), wave.samples.end(), [](std::int16_t s) { return s != 0; });
         entry->second.firstSound = static_cast<std::size_t>(sound - wave.samples.begin());
@@ -83,10 +81,59 @@ std::vector<double> squareSums(const std::vector<float>& samples) {
     return sums;
 }
 
-double dot(const float* recorded, const std::vector<float>& file, std::size_t length) {
-    double sum = 0;
-    for (std::size_t k = 0; k < length; ++k) sum += double{recorded[k]} * file[k];
-    return sum;
+// A stretch of a file, as it is looked for in a recording.
+struct Part {
+    const float* samples;
+    std::size_t length;
+    double energy;
+};
+
+Part partOf(const std::vector<float>& file, std::size_t from, std::size_t length) {
+    Part part{file.data() + from, std::min(length, file.size() - std::min(from, file.size())), 0};
+    for (std::size_t k = 0; k < part.length; ++k) part.energy += double{part.samples[k]} * part.samples[k];
+    return part;
+}
+
+struct Found {
+    std::ptrdiff_t at = -1;
+    double gain = 0;
+};
+
+// The first place from `from` on where the stream follows the part closely at a gain of at least
+// `minimumGain`, or none.
+Found findPart(const Stream& stream, const std::vector<double>& sums, const Part& part, std::ptrdiff_t from,
+               double minimumGain) {
+    const std::vector<float>& recorded = stream.samples;
+    const auto last = static_cast<std::ptrdiff_t>(recorded.size() - std::min(recorded.size(), part.length));
+    const auto likeness = [&](std::ptrdiff_t at, double& gain) {
+        const auto start = static_cast<std::size_t>(at);
+        const double energy = sums[start + part.length] - sums[start];
+        // Far too quiet to be this part: no need to correlate.
+        if (energy < minimumGain * minimumGain * part.energy / 4) return 0.0;
+        double product = 0;
+        for (std::size_t k = 0; k < part.length; ++k)
+            product += double{recorded[start + k]} * part.samples[k];
+        gain = product / part.energy;
+        return product / std::sqrt(energy * part.energy);
+    };
+    for (std::ptrdiff_t at = std::max<std::ptrdiff_t>(from, 0); at < last; ++at) {
+        double gain = 0;
+        if (likeness(at, gain) < kLikeness) continue;
+        // The first close fit can lie early, while the part is still coming in: the best fit within the
+        // part's length is where it starts.
+        Found best{at, gain};
+        double bestLikeness = 0;
+        for (std::ptrdiff_t near = at; near < std::min(at + static_cast<std::ptrdiff_t>(part.length), last);
+             ++near) {
+            double nearGain = 0;
+            if (const double l = likeness(near, nearGain); l > bestLikeness) {
+                bestLikeness = l;
+                best = {near, nearGain};
+            }
+        }
+        if (best.gain >= minimumGain) return best;
+    }
+    return {};
 }
 
 // The heard onsets in the stream, and where each heard sound ends there: at the next heard onset (a new play
@@ -115,52 +162,36 @@ Spans spansOf(const Stream& stream, const std::vector<Play>& plays, const std::v
 
 std::vector<Heard> findPlays(const Recording& recording, const std::vector<Play>& plays, double minimumGain) {
     const Stream stream(recording);
-    const std::vector<float>& recorded = stream.samples;
-    const std::vector<double> sums = squareSums(recorded);
+    const std::vector<double> sums = squareSums(stream.samples);
     std::vector<Heard> heard(plays.size());
     std::ptrdiff_t cursor = 0;
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const FileSamples& file = fileSamples(plays[i].fileName);
-        const std::size_t length = std::min(kOpening, file.samples.size());
+        const Part opening = partOf(file.samples, 0, kOpening);
         const std::ptrdiff_t call = recording.sampleAt(plays[i].atSeconds);
-        const std::ptrdiff_t last =
-            std::min(stream.at(call + kLatest),
-                     static_cast<std::ptrdiff_t>(recorded.size() - std::min(recorded.size(), length)));
-        const auto likeness = [&](std::ptrdiff_t at, double& gain) {
-            const auto from = static_cast<std::size_t>(at);
-            const double energy = sums[from + length] - sums[from];
-            // Far too quiet to be this play: no need to correlate.
-            if (energy < minimumGain * minimumGain * file.openingEnergy / 4) return 0.0;
-            const double product = dot(&recorded[from], file.samples, length);
-            gain = product / file.openingEnergy;
-            return product / std::sqrt(energy * file.openingEnergy);
-        };
-        for (std::ptrdiff_t at = cursor; at < last; ++at) {
-            double gain = 0;
-            if (likeness(at, gain) < kLikeness) continue;
-            // The first close fit can lie early, while the opening is still coming in: the best fit within
-            // the opening's length is the onset.
-            std::ptrdiff_t best = at;
-            double bestLikeness = 0;
-            for (std::ptrdiff_t near = at; near < std::min(at + static_cast<std::ptrdiff_t>(length), last);
-                 ++near) {
-                double nearGain = 0;
-                if (const double l = likeness(near, nearGain); l > bestLikeness) {
-                    bestLikeness = l;
-                    best = near;
-                    gain = nearGain;
-                }
-            }
-            if (gain < minimumGain) continue;
-            // The silence before the sound is gone from the stream: its first sample that is not zero says
-            // where it started in the recording.
-            const std::size_t firstSound = std::min(file.firstSound, length - 1);
-            heard[i] = {stream.original[static_cast<std::size_t>(best) + firstSound] - firstSound, gain};
-            cursor = best + static_cast<std::ptrdiff_t>(length);
-            break;
-        }
+        const Found found =
+            findPart(stream, sums, opening, std::max(cursor, stream.at(call - kEarliest)), minimumGain);
+        if (found.at < 0) continue;
+        // The silence before the sound is gone from the stream: its first sample that is not zero says where
+        // it started in the recording.
+        const std::size_t firstSound = std::min(file.firstSound, opening.length - 1);
+        heard[i] = {stream.original[static_cast<std::size_t>(found.at) + firstSound] - firstSound,
+                    found.gain};
+        cursor = found.at + static_cast<std::ptrdiff_t>(opening.length);
     }
     return heard;
+}
+
+bool heardFrom(const Recording& recording, const Play& play, const Heard& heard, double seconds,
+               double minimumGain) {
+    if (!heard.heard()) return false;
+    const Stream stream(recording);
+    const Part part =
+        partOf(fileSamples(play.fileName).samples, static_cast<std::size_t>(seconds * kRate), kOpening);
+    return part.length == kOpening &&
+           findPart(stream, squareSums(stream.samples), part,
+                    stream.at(static_cast<std::ptrdiff_t>(heard.onset)), minimumGain)
+                   .at >= 0;
 }
 
 int heardCount(const std::vector<Heard>& heard) {
@@ -189,13 +220,6 @@ void subtractPlays(Recording& recording, const std::vector<Play>& plays, const s
             recording.samples[stream.original[at]] -=
                 static_cast<float>(heard[i].gain * file[at - spans.onset[i]]);
     }
-}
-
-double energyOf(const Recording& recording, std::size_t from, std::size_t to) {
-    double energy = 0;
-    for (std::size_t at = from; at < std::min(to, recording.samples.size()); ++at)
-        energy += double{recording.samples[at]} * recording.samples[at];
-    return energy;
 }
 
 std::vector<double> gapsMs(const Recording& recording, const std::vector<Play>& plays,

@@ -21,9 +21,15 @@ struct Heard {
     bool heard() const { return gain > 0; }
 };
 
-// Finds the plays of one channel, in order: each is heard at the first place after its call where the
-// recording follows the file's first 20 ms closely, at a gain of at least `minimumGain`.
+// Finds the plays of one channel, in order: each is heard at the first place after the last one heard, and
+// not long before its call, where the recording follows the file's first 20 ms closely, at a gain of at
+// least `minimumGain`. However late it comes: a play that was not heard leaves the plays after it one sound
+// short.
 std::vector<Heard> findPlays(const Recording& recording, const std::vector<Play>& plays, double minimumGain);
+
+// Whether the play's file was heard on from `seconds` into it: that stretch found anywhere after its onset.
+bool heardFrom(const Recording& recording, const Play& play, const Heard& heard, double seconds,
+               double minimumGain);
 
 // How many of the plays were heard.
 int heardCount(const std::vector<Heard>& heard);
@@ -35,9 +41,6 @@ std::vector<double> onsetsMs(const Recording& recording, const std::vector<Play>
 // Takes the heard plays of one channel out of the recording: each file at its gain from its onset until the
 // next heard onset (a new play cuts the last) or its own end.
 void subtractPlays(Recording& recording, const std::vector<Play>& plays, const std::vector<Heard>& heard);
-
-// The energy of samples[from, to).
-double energyOf(const Recording& recording, std::size_t from, std::size_t to);
 
 // The lengths in milliseconds of the silences inside heard sounds: runs of 2 ms or more where the file is
 // loud but the recording is nearly silent.

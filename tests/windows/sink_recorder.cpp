@@ -73,6 +73,19 @@ bool SinkRecorder::recordUntil(double seconds, int patienceMs) {
     return false;
 }
 
+bool SinkRecorder::waitUntilSteady() {
+    constexpr int kStretchMs = 250;
+    for (int stretch = 0; stretch < 40; ++stretch) {
+        collect();
+        samples_.clear();
+        firstSampleSeconds_ = std::numeric_limits<double>::infinity();
+        processEventsFor(kStretchMs);
+        collect();
+        if (!samples_.empty() && samples_.size() < Recording::kRate * kStretchMs * 3 / 2 / 1000) return true;
+    }
+    return false;
+}
+
 Recording SinkRecorder::recording() const {
     return {std::vector<float>(samples_.begin(), samples_.end()), firstSampleSeconds_};
 }

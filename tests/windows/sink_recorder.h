@@ -44,6 +44,11 @@ public:
     // `patienceMs` (false).
     bool recordUntil(double seconds, int patienceMs = 20000);
 
+    // Records until the sink's samples arrive at the pace of the clock (a sink that has just woken up can
+    // deliver seconds of samples at once, which would throw the recording's clock), and starts the recording
+    // afresh from there. False when they never do.
+    bool waitUntilSteady();
+
     // Everything recorded so far.
     Recording recording() const;
 

@@ -14,8 +14,7 @@ void playAndWait(SoundPlayer& channel, std::vector<Play>& plays, const std::stri
 }  // namespace
 
 bool startRecording(SinkRecorder& recorder) {
-    return AudioDevice::instance().waitForOutput() && recorder.started() &&
-           recorder.recordUntil(clockSeconds());
+    return AudioDevice::instance().waitForOutput() && recorder.started() && recorder.waitUntilSteady();
 }
 
 const std::vector<LongRun>& longRuns() {
@@ -43,8 +42,15 @@ std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel) {
     return plays;
 }
 
+namespace {
+// The tune's volume, and the least gain at which it counts as heard.
+constexpr int kTuneVolume = -1800;
+constexpr double kTuneHeardGain = kHeardGain / 4;
+}  // namespace
+
 SideBySide playTuneWithShortSounds(SoundPlayer& music, SoundPlayer& effects) {
     SideBySide plays;
+    music.setVolume(kTuneVolume);
     playAndWait(music, plays.tune, "gamestart.wav", 300);
     for (int i = 0; i < 20; ++i)
         playAndWait(effects, plays.shorts, i % 2 ? "ChooseToken.wav" : "tokenmove.wav", 150);
@@ -52,10 +58,10 @@ SideBySide playTuneWithShortSounds(SoundPlayer& music, SoundPlayer& effects) {
 }
 
 SideBySideHeard findSideBySide(const Recording& recording, const SideBySide& plays) {
-    SideBySideHeard heard{findPlays(recording, plays.tune, kHeardGain), {}, recording};
-    subtractPlays(heard.rest, plays.tune, heard.tune);
-    heard.shorts = findPlays(heard.rest, plays.shorts, kHeardGain);
-    subtractPlays(heard.rest, plays.shorts, heard.shorts);
+    SideBySideHeard heard;
+    heard.tune = findPlays(recording, plays.tune, kTuneHeardGain);
+    heard.tuneToItsEnd = heardFrom(recording, plays.tune[0], heard.tune[0], 3.6, kTuneHeardGain);
+    heard.shorts = findPlays(recording, plays.shorts, kHeardGain);
     return heard;
 }
 

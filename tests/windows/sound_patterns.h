@@ -12,8 +12,8 @@
 // Heard at no less than half the gain of the -600 volume.
 constexpr double kHeardGain = 0.25;
 
-// Opens the audio device and records until the sink's sound flows, so that later plays can be found on
-// the recording's clock. False when there is no output or nothing arrives.
+// Opens the audio device and records until the sink's sound flows steadily, so that later plays can be
+// found on the recording's clock. False when there is no output or nothing steady arrives.
 bool startRecording(SinkRecorder& recorder);
 
 // Many plays on one channel: `rounds` times the same files, each followed by its wait.
@@ -28,7 +28,8 @@ const std::vector<LongRun>& longRuns();
 
 std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel);
 
-// The start tune on one channel, and twenty short sounds 150 ms apart on the other, from 0.3 s on.
+// The start tune on one channel, quieter, and twenty short sounds 150 ms apart on the other, from 0.3 s on,
+// all over before the tune's last 0.4 s.
 struct SideBySide {
     std::vector<Play> tune;
     std::vector<Play> shorts;
@@ -36,12 +37,12 @@ struct SideBySide {
 
 SideBySide playTuneWithShortSounds(SoundPlayer& music, SoundPlayer& effects);
 
-// Each channel's plays found in the recording: the tune's first, then the short sounds' in what is left
-// once the tune is taken out. `rest` is what is left once both are taken out.
+// Each channel's plays found in the recording; the short sounds over the tune, which is quiet enough for
+// them to stand out. tuneToItsEnd: the tune's last 0.4 s were heard too.
 struct SideBySideHeard {
     std::vector<Heard> tune;
+    bool tuneToItsEnd = false;
     std::vector<Heard> shorts;
-    Recording rest;
 };
 
 SideBySideHeard findSideBySide(const Recording& recording, const SideBySide& plays);

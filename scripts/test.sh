@@ -11,14 +11,7 @@ find engine windows app tests bench tools \( -name '*.cpp' -o -name '*.h' \) -pr
 echo "Format: every source file is formatted."
 
 # A private PulseAudio server with a null sink, for the tests that record what the game plays.
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
-# Shared memory off: the client library can abort on its shared ring buffer when many tests connect at once.
-pulseaudio --check 2>/dev/null || pulseaudio -D --exit-idle-time=-1 --disable-shm=yes 2>/dev/null || true
-if pactl info >/dev/null 2>&1; then
-    pactl list short sinks | grep -q test_null || pactl load-module module-null-sink sink_name=test_null >/dev/null
-    pactl set-default-sink test_null
-fi
+source scripts/test_sound_server.sh
 
 # Every window test runs without a display.
 export QT_QPA_PLATFORM=offscreen
@@ -31,5 +24,6 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDUNVARA_SANITIZE=ON -DDUNVARA_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs")

@@ -123,5 +123,5 @@ void GameWindows::setDefaultSoundChannels(SoundChannels channels) {
 std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
     if (soundChannels_) return soundChannels_(name);
     if (defaultSoundChannels()) return defaultSoundChannels()(name);
-    return std::make_unique<QtSoundPlayer>();
+    return std::make_unique<MixerSoundPlayer>();
 }

@@ -88,7 +88,7 @@ public:
     void showMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon, QWidget* parent);
     void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
 
-    // A new sound channel for a window, named after its owner ("GameStart.MediaPlayer1"): a Qt player, or
+    // A new sound channel for a window, named after its owner ("GameStart.MediaPlayer1"): a channel of the mixer, or
     // what a test hands in with setSoundChannels to hear what the window plays.
     using SoundChannels = std::function<std::unique_ptr<SoundPlayer>(const QString& name)>;
     std::unique_ptr<SoundPlayer> newSoundChannel(const QString& name);

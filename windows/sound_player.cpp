@@ -1,13 +1,11 @@
 #include "sound_player.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSet>
-#include <QSoundEffect>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
+
+#include "audio_device.h"
 
 namespace {
 
@@ -16,6 +14,11 @@ void warnUnknownOnce(const QString& name) {
     if (reported.contains(name)) return;
     reported.insert(name);
     qWarning("No sound named \"%s\"", qUtf8Printable(name));
+}
+
+// The mixer's volume steps, 0..128.
+int mixerVolume(int hundredthsOfDb) {
+    return static_cast<int>(std::lround(128 * gainForVolume(hundredthsOfDb)));
 }
 
 }  // namespace
@@ -29,34 +32,20 @@ QString soundResource(const std::string& fileName) {
 
 double gainForVolume(int hundredthsOfDb) { return std::min(1.0, std::pow(10.0, hundredthsOfDb / 2000.0)); }
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
-QtSoundPlayer::~QtSoundPlayer() = default;
+MixerSoundPlayer::MixerSoundPlayer() : channel_(AudioDevice::instance().takeChannel()) {}
 
-QSoundEffect* QtSoundPlayer::effectFor(const QString& resource) {
-    if (QSoundEffect* effect = effects_.value(resource)) return effect;
-    auto* effect = new QSoundEffect(this);
-    effect->setVolume(static_cast<float>(gainForVolume(volume_)));
-    effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-    effects_.insert(resource, effect);
-    return effect;
-}
+MixerSoundPlayer::~MixerSoundPlayer() { AudioDevice::instance().releaseChannel(channel_); }
 
-void QtSoundPlayer::play(const std::string& fileName) {
+void MixerSoundPlayer::play(const std::string& fileName) {
     const QString resource = soundResource(fileName);
     if (resource.isEmpty()) {
         warnUnknownOnce(QString::fromStdString(fileName));
         return;
     }
-    // Without an output device the game simply stays silent.
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    QSoundEffect* effect = effectFor(resource);
-    if (current_) current_->stop();
-    current_ = effect;
-    effect->play();
+    AudioDevice::instance().play(channel_, resource, mixerVolume(volume_));
 }
 
-void QtSoundPlayer::setVolume(int hundredthsOfDb) {
+void MixerSoundPlayer::setVolume(int hundredthsOfDb) {
     volume_ = hundredthsOfDb;
-    for (QSoundEffect* effect : std::as_const(effects_))
-        effect->setVolume(static_cast<float>(gainForVolume(volume_)));
+    AudioDevice::instance().setVolume(channel_, mixerVolume(volume_));
 }

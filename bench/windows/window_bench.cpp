@@ -1,17 +1,22 @@
 // Measures the windows as a player meets them, at the game's real tick length unless told otherwise:
 //   window_bench pause        a card's 20-tick pause: its length and the processor it uses
-//   window_bench walk N       a token walk of N squares: its length and the processor it uses
+//   window_bench walk N       a token walk of N squares: its length and the processor it uses, with its
+//                             sounds played on the default sound output
+//   window_bench walk N silent the same walk with silent sound channels
 //   window_bench games N      N games of four computer players with fast ticks, "Start a new game" between
 //                             them: peak and current memory after each
 #include <sys/resource.h>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "audio_device.h"
 #include "board.h"
 #include "game_over_window.h"
 #include "game_windows.h"
@@ -43,8 +48,9 @@ void measure(const char* name, double expectedSeconds, What what) {
     what();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = processorSeconds() - cpuStart;
-    std::printf("%s: %.3f s (expected %.3f s, %+.1f%%), processor %.2f%% of one core\n", name, wall,
-                expectedSeconds, 100.0 * (wall - expectedSeconds) / expectedSeconds, 100.0 * cpu / wall);
+    std::printf("%s: %.3f s (expected %.3f s, %+.1f%%), processor %.2f%% of one core (%.0f ms)\n", name, wall,
+                expectedSeconds, 100.0 * (wall - expectedSeconds) / expectedSeconds, 100.0 * cpu / wall,
+                1000.0 * cpu);
 }
 
 void registerAndStart(GameWindows& windows, bool computers, int players) {
@@ -59,6 +65,18 @@ void registerAndStart(GameWindows& windows, bool computers, int players) {
         start.Command1_Click();
     }
     start.Command2_Click();
+}
+
+class SilentChannel final : public SoundPlayer {
+public:
+    void play(const std::string&) override {}
+    void setVolume(int) override {}
+};
+
+void processEventsFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 }  // namespace
 
@@ -86,13 +104,18 @@ int main(int argc, char* argv[]) {
     }
 
     GameWindows windows(80);
+    const bool silent = argc > 3 && std::string(argv[3]) == "silent";
+    if (silent) windows.setSoundChannels([](const QString&) { return std::make_unique<SilentChannel>(); });
     QTimer::singleShot(0, [&] {
         if (mode == "pause") {
             measure("20-tick pause", 1.6, [&] { windows.delay().wait(20); });
         } else {
             registerAndStart(windows, false, 2);
+            // The walk is measured once the output is open and the start tune is over, as in a game.
+            if (!silent) AudioDevice::instance().waitForOutput();
+            processEventsFor(4500);
             const int squares = count;
-            measure("walk", (2 * squares + 2) * 0.08,
+            measure(silent ? "silent walk" : "walk", (2 * squares + 2) * 0.08,
                     [&] { windows.main().MoveToken(0, 0, Integer(squares)); });
         }
         windows.quit();

@@ -1,7 +1,5 @@
-// The embedded sound effects and the Qt sound channel, down to the samples that reach a PulseAudio sink.
+// The embedded sound effects and the mixer's sound channels, down to the samples that reach a PulseAudio sink.
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -13,56 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
+#include "embedded_wave.h"
+#include "heard_sounds.h"
+#include "sink_recorder.h"
+#include "sound_patterns.h"
 #include "sound_player.h"
 
 namespace {
-
-struct Wave {
-    int format = 0;
-    int channels = 0;
-    int rate = 0;
-    int bits = 0;
-    std::vector<std::int16_t> samples;
-};
-
-std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-Wave readWave(const QString& resource) {
-    QFile file(resource);
-    Wave wave;
-    if (!file.open(QIODevice::ReadOnly)) return wave;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || bytes.left(4) != "RIFF" || bytes.mid(8, 4) != "WAVE") return wave;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const auto size = static_cast<qsizetype>(littleEndian(bytes, at + 4, 4));
-        const qsizetype body = at + 8;
-        if (body + size > bytes.size()) break;
-        if (id == "fmt ") {
-            wave.format = static_cast<int>(littleEndian(bytes, body, 2));
-            wave.channels = static_cast<int>(littleEndian(bytes, body + 2, 2));
-            wave.rate = static_cast<int>(littleEndian(bytes, body + 4, 4));
-            wave.bits = static_cast<int>(littleEndian(bytes, body + 14, 2));
-        } else if (id == "data") {
-            for (qsizetype i = 0; i + 1 < size; i += 2) {
-                wave.samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, body + i, 2)));
-            }
-        }
-        at = body + size + (size & 1);
-    }
-    return wave;
-}
-
-int peakOf(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
-    int peak = 0;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
-        peak = std::max(peak, std::abs(int{samples[i]}));
-    return peak;
-}
 
 double seconds(std::size_t count, int rate) { return static_cast<double>(count) / rate; }
 
@@ -150,7 +106,7 @@ TEST(SoundPlayer, VolumeInHundredthsOfADecibelMapsToLinearGain) {
 }
 
 TEST(SoundPlayer, UnknownNamesAreIgnoredAndTheChannelKeepsWorking) {
-    QtSoundPlayer player;
+    MixerSoundPlayer player;
     player.play("nothing.wav");
     player.play("nothing.wav");
     player.play("");
@@ -161,71 +117,6 @@ TEST(SoundPlayer, UnknownNamesAreIgnoredAndTheChannelKeepsWorking) {
 }
 
 namespace {
-
-// Records what reaches the default PulseAudio sink "test_null" through its monitor. The sink's monitor
-// delivers its first samples up to a second or two after a sound starts, so a recording waits for the
-// sound to arrive instead of assuming when it does.
-class SinkRecorder {
-public:
-    // Why nothing can be recorded here, or empty when a server answers.
-    static QString unavailableReason() {
-        QProcess info;
-        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-        if (!info.waitForFinished(5000) || info.exitStatus() != QProcess::NormalExit ||
-            info.exitCode() != 0) {
-            return QStringLiteral("no PulseAudio server answers `pactl info`");
-        }
-        return {};
-    }
-
-    SinkRecorder() {
-        parec_.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("test_null.monitor"),
-                                               QStringLiteral("--format=s16le"),
-                                               QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
-                                               QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
-        started_ = parec_.waitForStarted(5000);
-    }
-
-    ~SinkRecorder() {
-        parec_.terminate();
-        parec_.waitForFinished(5000);
-    }
-
-    bool started() const { return started_; }
-
-    // Records until a sample louder than `level` has arrived (true), or for at most five seconds (false).
-    bool waitForSound(int level) {
-        for (int waited = 0; waited < 5000; waited += 20) {
-            QTest::qWait(20);
-            collect();
-            if (peakOf(samples_) > level) return true;
-        }
-        return false;
-    }
-
-    // Goes on recording for the given time and returns what arrived in it.
-    std::vector<std::int16_t> recordFor(int milliseconds) {
-        const std::size_t from = samples_.size();
-        QTest::qWait(milliseconds);
-        collect();
-        return {samples_.begin() + static_cast<std::ptrdiff_t>(from), samples_.end()};
-    }
-
-private:
-    void collect() {
-        buffer_ += parec_.readAllStandardOutput();
-        const qsizetype whole = buffer_.size() / 2 * 2;
-        for (qsizetype i = 0; i < whole; i += 2) {
-            samples_.push_back(static_cast<std::int16_t>(littleEndian(buffer_, i, 2)));
-        }
-        buffer_.remove(0, whole);
-    }
-
-    QProcess parec_;
-    bool started_ = false;
-    QByteArray buffer_;
-    std::vector<std::int16_t> samples_;
-};
 
 // How long the recording was loud, counted in 10 ms blocks above about -30 dBFS.
 double loudSeconds(const std::vector<std::int16_t>& samples) {
@@ -260,14 +151,14 @@ protected:
 }  // namespace
 
 TEST_F(SoundOnASink, APlayedSoundReachesTheSink) {
-    QtSoundPlayer player;
+    MixerSoundPlayer player;
     EXPECT_GT(peakOf(record([&] { player.play("NEWPOLICE.wav"); }, 3000, [] {}, 100)), 3000);
 }
 
 // "Mute" only lowers the volume: the same sound arrives much quieter, yet still arrives.
 TEST_F(SoundOnASink, MuteIsQuieterThanEnableButNotSilent) {
     const auto peakAt = [this](int volume, int level) {
-        QtSoundPlayer player;
+        MixerSoundPlayer player;
         player.setVolume(volume);
         return peakOf(record([&] { player.play("newpolice.wav"); }, level, [] {}, 800));
     };
@@ -282,9 +173,9 @@ TEST_F(SoundOnASink, MuteIsQuieterThanEnableButNotSilent) {
 // Once the start tune sounds, it goes on for three seconds unless its own channel moves on to another file.
 TEST_F(SoundOnASink, ANewFileCutsTheSameChannelButNotAnotherOne) {
     const auto loudAfterSteps = [this](bool sameChannel) {
-        QtSoundPlayer tune;
-        QtSoundPlayer steps;
-        QtSoundPlayer& next = sameChannel ? tune : steps;
+        MixerSoundPlayer tune;
+        MixerSoundPlayer steps;
+        MixerSoundPlayer& next = sameChannel ? tune : steps;
         return loudSeconds(
             record([&] { tune.play("gamestart.wav"); }, 1000, [&] { next.play("tokenmove.wav"); }, 2000));
     };
@@ -293,4 +184,46 @@ TEST_F(SoundOnASink, ANewFileCutsTheSameChannelButNotAnotherOne) {
     const double afterACut = loudAfterSteps(true);
     EXPECT_GT(besideAnother, 1.5);
     EXPECT_LT(afterACut, 0.5);
+}
+
+// A channel keeps sounding through a whole game: every play of a long run is heard, not only the first ones.
+TEST_F(SoundOnASink, EveryPlayOfALongRunOnOneChannelIsHeard) {
+    for (const LongRun& run : longRuns()) {
+        SCOPED_TRACE(run.name);
+        MixerSoundPlayer channel;
+        SinkRecorder recorder;
+        ASSERT_TRUE(startRecording(recorder));
+        const std::vector<Play> plays = playLongRun(run, channel);
+        ASSERT_TRUE(recorder.recordUntil(plays.back().atSeconds + 3.0));
+        const std::vector<Heard> heard = findPlays(recorder.recording(), plays, kHeardGain);
+        EXPECT_EQ(heardCount(heard), static_cast<int>(plays.size())) << "not heard:" << unheard(plays, heard);
+    }
+}
+
+// The start tune plays to its end while the other channel plays twenty short sounds over it.
+TEST_F(SoundOnASink, TheStartTuneAndShortSoundsOnTheOtherChannelAreHeardSideBySide) {
+    MixerSoundPlayer music;
+    MixerSoundPlayer effects;
+    SinkRecorder recorder;
+    ASSERT_TRUE(startRecording(recorder));
+    const SideBySide plays = playTuneWithShortSounds(music, effects);
+    ASSERT_TRUE(recorder.recordUntil(plays.tune[0].atSeconds + 6.0));
+
+    const SideBySideHeard heard = findSideBySide(recorder.recording(), plays);
+    EXPECT_TRUE(heard.tune[0].heard());
+    EXPECT_TRUE(heard.tuneToItsEnd);
+    EXPECT_EQ(heardCount(heard.shorts), 20) << "not heard:" << unheard(plays.shorts, heard.shorts);
+}
+
+// Run without a sound server and without SDL's audio driver: the device is found missing, and the
+// channels take every call without a hang or an error.
+TEST(SoundWithoutOutput, ChannelsTakeEveryCallAndStaySilent) {
+    MixerSoundPlayer music;
+    MixerSoundPlayer effects;
+    music.play("gamestart.wav");
+    effects.play("DICEROLL.wav");
+    EXPECT_FALSE(AudioDevice::instance().waitForOutput());
+    for (const char* name : {"tokenmove.wav", "pay.wav", "nothing.wav"}) effects.play(name);
+    effects.setVolume(-3000);
+    EXPECT_FALSE(AudioDevice::instance().waitForOutput());
 }

@@ -1,0 +1,51 @@
+// The patterns of plays that the sound tests and the sound benchmark play into the test sink, as the game
+// plays them, and how each play is found again in the recording.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game_ui.h"
+#include "heard_sounds.h"
+#include "sink_recorder.h"
+
+// Heard at no less than half the gain of the -600 volume.
+constexpr double kHeardGain = 0.25;
+
+// Opens the audio device and records until the sink's sound flows steadily, so that later plays can be
+// found on the recording's clock. False when there is no output or nothing steady arrives.
+bool startRecording(SinkRecorder& recorder);
+
+// Many plays on one channel: `rounds` times the same files, each followed by its wait.
+struct LongRun {
+    const char* name;
+    int rounds;
+    std::vector<std::pair<const char*, int>> round;
+};
+
+// One file every 1.6 s; the dice, then a walk of eight steps 160 ms apart, each cutting the last.
+const std::vector<LongRun>& longRuns();
+
+std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel);
+
+// The start tune on one channel, quieter, and twenty short sounds 150 ms apart on the other, from 0.3 s on,
+// all over before the tune's last 0.4 s.
+struct SideBySide {
+    std::vector<Play> tune;
+    std::vector<Play> shorts;
+};
+
+SideBySide playTuneWithShortSounds(SoundPlayer& music, SoundPlayer& effects);
+
+// Each channel's plays found in the recording; the short sounds over the tune, which is quiet enough for
+// them to stand out. tuneToItsEnd: the tune's last 0.4 s were heard too.
+struct SideBySideHeard {
+    std::vector<Heard> tune;
+    bool tuneToItsEnd = false;
+    std::vector<Heard> shorts;
+};
+
+SideBySideHeard findSideBySide(const Recording& recording, const SideBySide& plays);
+
+// The indices and names of the plays that were not heard.
+std::string unheard(const std::vector<Play>& plays, const std::vector<Heard>& heard);

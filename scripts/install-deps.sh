@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake xauth qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
-          xvfb pulseaudio pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+          xvfb pulseaudio pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang-format clang)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -50,7 +50,7 @@ public:
     virtual void doAction(player& p) = 0;
     // Redraws the square's occupants.
     virtual void display() = 0;
-    // Opens the property card (property squares); opt is the requested card mode, which may change.
+    // Opens the card of a property or tax square; opt is the requested card mode, which may change.
     virtual void showInfo(player& p, Integer& opt);
     // A property's charged rent (hotels counted) or a tax square's amount; 0 elsewhere.
     virtual Money getRent() { return 0; }

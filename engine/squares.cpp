@@ -12,11 +12,12 @@ void goToJail::doAction(player& p) {
 }
 
 void TaxSquare::doAction(player& p) {
-    showInfo(p, 1);
+    Integer paying = 1;
+    showInfo(p, paying);
     RecordSquare::doAction(p);
 }
 
-void TaxSquare::showInfo(player& p, Integer opt) {
+void TaxSquare::showInfo(player& p, Integer& opt) {
     getRecord().getBoard().getUi().taxCard().showTaxCard(getId(), p, amount, opt);
 }
 

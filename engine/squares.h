@@ -35,8 +35,8 @@ class TaxSquare : public RecordSquare {
 public:
     // Opens the tax card in paying mode, then redraws the square.
     void doAction(player& p) override;
-    // Opens the tax card for the player with the given mode.
-    void showInfo(player& p, Integer opt);
+    // Opens the tax card for the player with the given mode, also when called on any Square.
+    void showInfo(player& p, Integer& opt) override;
     // The square's fixed amount: 200 or 75.
     Money getRent() override { return amount; }
 

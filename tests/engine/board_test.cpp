@@ -111,6 +111,19 @@ TEST(Board, TaxSquaresCarryTheirFixedAmounts) {
     EXPECT_EQ(game.board.getCell(38)->getRent(), 75);
 }
 
+// Asked of whatever square getCell gives, the card opens on the tax squares as on landing, and nowhere else.
+TEST(Board, ShowInfoOnAnUnownableSquareOpensOnlyTheTaxSquaresCards) {
+    TestGame game;
+    player& ann = game.addPlayer("Ann");
+    game.ui.clear();
+    for (Integer pos : {0, 2, 4, 10, 20, 30, 38}) {
+        Integer mode = 1;
+        game.board.getCell(pos)->showInfo(ann, mode);
+    }
+    EXPECT_EQ(game.ui.log,
+              (std::vector<std::string>{"showTaxCard(4,Ann,200,1)", "showTaxCard(38,Ann,75,1)"}));
+}
+
 TEST(Board, PlayersAreKeptInTheOrderTheyWereAdded) {
     TestGame game;
     std::vector<player*> added;

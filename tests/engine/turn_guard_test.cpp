@@ -10,7 +10,7 @@ class GuardTest : public TwoPlayerTest {
 protected:
     // Runs action inside the first wait only, as a click handled while the wait dispatches events.
     void duringFirstWait(std::function<void()> action) {
-        game.ui.duringWait = [this, action, fired = false]() mutable {
+        game.ui.duringWait = [action, fired = false]() mutable {
             if (fired) return;
             fired = true;
             action();

@@ -1,12 +1,16 @@
 // Whole 4-player computer games, played on one core against the recording windows with instant waits.
+// With --signature it prints instead the hash of everything 1,000 seeded games showed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 #include "game_runner.h"
+#include "signature.h"
 
 namespace {
 
@@ -50,4 +54,14 @@ void WholeFourPlayerGames(benchmark::State& state) {
 
 BENCHMARK(WholeFourPlayerGames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--signature") {
+        std::printf("%016llx\n", static_cast<unsigned long long>(gameSignature(1000)));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

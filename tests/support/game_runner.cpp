@@ -25,14 +25,7 @@ public:
     explicit GamePlay(const GameSetup& setup) : setup(setup), generator(setup.seed) {}
 
     GameReport run() {
-        board.init();
-        for (int i = 0; i < setup.players; ++i) {
-            auto computer = std::make_unique<player>();
-            computer->init(static_cast<Integer>(i), "Computer " + std::to_string(i + 1), board, true,
-                           static_cast<Integer>(i));
-            board.addPlayer(std::move(computer));
-        }
-        board.shufflePlayers();
+        seatComputers(board, setup.players);
         if (setup.checkInvariants) ledger.emplace(board);
         ui.onRecord = [this](const std::string& line) { follow(line); };
         ui.duringWait = [this] {
@@ -93,3 +86,14 @@ private:
 }  // namespace
 
 GameReport playComputerGame(const GameSetup& setup) { return GamePlay(setup).run(); }
+
+void seatComputers(Board& board, int players) {
+    board.init();
+    for (int i = 0; i < players; ++i) {
+        auto computer = std::make_unique<player>();
+        computer->init(static_cast<Integer>(i), "Computer " + std::to_string(i + 1), board, true,
+                       static_cast<Integer>(i));
+        board.addPlayer(std::move(computer));
+    }
+    board.shufflePlayers();
+}

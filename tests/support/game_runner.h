@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Board;
+
 struct GameSetup {
     int players = 4;  // 2..6
     std::uint64_t seed = 1;
@@ -28,3 +30,6 @@ struct GameReport {
 };
 
 GameReport playComputerGame(const GameSetup& setup);
+
+// Starts a game of computer players named "Computer 1" onwards on board and draws their turn order.
+void seatComputers(Board& board, int players);

@@ -1,0 +1,64 @@
+#include "counting_ui.h"
+
+#include <charconv>
+
+#include "board.h"
+#include "game_runner.h"
+#include "player.h"
+#include "random.h"
+#include "scripted_random.h"
+
+void CountingSound::play(const std::string&) { ++ui_.calls; }
+void CountingSound::setVolume(int) { ++ui_.calls; }
+
+void CountingTradingCard::seeTrade(Integer, player&, Integer) { ++ui_.calls; }
+void CountingTradingCard::computerThink() { ++ui_.calls; }
+
+void CountingTradingCard::setAmountText(const std::string& text) {
+    ++ui_.calls;
+    ui_.amountText = text;
+}
+
+void CountingTradingCard::wantIt_Click() {
+    ++ui_.calls;
+    int amount = -1;
+    const std::string& t = ui_.amountText;
+    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), amount);
+    if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > 32767) return;
+    if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
+}
+
+void CountingUi::Showdice(Integer, Integer) {
+    ++calls;
+    ++turns;
+}
+
+void CountingUi::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer,
+                              player& currPlayer1, const std::string&, const std::string&) {
+    ++calls;
+    cardPlayer = &currPlayer1;
+    cardCellId = cellId;
+}
+
+bool CountingUi::computerThink() {
+    ++calls;
+    return true;
+}
+
+void CountingUi::trade_Click() {
+    ++calls;
+    tradeBuyer = cardPlayer;
+    tradeCellId = cardCellId;
+}
+
+CountedGame playCountedGame(int players, std::uint64_t seed, int turnCap) {
+    CountingUi ui(turnCap);
+    SteppingClock clock;
+    MixingGenerator generator(seed);
+    RandomSource random{clock, generator};
+    Board board{ui, random};
+    seatComputers(board, players);
+    ui.UpdateTurnPlaying(2);
+    board.playTurn();
+    return {board.isGameOver(), ui.turns, ui.calls};
+}

@@ -2,78 +2,23 @@
 
 #include <algorithm>
 
+#include "board_table.h"
 #include "game_ui.h"
-
-namespace {
-
-enum class Kind { Go, Street, Jfl, IncomeTax, Metro, Jail, Utility, OlympicPark, Police, LuxuryTax };
-
-struct SquareLayout {
-    const char* name;
-    Kind kind;
-    Money price;
-    Integer distId;
-};
-
-constexpr std::array<SquareLayout, 40> kLayout{{
-    {"GO", Kind::Go, 0, 0},
-    {"Saint-Antoine", Kind::Street, 90, 11},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Jacques", Kind::Street, 100, 12},
-    {"Income Tax", Kind::IncomeTax, 0, 0},
-    {"Outremont", Kind::Metro, 300, 0},
-    {"Wellington", Kind::Street, 130, 21},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Centre", Kind::Street, 140, 22},
-    {"Bridge", Kind::Street, 150, 23},
-    {"Jail", Kind::Jail, 0, 0},
-    {"Notre-Dame", Kind::Street, 170, 31},
-    {"Utility 1", Kind::Utility, 200, 0},
-    {"Saint-Sulpice", Kind::Street, 180, 32},
-    {"Saint-Paul", Kind::Street, 190, 33},
-    {"Guy-Concordia", Kind::Metro, 300, 0},
-    {"Saint-Laurent", Kind::Street, 210, 41},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Urbain", Kind::Street, 220, 42},
-    {"De La Gauchetiere", Kind::Street, 230, 43},
-    {"Parc Olympique", Kind::OlympicPark, 0, 0},
-    {"Jarry", Kind::Street, 250, 51},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Jean Talon", Kind::Street, 260, 52},
-    {"Saint-Zotique", Kind::Street, 270, 53},
-    {"Vendome", Kind::Metro, 300, 0},
-    {"Saint-Catherine", Kind::Street, 290, 61},
-    {"Crescent", Kind::Street, 300, 62},
-    {"HQ", Kind::Utility, 200, 0},
-    {"Peel", Kind::Street, 310, 63},
-    {"Police", Kind::Police, 0, 0},
-    {"Mont-Royal", Kind::Street, 330, 71},
-    {"Rachel", Kind::Street, 350, 72},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Joseph", Kind::Street, 350, 73},
-    {"Bonaventure", Kind::Metro, 300, 0},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Green", Kind::Street, 400, 81},
-    {"Luxury Tax", Kind::LuxuryTax, 0, 0},
-    {"The Boulevard", Kind::Street, 500, 82},
-}};
-
-}  // namespace
 
 Board::Board(GameUi& ui, RandomSource& random) : ui(&ui), random(&random), dice1(random), dice2(random) {
     std::size_t street = 0, jfl = 0, metro = 0, utility = 0;
-    for (std::size_t pos = 0; pos < kLayout.size(); ++pos) {
-        switch (kLayout[pos].kind) {
-        case Kind::Go: squareAt[pos] = &go; break;
-        case Kind::Street: squareAt[pos] = &streets[street++]; break;
-        case Kind::Jfl: squareAt[pos] = &jfls[jfl++]; break;
-        case Kind::IncomeTax: squareAt[pos] = &incomeTax; break;
-        case Kind::Metro: squareAt[pos] = &metros[metro++]; break;
-        case Kind::Jail: squareAt[pos] = &jail; break;
-        case Kind::Utility: squareAt[pos] = &utilities[utility++]; break;
-        case Kind::OlympicPark: squareAt[pos] = &olympicPark; break;
-        case Kind::Police: squareAt[pos] = &goToJailCell; break;
-        case Kind::LuxuryTax: squareAt[pos] = &luxuryTax; break;
+    for (std::size_t pos = 0; pos < kBoardSquares.size(); ++pos) {
+        switch (kBoardSquares[pos].kind) {
+        case SquareKind::Go: squareAt[pos] = &go; break;
+        case SquareKind::Street: squareAt[pos] = &streets[street++]; break;
+        case SquareKind::Jfl: squareAt[pos] = &jfls[jfl++]; break;
+        case SquareKind::IncomeTax: squareAt[pos] = &incomeTax; break;
+        case SquareKind::Metro: squareAt[pos] = &metros[metro++]; break;
+        case SquareKind::Jail: squareAt[pos] = &jail; break;
+        case SquareKind::Utility: squareAt[pos] = &utilities[utility++]; break;
+        case SquareKind::OlympicPark: squareAt[pos] = &olympicPark; break;
+        case SquareKind::Police: squareAt[pos] = &goToJailCell; break;
+        case SquareKind::LuxuryTax: squareAt[pos] = &luxuryTax; break;
         }
     }
 }
@@ -103,17 +48,19 @@ void Board::init() {
     computerTurnScheduled = false;
     deferredJailChecks = 0;
     jDeck.init(*this);
-    for (std::size_t pos = 0; pos < kLayout.size(); ++pos) {
-        const SquareLayout& layout = kLayout[pos];
+    for (std::size_t pos = 0; pos < kBoardSquares.size(); ++pos) {
+        const SquareData& layout = kBoardSquares[pos];
         cell record;
         record.init(static_cast<Integer>(pos), layout.name, *this);
         Square* square = squareAt[pos];
         switch (layout.kind) {
-        case Kind::Street: static_cast<Street*>(square)->init(record, layout.price, layout.distId); break;
-        case Kind::Metro: static_cast<Metro*>(square)->init(record, layout.price); break;
-        case Kind::Utility: static_cast<Utility*>(square)->init(record, layout.price); break;
-        case Kind::IncomeTax: incomeTax.init(record); break;
-        case Kind::LuxuryTax: luxuryTax.init(record); break;
+        case SquareKind::Street:
+            static_cast<Street*>(square)->init(record, layout.price, layout.districtId);
+            break;
+        case SquareKind::Metro: static_cast<Metro*>(square)->init(record, layout.price); break;
+        case SquareKind::Utility: static_cast<Utility*>(square)->init(record, layout.price); break;
+        case SquareKind::IncomeTax: incomeTax.init(record, layout.price); break;
+        case SquareKind::LuxuryTax: luxuryTax.init(record, layout.price); break;
         default: static_cast<RecordSquare*>(square)->init(record); break;
         }
     }

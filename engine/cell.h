@@ -4,11 +4,13 @@
 #include <array>
 #include <string>
 
+#include "board_table.h"
 #include "types.h"
 
 class Board;
 class player;
 class Property;
+class Street;
 
 // A square's record: its id (board position), name, game and who stood on it at the last redraw.
 class cell {
@@ -58,5 +60,9 @@ public:
     virtual Property* getProp() { return nullptr; }
 
     Integer getId() { return getRecord().getId(); }
+    SquareKind kind() { return kBoardSquares[getId()].kind; }
+    bool isTax() { return isTaxKind(kind()); }
+    // This square as a street, or nullptr.
+    Street* asStreet();
     std::string getName() { return getRecord().getName(); }
 };

@@ -23,7 +23,7 @@ int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
 // The street whose district id is code, or nullptr.
 Street* findStreet(Board& board, Integer code) {
     for (Integer i = 0; i < kSquares; ++i) {
-        auto* street = dynamic_cast<Street*>(board.getCell(i));
+        Street* street = board.getCell(i)->asStreet();
         if (street && street->getDistId() == code) return street;
     }
     return nullptr;
@@ -78,7 +78,7 @@ void settleSquare(player& p) {
             playEffect(p, "PAY.wav");
             p.payRent();
         }
-    } else if (dynamic_cast<TaxSquare*>(here)) {
+    } else if (here->isTax()) {
         board.getUi().taxCard().computerThink();
         board.checkHalt();
         playEffect(p, "PAY.wav");
@@ -129,9 +129,10 @@ void player::autoMakeMoney(Money amount) {
         for (Integer i = 0; i < kSquares; ++i) {
             Square* square = board->getCell(i);
             if (!square->getProp()) continue;
-            const bool street = dynamic_cast<Street*>(square) != nullptr;
-            const bool pledgeable = (pass == 0 && dynamic_cast<Utility*>(square)) ||
-                                    (pass == 1 && dynamic_cast<Metro*>(square)) || (pass == 2 && street);
+            const SquareKind kind = square->kind();
+            const bool street = kind == SquareKind::Street;
+            const bool pledgeable = (pass == 0 && kind == SquareKind::Utility) ||
+                                    (pass == 1 && kind == SquareKind::Metro) || (pass == 2 && street);
             if (pledgeable && canMort(i)) mortgageProp(i);
             if (pass == 3 && street) {
                 while (canSellHotel(i) && balance < amount) sellHotel(i);

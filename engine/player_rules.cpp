@@ -13,6 +13,12 @@ constexpr Integer kSquares = 40;
 int districtRow(const Street& street) { return street.getDistId() / 10 - 1; }
 int placeColumn(const Street& street) { return street.getDistId() % 10 - 1; }
 
+// The street on square cellId, or nullptr.
+Street* streetAt(Board& board, Integer cellId) {
+    Square* square = board.getCell(cellId);
+    return square ? square->asStreet() : nullptr;
+}
+
 // What is missing when amount is due from balance, or 0.
 Money shortfall(Money amount, Money balance) {
     return amount > balance ? saturateMoney(static_cast<long long>(amount) - balance) : 0;
@@ -31,13 +37,11 @@ void player::buyProperty() {
 void player::newlyOwn(Square& pProp) {
     pProp.getProp()->setOwner(this);
     board->getUi().mainWindow().showOwner(pProp.getId());
-    if (const auto* street = dynamic_cast<const Street*>(&pProp))
-        owned[districtRow(*street)][placeColumn(*street)] = true;
+    if (const Street* street = pProp.asStreet()) owned[districtRow(*street)][placeColumn(*street)] = true;
 }
 
 void player::noMoreOwn(Square& pProp) {
-    if (const auto* street = dynamic_cast<const Street*>(&pProp))
-        owned[districtRow(*street)][placeColumn(*street)] = false;
+    if (const Street* street = pProp.asStreet()) owned[districtRow(*street)][placeColumn(*street)] = false;
 }
 
 Money player::getRent() {
@@ -58,7 +62,7 @@ void player::payRent() {
             }
         }
     }
-    if (dynamic_cast<TaxSquare*>(here)) {
+    if (here->isTax()) {
         const Money tax = taxDue(*here);
         if (isComputer || canPayTax(position) == 0) debit(tax);
     }
@@ -66,7 +70,7 @@ void player::payRent() {
 
 Money player::taxDue(Square& taxSquare) {
     Money tax = taxSquare.getRent();
-    if (dynamic_cast<IncomeTax*>(&taxSquare)) {
+    if (taxSquare.kind() == SquareKind::IncomeTax) {
         // A tenth of the assets, never below nothing: debts do not turn the tax into a payment.
         const double tenth = std::max(0.0, calcAssets() * 0.1);
         if (tenth < tax) tax = roundMoney(tenth);
@@ -85,7 +89,7 @@ Money player::calcAssets() {
             continue;
         }
         assets += prop->getPrice();
-        if (const auto* street = dynamic_cast<const Street*>(square))
+        if (const Street* street = square->asStreet())
             assets += static_cast<long long>(street->getHotelCount()) * street->getHotelCost();
     }
     return saturateMoney(assets);
@@ -99,7 +103,7 @@ Money player::canPayRent(Integer cellId) {
 
 Money player::canPayTax(Integer cellId) {
     Square* square = board->getCell(cellId);
-    if (!dynamic_cast<TaxSquare*>(square)) return 0;
+    if (!square || !square->isTax()) return 0;
     return shortfall(taxDue(*square), balance);
 }
 
@@ -110,14 +114,14 @@ bool player::canBuy(Integer cellId) {
 }
 
 bool player::canBuild(Integer cellId) {
-    auto* street = dynamic_cast<Street*>(board->getCell(cellId));
+    Street* street = streetAt(*board, cellId);
     if (!street || street->getProp()->getOwners() != this) return false;
     return ownDist(static_cast<Integer>(districtRow(*street))) && street->getHotelCount() < 4 &&
            !street->getProp()->isMortgaged2() && street->getHotelCost() <= balance;
 }
 
 bool player::canSellHotel(Integer cellId) {
-    auto* street = dynamic_cast<Street*>(board->getCell(cellId));
+    Street* street = streetAt(*board, cellId);
     return street && street->getProp()->getOwners() == this && street->getHotelCount() >= 1;
 }
 
@@ -125,7 +129,7 @@ bool player::canMort(Integer cellId) {
     Square* square = board->getCell(cellId);
     const Property* prop = square ? square->getProp() : nullptr;
     if (!prop || prop->getOwners() != this || prop->isMortgaged2()) return false;
-    const auto* street = dynamic_cast<const Street*>(square);
+    const Street* street = square->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 

@@ -70,7 +70,7 @@ void player::goBankrupt() {
         prop->Unmortgage();
         main.showMort(i);
         prop->setOwner(nullptr);
-        if (auto* street = dynamic_cast<Street*>(&square)) {
+        if (Street* street = square.asStreet()) {
             while (street->getHotelCount() >= 1) street->destroyHotel();
             main.showHotel(i);
         }

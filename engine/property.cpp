@@ -54,6 +54,8 @@ std::vector<Money> Ownable::cardValues() const {
     return {prop.getPrice(), prop.getRent(), prop.getMortgage()};
 }
 
+Street* Square::asStreet() { return kind() == SquareKind::Street ? static_cast<Street*>(this) : nullptr; }
+
 Money Street::getRent() { return hotelCount != 0 ? getRentWithHotels(hotelCount) : prop.getRent(); }
 
 Money Street::getRentWithHotels(Integer numHotels) const {

@@ -20,8 +20,8 @@ void TaxSquare::showInfo(player& p, Integer opt) {
     getRecord().getBoard().getUi().taxCard().showTaxCard(getId(), p, amount, opt);
 }
 
-void TaxSquare::initWith(const cell& cCell, Money fixedAmount) {
-    init(cCell);
+void TaxSquare::init(const cell& cCell, Money fixedAmount) {
+    RecordSquare::init(cCell);
     amount = fixedAmount;
 }
 

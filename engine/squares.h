@@ -39,23 +39,15 @@ public:
     void showInfo(player& p, Integer opt);
     // The square's fixed amount: 200 or 75.
     Money getRent() override { return amount; }
-
-protected:
-    void initWith(const cell& cCell, Money fixedAmount);
+    void init(const cell& cCell, Money fixedAmount);
 
 private:
     Money amount = 0;
 };
 
-class IncomeTax final : public TaxSquare {
-public:
-    void init(const cell& cCell) { initWith(cCell, 200); }
-};
+class IncomeTax final : public TaxSquare {};
 
-class LuxuryTax final : public TaxSquare {
-public:
-    void init(const cell& cCell) { initWith(cCell, 75); }
-};
+class LuxuryTax final : public TaxSquare {};
 
 // A card square: draws, shows and applies a JFL card.
 class JFL final : public RecordSquare {

@@ -76,7 +76,7 @@ void Board::endTurnFrame() {
     MainWindowView& main = ui->mainWindow();
     player* current = getCurrPlayer();
     Square* here = getCell(current->getPosition());
-    const bool actionRequired = here && (here->getProp() || dynamic_cast<TaxSquare*>(here));
+    const bool actionRequired = here && (here->getProp() || here->isTax());
     if (actionRequired && !current->getDidAction()) {
         main.showInfo("You must do something before you end your turn");
         here->doAction(*current);

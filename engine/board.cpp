@@ -4,23 +4,30 @@
 
 #include "board_table.h"
 #include "game_ui.h"
+#include "jfl_square.h"
+#include "police_square.h"
+#include "street.h"
+#include "tax_square.h"
+
+namespace {
+
+std::unique_ptr<Square> makeSquare(Board& board, Integer id) {
+    switch (kBoardSquares[id].kind) {
+    case SquareKind::Street: return std::make_unique<Street>(board, id);
+    case SquareKind::Metro:
+    case SquareKind::Utility: return std::make_unique<Property>(board, id);
+    case SquareKind::IncomeTax:
+    case SquareKind::LuxuryTax: return std::make_unique<TaxSquare>(board, id);
+    case SquareKind::Jfl: return std::make_unique<JflSquare>(board, id);
+    case SquareKind::Police: return std::make_unique<PoliceSquare>(board, id);
+    default: return std::make_unique<Square>(board, id);
+    }
+}
+
+}  // namespace
 
 Board::Board(GameUi& ui, RandomSource& random) : ui(&ui), random(&random), dice1(random), dice2(random) {
-    std::size_t street = 0, jfl = 0, metro = 0, utility = 0;
-    for (std::size_t pos = 0; pos < kBoardSquares.size(); ++pos) {
-        switch (kBoardSquares[pos].kind) {
-        case SquareKind::Go: squareAt[pos] = &go; break;
-        case SquareKind::Street: squareAt[pos] = &streets[street++]; break;
-        case SquareKind::Jfl: squareAt[pos] = &jfls[jfl++]; break;
-        case SquareKind::IncomeTax: squareAt[pos] = &incomeTax; break;
-        case SquareKind::Metro: squareAt[pos] = &metros[metro++]; break;
-        case SquareKind::Jail: squareAt[pos] = &jail; break;
-        case SquareKind::Utility: squareAt[pos] = &utilities[utility++]; break;
-        case SquareKind::OlympicPark: squareAt[pos] = &olympicPark; break;
-        case SquareKind::Police: squareAt[pos] = &goToJailCell; break;
-        case SquareKind::LuxuryTax: squareAt[pos] = &luxuryTax; break;
-        }
-    }
+    for (Integer id = 0; id < kSquareCount; ++id) squares[id] = makeSquare(*this, id);
 }
 
 void Board::deleteAllPlayer() { players.fill(nullptr); }
@@ -48,22 +55,7 @@ void Board::init() {
     computerTurnScheduled = false;
     deferredJailChecks = 0;
     jDeck.init(*this);
-    for (std::size_t pos = 0; pos < kBoardSquares.size(); ++pos) {
-        const SquareData& layout = kBoardSquares[pos];
-        cell record;
-        record.init(static_cast<Integer>(pos), layout.name, *this);
-        Square* square = squareAt[pos];
-        switch (layout.kind) {
-        case SquareKind::Street:
-            static_cast<Street*>(square)->init(record, layout.price, layout.districtId);
-            break;
-        case SquareKind::Metro: static_cast<Metro*>(square)->init(record, layout.price); break;
-        case SquareKind::Utility: static_cast<Utility*>(square)->init(record, layout.price); break;
-        case SquareKind::IncomeTax: incomeTax.init(record, layout.price); break;
-        case SquareKind::LuxuryTax: luxuryTax.init(record, layout.price); break;
-        default: static_cast<RecordSquare*>(square)->init(record); break;
-        }
-    }
+    for (const auto& square : squares) square->reset();
 }
 
 int Board::countPlayersLeft() const {
@@ -72,8 +64,8 @@ int Board::countPlayersLeft() const {
 }
 
 Square* Board::getCell(Integer pos) {
-    if (pos < 0 || pos >= static_cast<Integer>(squareAt.size())) return nullptr;
-    return squareAt[pos];
+    if (pos < 0 || pos >= kSquareCount) return nullptr;
+    return squares[pos].get();
 }
 
 void Board::finishGame() {

@@ -9,8 +9,7 @@
 #include "dice.h"
 #include "jfl_deck.h"
 #include "player.h"
-#include "property.h"
-#include "squares.h"
+#include "square.h"
 
 class GameUi;
 class RandomSource;
@@ -110,21 +109,11 @@ private:
     std::array<player*, 9> players{};
     std::vector<std::unique_ptr<player>> keptPlayers;
 
-    Go go;
-    goToJail goToJailCell;
-    Jail jail;
-    OlympicPark olympicPark;
-    IncomeTax incomeTax;
-    LuxuryTax luxuryTax;
-    std::array<JFL, 6> jfls;
-    std::array<Street, 22> streets;
-    std::array<Utility, 2> utilities;
-    std::array<Metro, 4> metros;
+    // By position, built from the board table.
+    std::array<std::unique_ptr<Square>, kSquareCount> squares;
     JFLDeck jDeck;
     Dice dice1;
     Dice dice2;
-    // The 40 squares above by position.
-    std::array<Square*, 40> squareAt{};
 
     bool turnInProgress = false;
     bool gameOver = false;

@@ -10,6 +10,9 @@
 
 class player;
 
+// The property card's modes.
+enum class CardMode : Integer { View = 0, Buy = 1, PayRent = 2, Owner = 3, Offer = 4 };
+
 // One sound channel. A new file cuts the one still playing; play returns at once.
 class SoundPlayer {
 public:

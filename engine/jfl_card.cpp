@@ -1,6 +1,7 @@
 #include "board.h"
 #include "jfl_deck.h"
 #include "player.h"
+#include "square.h"
 
 namespace {
 
@@ -49,5 +50,5 @@ void JFLCard::doAction(player& pPlayer) {
     }
     // The moving cards end with the landing square's own action.
     const bool moved = cardType >= 13 && cardType <= 18;
-    if (moved) deck->getBoard().getCell(pPlayer.getPosition())->doAction(pPlayer);
+    if (moved) deck->getBoard().getCell(pPlayer.getPosition())->land(pPlayer);
 }

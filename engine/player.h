@@ -17,7 +17,7 @@ public:
     bool getDidAction() const { return didAction; }
     void setDidAction(bool didIt) { didAction = didIt; }
     void setName(const std::string& sName) { name = sName; }
-    std::string getName() const { return name; }
+    const std::string& getName() const { return name; }
     Integer getId() const { return id; }
     // The token number as decimal text, "0" to "13".
     std::string getTokenName() const;

@@ -5,9 +5,8 @@
 #include "board.h"
 #include "game_ui.h"
 #include "player.h"
-#include "property.h"
 #include "random.h"
-#include "squares.h"
+#include "street.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
 Street* findStreet(Board& board, Integer code) {
     for (Integer i = 0; i < kSquares; ++i) {
         Street* street = board.getCell(i)->asStreet();
-        if (street && street->getDistId() == code) return street;
+        if (street && street->getDistrictId() == code) return street;
     }
     return nullptr;
 }
@@ -58,17 +57,17 @@ void liftMortgagesAndLand(player& p) {
         for (Integer i = 0; i < kSquares; ++i)
             if (p.canUnmort(i)) p.unmortgageProp(i);
     }
-    p.getBoard().getCell(p.getPosition())->doAction(p);
+    p.getBoard().getCell(p.getPosition())->land(p);
 }
 
 // Buys, pays the rent or pays the tax where he stands, after the card's pause.
 void settleSquare(player& p) {
     Board& board = p.getBoard();
     Square* here = board.getCell(p.getPosition());
-    if (Property* prop = here->getProp()) {
+    if (Property* prop = here->asProperty()) {
         board.getUi().propertyCard().computerThink();
         board.checkHalt();
-        player* owner = prop->getOwners();
+        player* owner = prop->getOwner();
         if (!owner) {
             if (p.canBuy(p.getPosition())) {
                 playEffect(p, "BUY.wav");
@@ -128,7 +127,7 @@ void player::autoMakeMoney(Money amount) {
         if (balance >= amount) return;
         for (Integer i = 0; i < kSquares; ++i) {
             Square* square = board->getCell(i);
-            if (!square->getProp()) continue;
+            if (!square->asProperty()) continue;
             const SquareKind kind = square->kind();
             const bool street = kind == SquareKind::Street;
             const bool pledgeable = (pass == 0 && kind == SquareKind::Utility) ||
@@ -166,15 +165,15 @@ void player::autoTrade() {
         if (code == 0) continue;
         Street* street = findStreet(*board, code);
         if (!street) continue;
-        player* owner = street->getProp()->getOwners();
+        player* owner = street->getOwner();
         if (!owner) continue;
         const int m = static_cast<int>(board->getRandom().draw() * 10000 + 1) % 10;
         if (m <= 4) continue;
-        const Money offer = offerFor(m, street->getProp()->getPrice());
+        const Money offer = offerFor(m, street->getPrice());
         const bool ownerIsComputer = owner->isComputer2();
 
-        Integer mode = 0;
-        street->showInfo(*this, mode);
+        CardMode mode = CardMode::View;
+        street->showCard(*this, mode);
         ui.propertyCard().trade_Click();
         ui.tradingCard().setAmountText(std::to_string(offer));
         ui.tradingCard().computerThink();

@@ -4,14 +4,15 @@
 #include "board.h"
 #include "game_ui.h"
 #include "player.h"
+#include "street.h"
 
 namespace {
 
 constexpr Integer kSquares = 40;
 
 // The district table's row and column of a street: district - 1, place - 1.
-int districtRow(const Street& street) { return street.getDistId() / 10 - 1; }
-int placeColumn(const Street& street) { return street.getDistId() % 10 - 1; }
+int districtRow(const Street& street) { return street.getDistrictId() / 10 - 1; }
+int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; }
 
 // The street on square cellId, or nullptr.
 Street* streetAt(Board& board, Integer cellId) {
@@ -29,13 +30,13 @@ Money shortfall(Money amount, Money balance) {
 void player::buyProperty() {
     Square* here = board->getCell(position);
     // Only an unowned property can be bought: buying one that has an owner would leave his district table wrong.
-    if (!here || !here->getProp() || here->getProp()->getOwners()) return;
-    debit(here->getProp()->getPrice());
+    if (!here || !here->asProperty() || here->asProperty()->getOwner()) return;
+    debit(here->asProperty()->getPrice());
     newlyOwn(*here);
 }
 
 void player::newlyOwn(Square& pProp) {
-    pProp.getProp()->setOwner(this);
+    pProp.asProperty()->setOwner(this);
     board->getUi().mainWindow().showOwner(pProp.getId());
     if (const Street* street = pProp.asStreet()) owned[districtRow(*street)][placeColumn(*street)] = true;
 }
@@ -52,11 +53,11 @@ Money player::getRent() {
 void player::payRent() {
     Square* here = board->getCell(position);
     if (!here) return;
-    if (const Property* prop = here->getProp()) {
-        player* owner = prop->getOwners();
+    if (const Property* prop = here->asProperty()) {
+        player* owner = prop->getOwner();
         if (owner && owner != this) {
             const Money rent = here->getRent();
-            if (!prop->isMortgaged2() && (isComputer || canPayRent(position) == 0)) {
+            if (!prop->isMortgaged() && (isComputer || canPayRent(position) == 0)) {
                 debit(rent);
                 owner->credit(rent);
             }
@@ -82,10 +83,10 @@ Money player::calcAssets() {
     long long assets = balance;
     for (Integer i = 0; i < kSquares; ++i) {
         Square* square = board->getCell(i);
-        const Property* prop = square->getProp();
-        if (!prop || prop->getOwners() != this) continue;
-        if (prop->isMortgaged2()) {
-            assets += prop->getMortgage();
+        const Property* prop = square->asProperty();
+        if (!prop || prop->getOwner() != this) continue;
+        if (prop->isMortgaged()) {
+            assets += prop->getMortgageValue();
             continue;
         }
         assets += prop->getPrice();
@@ -97,7 +98,7 @@ Money player::calcAssets() {
 
 Money player::canPayRent(Integer cellId) {
     Square* square = board->getCell(cellId);
-    if (!square || !square->getProp()) return 0;
+    if (!square || !square->asProperty()) return 0;
     return shortfall(square->getRent(), balance);
 }
 
@@ -109,34 +110,35 @@ Money player::canPayTax(Integer cellId) {
 
 bool player::canBuy(Integer cellId) {
     Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    return prop && !prop->getOwners() && prop->getPrice() <= balance;
+    const Property* prop = square ? square->asProperty() : nullptr;
+    return prop && !prop->getOwner() && prop->getPrice() <= balance;
 }
 
 bool player::canBuild(Integer cellId) {
     Street* street = streetAt(*board, cellId);
-    if (!street || street->getProp()->getOwners() != this) return false;
+    if (!street || street->getOwner() != this) return false;
     return ownDist(static_cast<Integer>(districtRow(*street))) && street->getHotelCount() < 4 &&
-           !street->getProp()->isMortgaged2() && street->getHotelCost() <= balance;
+           !street->isMortgaged() && street->getHotelCost() <= balance;
 }
 
 bool player::canSellHotel(Integer cellId) {
     Street* street = streetAt(*board, cellId);
-    return street && street->getProp()->getOwners() == this && street->getHotelCount() >= 1;
+    return street && street->getOwner() == this && street->getHotelCount() >= 1;
 }
 
 bool player::canMort(Integer cellId) {
     Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    if (!prop || prop->getOwners() != this || prop->isMortgaged2()) return false;
+    const Property* prop = square ? square->asProperty() : nullptr;
+    if (!prop || prop->getOwner() != this || prop->isMortgaged()) return false;
     const Street* street = square->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 
 bool player::canUnmort(Integer cellId) {
     Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    return prop && prop->getOwners() == this && prop->isMortgaged2() && prop->getMortgage() * 1.1 <= balance;
+    const Property* prop = square ? square->asProperty() : nullptr;
+    return prop && prop->getOwner() == this && prop->isMortgaged() &&
+           prop->getMortgageValue() * 1.1 <= balance;
 }
 
 bool player::ownDist(Integer iDist) {
@@ -159,23 +161,23 @@ void player::buildHotel(Integer cellId) {
 void player::sellHotel(Integer cellId) {
     if (!canSellHotel(cellId)) return;
     auto* street = static_cast<Street*>(board->getCell(cellId));
-    street->destroyHotel();
+    street->removeHotel();
     credit(street->getHotelCost());
     board->getUi().mainWindow().showHotel(cellId);
 }
 
 void player::mortgageProp(Integer cellId) {
     if (!canMort(cellId)) return;
-    Property* prop = board->getCell(cellId)->getProp();
-    prop->Mortgage();
-    credit(prop->getMortgage());
+    Property* prop = board->getCell(cellId)->asProperty();
+    prop->mortgage();
+    credit(prop->getMortgageValue());
     board->getUi().mainWindow().showMort(cellId);
 }
 
 void player::unmortgageProp(Integer cellId) {
     if (!canUnmort(cellId)) return;
-    Property* prop = board->getCell(cellId)->getProp();
-    prop->Unmortgage();
-    debit(roundMoney(prop->getMortgage() * 1.1));
+    Property* prop = board->getCell(cellId)->asProperty();
+    prop->unmortgage();
+    debit(roundMoney(prop->getMortgageValue() * 1.1));
     board->getUi().mainWindow().showMort(cellId);
 }

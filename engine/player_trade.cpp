@@ -3,6 +3,7 @@
 #include "game_ui.h"
 #include "player.h"
 #include "random.h"
+#include "street.h"
 
 namespace {
 constexpr Integer kSquares = 40;
@@ -10,15 +11,15 @@ constexpr Integer kSquares = 40;
 
 player* player::isInDebtTo() {
     Square* here = board->getCell(position);
-    const Property* prop = here ? here->getProp() : nullptr;
-    player* owner = prop ? prop->getOwners() : nullptr;
+    const Property* prop = here ? here->asProperty() : nullptr;
+    player* owner = prop ? prop->getOwner() : nullptr;
     return owner != this ? owner : nullptr;
 }
 
 bool player::tradeIsValid(Integer cellId, Money amount) {
     Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    const player* seller = prop ? prop->getOwners() : nullptr;
+    const Property* prop = square ? square->asProperty() : nullptr;
+    const player* seller = prop ? prop->getOwner() : nullptr;
     return seller && seller != this && amount >= 0 && !board->isGameOver() && !isBankrupt &&
            !seller->isBankrupt2() && belongsToCurrentGame() && seller->belongsToCurrentGame();
 }
@@ -26,8 +27,8 @@ bool player::tradeIsValid(Integer cellId, Money amount) {
 void player::offerTrade(Integer cellId, Money amount) {
     board->runGuarded([this, cellId, amount] {
         if (!tradeIsValid(cellId, amount)) return;
-        const Property& prop = *board->getCell(cellId)->getProp();
-        player& owner = *prop.getOwners();
+        const Property& prop = *board->getCell(cellId)->asProperty();
+        player& owner = *prop.getOwner();
         GameUi& ui = board->getUi();
         ui.tradingCard().seeTrade(cellId, owner, amount);
         if (!owner.isComputer2()) return;
@@ -45,7 +46,7 @@ void player::offerTrade(Integer cellId, Money amount) {
 void player::doTrade(Integer cellId, Money amount) {
     if (!tradeIsValid(cellId, amount)) return;
     Square& square = *board->getCell(cellId);
-    player& seller = *square.getProp()->getOwners();
+    player& seller = *square.asProperty()->getOwner();
     seller.noMoreOwn(square);
     seller.credit(amount);
     debit(amount);
@@ -58,8 +59,8 @@ void player::goBankrupt() {
     player* creditor = isInDebtTo();
     for (Integer i = 0; i < kSquares; ++i) {
         Square& square = *board->getCell(i);
-        Property* prop = square.getProp();
-        if (!prop || prop->getOwners() != this) continue;
+        Property* prop = square.asProperty();
+        if (!prop || prop->getOwner() != this) continue;
         if (creditor) {
             creditor->newlyOwn(square);
             noMoreOwn(square);
@@ -67,11 +68,11 @@ void player::goBankrupt() {
             continue;
         }
         noMoreOwn(square);
-        prop->Unmortgage();
+        prop->unmortgage();
         main.showMort(i);
         prop->setOwner(nullptr);
         if (Street* street = square.asStreet()) {
-            while (street->getHotelCount() >= 1) street->destroyHotel();
+            while (street->getHotelCount() >= 1) street->removeHotel();
             main.showHotel(i);
         }
         main.showOwner(i);

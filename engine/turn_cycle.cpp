@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "game_ui.h"
+#include "property.h"
 #include "random.h"
 
 void Board::shufflePlayers() {
@@ -31,7 +32,7 @@ void Board::playTurnFrame() {
         return;
     }
     rollDice();
-    getCell(current->getPosition())->doAction(*current);
+    getCell(current->getPosition())->land(*current);
     ui->mainWindow().UpdateTurnPlaying(1);
 }
 
@@ -76,10 +77,10 @@ void Board::endTurnFrame() {
     MainWindowView& main = ui->mainWindow();
     player* current = getCurrPlayer();
     Square* here = getCell(current->getPosition());
-    const bool actionRequired = here && (here->getProp() || here->isTax());
+    const bool actionRequired = here && (here->asProperty() || here->isTax());
     if (actionRequired && !current->getDidAction()) {
         main.showInfo("You must do something before you end your turn");
-        here->doAction(*current);
+        here->land(*current);
     } else if (!current->isBankrupt2() && current->getBalance() < 0) {
         main.showInfo("You must make money first");
     } else {

@@ -7,6 +7,7 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
+#include "property.h"
 
 namespace {
 constexpr int kNormalVolume = -600;
@@ -57,17 +58,17 @@ void MainWindow::cell_Click(Integer Index) {
     player* p = currentPlayer();
     if (!p || p->isComputer2() || p->isBankrupt2()) return;
     Square* square = board_->getCell(Index);
-    if (!square || !square->getProp()) return;
-    Integer viewing = 0;
+    if (!square || !square->asProperty()) return;
+    CardMode viewing = CardMode::View;
     if (p->getPosition() == Index) {
         // Landing again opens the buy or rent card, which is a turn action: refused while a turn runs.
         if (!p->getDidAction())
-            board_->runTurnAction([p, square] { square->doAction(*p); });
+            board_->runTurnAction([p, square] { square->land(*p); });
         else
-            square->showInfo(*p, viewing);
+            square->asProperty()->showCard(*p, viewing);
         return;
     }
-    square->showInfo(*p, viewing);
+    square->asProperty()->showCard(*p, viewing);
     if (p->IsInJail()) showInJail();
 }
 

@@ -4,6 +4,7 @@
 #include "board.h"
 #include "board_markers.h"
 #include "main_window.h"
+#include "street.h"
 #include "token_pictures.h"
 
 void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
@@ -15,9 +16,9 @@ void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
 
 void MainWindow::showOwner(Integer cellId) {
     Square* square = board_ ? board_->getCell(cellId) : nullptr;
-    const Property* property = square ? square->getProp() : nullptr;
+    const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
-    const player* owner = property->getOwners();
+    const player* owner = property->getOwner();
     const QPixmap token = owner ? tokenPixmap(owner->getToken()) : QPixmap();
     markers_->showOwner(cellId, owner ? &token : nullptr);
 }
@@ -29,8 +30,8 @@ void MainWindow::showHotel(Integer cellId) {
 
 void MainWindow::showMort(Integer cellId) {
     Square* square = board_ ? board_->getCell(cellId) : nullptr;
-    const Property* property = square ? square->getProp() : nullptr;
+    const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
-    markers_->showMortgaged(cellId, property->isMortgaged2());
-    if (property->isMortgaged2()) mediaPlayer1_->play("mortaged.wav");
+    markers_->showMortgaged(cellId, property->isMortgaged());
+    if (property->isMortgaged()) mediaPlayer1_->play("mortaged.wav");
 }

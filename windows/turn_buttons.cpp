@@ -5,6 +5,8 @@
 #include "board.h"
 #include "main_window.h"
 #include "player.h"
+#include "property.h"
+#include "tax_square.h"
 
 void MainWindow::UpdateTurnPlaying(Integer opt) {
     const player* p = currentPlayer();
@@ -52,9 +54,9 @@ bool MainWindow::owesOnSquare(player& p) const {
     Square* square = board_->getCell(position);
     if (!square) return false;
     if (dynamic_cast<TaxSquare*>(square)) return p.canPayTax(position) > 0;
-    const Property* property = square->getProp();
+    const Property* property = square->asProperty();
     if (!property) return false;
-    const player* owner = property->getOwners();
+    const player* owner = property->getOwner();
     return owner && owner != &p && p.canPayRent(position) > 0;
 }
 

@@ -41,8 +41,8 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_EQ(game.ui.log, (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)",
                                   "showOwner(39)", "showOwner(39)", "showBankRupt()", "showCell(0000000,37)",
                                   "UpdateTurnPlaying(0)", "showInJail()"}));
-    for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwners(), &bob) << cellId;
-    EXPECT_TRUE(game.prop(5).isMortgaged2());
+    for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwner(), &bob) << cellId;
+    EXPECT_TRUE(game.prop(5).isMortgaged());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
     EXPECT_TRUE(bob.isOwned(0, 0));
     EXPECT_TRUE(bob.isOwned(7, 1));
@@ -64,8 +64,8 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
                                   "showCell(0000000,39)", "showHotel(39)", "showOwner(39)", "showBankRupt()",
                                   "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
     for (Integer cellId : {1, 5, 39}) {
-        EXPECT_EQ(game.prop(cellId).getOwners(), nullptr) << cellId;
-        EXPECT_FALSE(game.prop(cellId).isMortgaged2()) << cellId;
+        EXPECT_EQ(game.prop(cellId).getOwner(), nullptr) << cellId;
+        EXPECT_FALSE(game.prop(cellId).isMortgaged()) << cellId;
     }
     EXPECT_EQ(game.street(39).getHotelCount(), 0);
     EXPECT_FALSE(ann.isOwned(7, 1));
@@ -75,7 +75,7 @@ TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {
     giveAnnHerEstate();
     game.place(ann, 39);
     ann.declareBankruptcy();
-    EXPECT_EQ(game.prop(39).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(39).getOwner(), nullptr);
     EXPECT_EQ(game.street(39).getHotelCount(), 0);
 }
 

@@ -6,22 +6,9 @@
 
 namespace {
 
-enum class Kind { Go, Street, Jfl, IncomeTax, Metro, Jail, Utility, OlympicPark, Police, LuxuryTax };
+using Kind = SquareKind;
 
-Kind kindOf(Square* square) {
-    if (dynamic_cast<Go*>(square)) return Kind::Go;
-    if (dynamic_cast<Street*>(square)) return Kind::Street;
-    if (dynamic_cast<JFL*>(square)) return Kind::Jfl;
-    if (dynamic_cast<IncomeTax*>(square)) return Kind::IncomeTax;
-    if (dynamic_cast<Metro*>(square)) return Kind::Metro;
-    if (dynamic_cast<Jail*>(square)) return Kind::Jail;
-    if (dynamic_cast<Utility*>(square)) return Kind::Utility;
-    if (dynamic_cast<OlympicPark*>(square)) return Kind::OlympicPark;
-    if (dynamic_cast<goToJail*>(square)) return Kind::Police;
-    if (dynamic_cast<LuxuryTax*>(square)) return Kind::LuxuryTax;
-    ADD_FAILURE() << "unknown square kind";
-    return Kind::Go;
-}
+Kind kindOf(Square* square) { return square->kind(); }
 
 struct SquareRow {
     const char* name;
@@ -83,17 +70,17 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
         EXPECT_EQ(kindOf(square), row.kind);
         EXPECT_EQ(square->getName(), row.name);
         EXPECT_EQ(square->getId(), pos);
-        if (Property* prop = square->getProp()) {
-            EXPECT_EQ(prop->getCell().getId(), pos);
-            EXPECT_EQ(prop->getCell().getName(), row.name);
+        if (Property* prop = square->asProperty()) {
+            EXPECT_EQ(prop->getId(), pos);
+            EXPECT_EQ(prop->getName(), row.name);
             EXPECT_EQ(prop->getPrice(), row.price);
-            EXPECT_EQ(prop->getOwners(), nullptr);
-            EXPECT_FALSE(prop->isMortgaged2());
+            EXPECT_EQ(prop->getOwner(), nullptr);
+            EXPECT_FALSE(prop->isMortgaged());
         } else {
             EXPECT_EQ(row.price, 0);
         }
         if (auto* street = dynamic_cast<Street*>(square)) {
-            EXPECT_EQ(street->getDistId(), row.distId);
+            EXPECT_EQ(street->getDistrictId(), row.distId);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
     }
@@ -172,10 +159,10 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     EXPECT_FALSE(game.board.isGameOver());
     for (Integer pos = 0; pos < 40; ++pos) {
         Square* square = game.board.getCell(pos);
-        EXPECT_EQ(square->getRecord().getPlayersOn(), (std::array<bool, 7>{})) << pos;
-        if (Property* prop = square->getProp()) {
-            EXPECT_EQ(prop->getOwners(), nullptr) << pos;
-            EXPECT_FALSE(prop->isMortgaged2()) << pos;
+        EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
+        if (Property* prop = square->asProperty()) {
+            EXPECT_EQ(prop->getOwner(), nullptr) << pos;
+            EXPECT_FALSE(prop->isMortgaged()) << pos;
         }
         if (auto* street = dynamic_cast<Street*>(square)) {
             EXPECT_EQ(street->getHotelCount(), 0) << pos;

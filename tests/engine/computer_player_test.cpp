@@ -72,24 +72,24 @@ TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
 // The balance is tested once before the scan; the scan then lifts what the money still covers.
 TEST_F(ComputerFixture, FromExactlyFiveHundredLiftsEveryMortgageTheMoneyStillCovers) {
     give(*ann, {12, 37, 39});
-    for (Integer cell : {12, 37, 39}) game.prop(cell).Mortgage();
+    for (Integer cell : {12, 37, 39}) game.prop(cell).mortgage();
     game.setBalance(*ann, 500);
     startWatching();
 
     ann->autoPlay(1);
 
-    EXPECT_FALSE(game.prop(12).isMortgaged2());
-    EXPECT_FALSE(game.prop(37).isMortgaged2());
-    EXPECT_TRUE(game.prop(39).isMortgaged2());
+    EXPECT_FALSE(game.prop(12).isMortgaged());
+    EXPECT_FALSE(game.prop(37).isMortgaged());
+    EXPECT_TRUE(game.prop(39).isMortgaged());
     EXPECT_EQ(ann->getBalance(), 500 - 110 - 220);
 }
 
 TEST_F(ComputerFixture, AtFourHundredNinetyNineLiftsNoMortgage) {
     give(*ann, {12});
-    game.prop(12).Mortgage();
+    game.prop(12).mortgage();
     game.setBalance(*ann, 499);
     ann->autoPlay(1);
-    EXPECT_TRUE(game.prop(12).isMortgaged2());
+    EXPECT_TRUE(game.prop(12).isMortgaged());
     EXPECT_EQ(ann->getBalance(), 499);
 }
 
@@ -99,7 +99,7 @@ TEST_F(ComputerFixture, StepOneRunsTheLandingOfTheSquareHeStandsOn) {
     startWatching();
     ann->autoPlay(1);
     EXPECT_EQ(ui.cardCellId, 13);
-    EXPECT_EQ(ui.cardMode, 1);
+    EXPECT_EQ(ui.cardMode, CardMode::Buy);
 }
 
 TEST_F(ComputerFixture, OnAnUnownedStreetItPausesPlaysTheBuySoundAndBuys) {
@@ -108,7 +108,7 @@ TEST_F(ComputerFixture, OnAnUnownedStreetItPausesPlaysTheBuySoundAndBuys) {
     ann->autoPlay(2);
     EXPECT_TRUE(loggedInOrder(
         {"propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)", "showOwner(13)"}));
-    EXPECT_EQ(game.prop(13).getOwners(), ann);
+    EXPECT_EQ(game.prop(13).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - 180);
     EXPECT_TRUE(ann->getDidAction());
 }
@@ -120,7 +120,7 @@ TEST_F(ComputerFixture, AStreetItCannotAffordIsLeftUnbought) {
     ann->autoPlay(2);
     EXPECT_EQ(count("propertyCard.computerThink()"), 1);
     EXPECT_EQ(count("sound1(BUY.wav)"), 0);
-    EXPECT_EQ(game.prop(13).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(13).getOwner(), nullptr);
 }
 
 TEST_F(ComputerFixture, OnItsOwnPropertyItOnlyPauses) {
@@ -198,7 +198,7 @@ TEST_F(ComputerAtTheThresholdTest, AnAcceptedOfferCanLeaveTooLittleToBuild) {
     game.setBalance(*ann, 231);
     pushOfferDraw(5);
     ann->autoPlay(2);
-    EXPECT_EQ(game.prop(9).getOwners(), ann);
+    EXPECT_EQ(game.prop(9).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 201 - 79);
     EXPECT_EQ(game.street(1).getHotelCount() + game.street(3).getHotelCount(), 0);
 }
@@ -239,7 +239,7 @@ TEST_F(ComputerFixture, ADebtIsClearedFirstThenTheRaisingToAHundredStartsOver) {
     game.setBalance(*ann, -100);
     ann->autoPlay(2);
     EXPECT_EQ(game.street(1).getHotelCount(), 0);
-    EXPECT_TRUE(game.prop(1).isMortgaged2());
+    EXPECT_TRUE(game.prop(1).isMortgaged());
     EXPECT_EQ(game.street(3).getHotelCount(), 1);
     EXPECT_EQ(ann->getBalance(), -100 + 2 * 54 + 45 + 60);
 }
@@ -251,7 +251,7 @@ TEST_F(ComputerFixture, HotelSalesStopAtTheAmountAndLeaveTheStreetUnmortgagedOut
     game.setBalance(*ann, -10);
     ann->autoMakeMoney(100);
     EXPECT_EQ(game.street(1).getHotelCount(), 0);
-    EXPECT_FALSE(game.prop(1).isMortgaged2());
+    EXPECT_FALSE(game.prop(1).isMortgaged());
     EXPECT_EQ(game.street(3).getHotelCount(), 0);
     EXPECT_EQ(ann->getBalance(), -10 + 2 * 54 + 60);
 }
@@ -262,9 +262,9 @@ TEST_F(ComputerFixture, HotelSalesThatLeaveADebtAlsoMortgageTheStreet) {
     game.addHotels(3, 1);
     game.setBalance(*ann, -200);
     ann->autoMakeMoney(0);
-    EXPECT_TRUE(game.prop(1).isMortgaged2());
+    EXPECT_TRUE(game.prop(1).isMortgaged());
     EXPECT_EQ(game.street(3).getHotelCount(), 0);
-    EXPECT_FALSE(game.prop(3).isMortgaged2());
+    EXPECT_FALSE(game.prop(3).isMortgaged());
     EXPECT_EQ(ann->getBalance(), -200 + 2 * 54 + 45 + 60);
 }
 
@@ -294,7 +294,7 @@ TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheT
 TEST_F(ComputerAmongHumansTest, AWholeTurnEndsWithTheTurnPassedToTheNextPlayer) {
     random.generator.pushRoll(1, 2);
     board.playTurn();
-    EXPECT_EQ(game.prop(3).getOwners(), ann);
+    EXPECT_EQ(game.prop(3).getOwner(), ann);
     EXPECT_EQ(board.getCurrPlayer(), bob);
     EXPECT_EQ(ui.turnPlaying, 0);
 }
@@ -302,15 +302,15 @@ TEST_F(ComputerAmongHumansTest, AWholeTurnEndsWithTheTurnPassedToTheNextPlayer) 
 TEST_F(ComputerAmongHumansTest, WithFiftyAndNothingToPledgeItGoesBankruptAndStops) {
     give(*ann, {1, 3});
     game.setBalance(*ann, 50);
-    game.prop(1).Mortgage();
-    game.prop(3).Mortgage();
+    game.prop(1).mortgage();
+    game.prop(3).mortgage();
     startWatching();
     ann->autoPlay(2);
     EXPECT_TRUE(ann->isBankrupt2());
     EXPECT_EQ(count("showBankRupt()"), 1);
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 0);
     EXPECT_FALSE(ann->getDidAction());
-    EXPECT_EQ(game.prop(1).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(1).getOwner(), nullptr);
     EXPECT_EQ(board.getCurrPlayer(), bob);
 }
 

@@ -34,7 +34,7 @@ TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     } else {
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_EQ(offers[0].rfind("seeTrade(" + std::to_string(c.wanted) + ",Bob,", 0), 0u) << offers[0];
-        EXPECT_EQ(game.prop(c.wanted).getOwners(), ann);
+        EXPECT_EQ(game.prop(c.wanted).getOwner(), ann);
     }
 }
 
@@ -68,7 +68,7 @@ TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
     ann->autoTrade();
 
     EXPECT_EQ(count("amount(" + std::to_string(c.offer) + ")"), 1);
-    EXPECT_EQ(game.prop(c.cell).getOwners(), ann);
+    EXPECT_EQ(game.prop(c.cell).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - c.offer);
     EXPECT_EQ(bob->getBalance(), 1500 + c.offer);
 }
@@ -91,7 +91,7 @@ TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {
     for (int m = 0; m <= 4; ++m) ann->autoTrade();
     EXPECT_TRUE(random.generator.script.empty());
     EXPECT_TRUE(ui.log.empty());
-    EXPECT_EQ(game.prop(3).getOwners(), bob);
+    EXPECT_EQ(game.prop(3).getOwner(), bob);
 }
 
 TEST_F(ComputerFixture, AMissingStreetThatNobodyOwnsDrawsNothing) {
@@ -134,7 +134,7 @@ TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen
     EXPECT_EQ(count("tradingCard.computerThink()"), 1);
     EXPECT_EQ(ui.tradeSeller, bob);
     EXPECT_EQ(ui.tradeBuyer, ann);
-    EXPECT_EQ(game.prop(3).getOwners(), bob);
+    EXPECT_EQ(game.prop(3).getOwner(), bob);
     EXPECT_EQ(ann->getBalance(), 1500);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_game.h"
+#include "tax_square.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ private:
         if (me.getDidAction()) return;
         const Integer here = me.getPosition();
         Square* square = board_.getCell(here);
-        if (Property* prop = square->getProp()) {
-            if (!prop->getOwners()) {
+        if (Property* prop = square->asProperty()) {
+            if (!prop->getOwner()) {
                 if (me.canBuy(here)) me.buyProperty();
             } else if (!payOrGiveUp(me, [&] { return me.canPayRent(here); })) {
                 return;
@@ -74,8 +75,8 @@ private:
         for (Integer i = 0; i < 40; ++i) {
             auto* street = dynamic_cast<Street*>(board_.getCell(i));
             if (!street) continue;
-            player* owner = street->getProp()->getOwners();
-            const Money offer = static_cast<Money>(2 * street->getProp()->getPrice());
+            player* owner = street->getOwner();
+            const Money offer = static_cast<Money>(2 * street->getPrice());
             if (!owner || owner == &me || me.getBalance() < offer + 300 || !lacksOnly(me, *street)) continue;
             me.offerTrade(i, offer);
             if (street->getHotelCount() == 0) me.doTrade(i, offer);
@@ -86,8 +87,8 @@ private:
     bool lacksOnly(player& me, const Street& street) {
         for (Integer i = 0; i < 40; ++i) {
             auto* other = dynamic_cast<Street*>(board_.getCell(i));
-            if (other && other != &street && other->getDistId() / 10 == street.getDistId() / 10 &&
-                other->getProp()->getOwners() != &me)
+            if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
+                other->getOwner() != &me)
                 return false;
         }
         return true;

@@ -12,7 +12,7 @@ protected:
     void drawOn(Integer jflSquare, int type) {
         game.place(ann, jflSquare);
         game.board.getJFLDeck().setDrawIndex(static_cast<Integer>(type));
-        game.board.getCell(jflSquare)->doAction(ann);
+        game.board.getCell(jflSquare)->land(ann);
     }
 };
 

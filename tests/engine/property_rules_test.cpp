@@ -22,7 +22,7 @@ TEST_F(RulesTest, BuyingDebitsThePriceThenTakesOwnershipAndDrawsTheOwner) {
     ann.buyProperty();
     EXPECT_EQ(game.ui.log,
               (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
-    EXPECT_EQ(game.prop(37).getOwners(), &ann);
+    EXPECT_EQ(game.prop(37).getOwner(), &ann);
     EXPECT_EQ(ann.getBalance(), 1100);
     EXPECT_TRUE(ann.isOwned(7, 0));
 }
@@ -33,7 +33,7 @@ TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
     game.place(ann, 37);
     ann.buyProperty();
     EXPECT_TRUE(game.ui.log.empty());
-    EXPECT_EQ(game.prop(37).getOwners(), &bob);
+    EXPECT_EQ(game.prop(37).getOwner(), &bob);
     EXPECT_EQ(ann.getBalance(), 1500);
 }
 
@@ -117,7 +117,7 @@ TEST_F(RulesTest, MortgagingCreditsHalfThePriceAndShowsTheMarker) {
     EXPECT_EQ(game.ui.log,
               (Lines{"sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()", "showMort(39)"}));
     EXPECT_EQ(ann.getBalance(), 1750);
-    EXPECT_TRUE(game.prop(39).isMortgaged2());
+    EXPECT_TRUE(game.prop(39).isMortgaged());
 }
 
 TEST_F(RulesTest, RefusedHotelAndMortgageActionsMoveNoMoneyAndRedrawNothing) {
@@ -146,14 +146,14 @@ TEST_P(UnmortgageCostTest, LiftingAMortgageCostsTheValuePlusATenthRoundedHalfToE
     ASSERT_EQ(game.prop(c.cellId).getPrice(), c.price);
     game.give(ann, c.cellId);
     game.mortgage(c.cellId);
-    const double exact = game.prop(c.cellId).getMortgage() * 1.1;
+    const double exact = game.prop(c.cellId).getMortgageValue() * 1.1;
     game.setBalance(ann, static_cast<Money>(exact));
     EXPECT_EQ(ann.canUnmort(c.cellId), exact == static_cast<Money>(exact));
     game.setBalance(ann, 1000);
     EXPECT_TRUE(ann.canUnmort(c.cellId));
     ann.unmortgageProp(c.cellId);
     EXPECT_EQ(ann.getBalance(), 1000 - c.cost);
-    EXPECT_FALSE(game.prop(c.cellId).isMortgaged2());
+    EXPECT_FALSE(game.prop(c.cellId).isMortgaged());
     EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.cellId) + ")");
 }
 
@@ -309,7 +309,7 @@ TEST_F(RulesTest, GivingUpAStationOrUtilityLeavesTheDistrictTableAlone) {
     EXPECT_EQ(ann.isOwned(7, 0), before);
     ann.noMoreOwn(*game.board.getCell(37));
     EXPECT_FALSE(ann.isOwned(7, 0));
-    EXPECT_EQ(game.prop(37).getOwners(), &ann);
+    EXPECT_EQ(game.prop(37).getOwner(), &ann);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_P(StreetAmountsTest, RentsHotelCostAndMortgageComeFromThePriceRoundedHalfTo
     EXPECT_EQ(street.getRentWithHotels(0), 0);
     EXPECT_EQ(street.getRentWithHotels(5), 0);
     EXPECT_EQ(street.getHotelCost(), row.hotelCost);
-    EXPECT_EQ(street.getProp()->getMortgage(), row.mortgage);
+    EXPECT_EQ(street.getMortgageValue(), row.mortgage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
@@ -42,11 +42,11 @@ TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     for (Integer station : {5, 15, 25, 35}) game.give(ann, station);
     for (Integer station : {5, 15, 25, 35}) {
         EXPECT_EQ(game.board.getCell(station)->getRent(), 30);
-        EXPECT_EQ(game.prop(station).getMortgage(), 150);
+        EXPECT_EQ(game.prop(station).getMortgageValue(), 150);
     }
     for (Integer utility : {12, 28}) {
         EXPECT_EQ(game.board.getCell(utility)->getRent(), 20);
-        EXPECT_EQ(game.prop(utility).getMortgage(), 100);
+        EXPECT_EQ(game.prop(utility).getMortgageValue(), 100);
     }
 }
 
@@ -55,10 +55,10 @@ TEST(Property, AMortgagedPropertyRentsForNothingButKeepsItsOtherAmounts) {
     game.mortgage(37);
     game.mortgage(5);
     EXPECT_EQ(game.street(37).getRent(), 0);
-    EXPECT_EQ(game.prop(37).getRent(), 0);
+    EXPECT_EQ(game.prop(37).getBaseRent(), 0);
     EXPECT_EQ(game.board.getCell(5)->getRent(), 0);
     EXPECT_EQ(game.street(37).getRentWithHotels(2), 480);
-    EXPECT_EQ(game.prop(37).getMortgage(), 200);
+    EXPECT_EQ(game.prop(37).getMortgageValue(), 200);
 }
 
 TEST(Property, AStreetsOwnRentCountsHotelsWhereThePropertyRecordGivesTheBaseRent) {
@@ -66,13 +66,13 @@ TEST(Property, AStreetsOwnRentCountsHotelsWhereThePropertyRecordGivesTheBaseRent
     game.addHotels(27, 2);
     Square* crescent = game.board.getCell(27);
     EXPECT_EQ(crescent->getRent(), 360);
-    EXPECT_EQ(crescent->getProp()->getRent(), 30);
+    EXPECT_EQ(crescent->asProperty()->getBaseRent(), 30);
 }
 
 TEST(Property, HotelsStayWithinNoneAndFourAndOnlyAChangeIsRedrawn) {
     TestGame game;
     Street& street = game.street(39);
-    street.destroyHotel();
+    street.removeHotel();
     EXPECT_EQ(street.getHotelCount(), 0);
     EXPECT_TRUE(game.ui.log.empty());
     for (int i = 0; i < 4; ++i) street.addHotel();
@@ -88,8 +88,8 @@ TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) 
     player& ann = game.addPlayer("Ann");
     const std::pair<Integer, Integer> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
     for (auto [cellId, group] : cases) {
-        Integer mode = 0;
-        game.board.getCell(cellId)->showInfo(ann, mode);
+        CardMode mode = CardMode::View;
+        game.board.getCell(cellId)->asProperty()->showCard(ann, mode);
         EXPECT_EQ(game.ui.cardType, group) << cellId;
     }
 }
@@ -97,9 +97,9 @@ TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) 
 TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
     TestGame game;
     player& ann = game.addPlayer("Ann");
-    Integer mode = 0;
-    game.board.getCell(39)->showInfo(ann, mode);
-    game.board.getCell(5)->showInfo(ann, mode);
+    CardMode mode = CardMode::View;
+    game.board.getCell(39)->asProperty()->showCard(ann, mode);
+    game.board.getCell(5)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.log, (std::vector<std::string>{
                                "showInfoCard(39,8,[500 50 250 600 1000 1250 250 300],0,Ann,The Boulevard,)",
                                "showInfoCard(5,9,[300 30 150],0,Ann,Outremont,)"}));
@@ -109,7 +109,7 @@ class LandingTest : public TwoPlayerTest {
 protected:
     void landOn(Integer cellId) {
         game.place(ann, cellId);
-        game.board.getCell(cellId)->doAction(ann);
+        game.board.getCell(cellId)->land(ann);
     }
 };
 
@@ -148,7 +148,7 @@ struct ViewCase {
     int owner;
     int hotels;
     Money viewerBalance;
-    Integer mode;
+    CardMode mode;
     const char* ownerName;
 };
 
@@ -165,32 +165,33 @@ TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossibl
     if (c.owner == 2) game.give(bob, c.cellId);
     if (c.hotels) game.addHotels(c.cellId, c.hotels);
     game.setBalance(ann, c.viewerBalance);
-    Integer mode = 0;
-    game.board.getCell(c.cellId)->showInfo(ann, mode);
+    CardMode mode = CardMode::View;
+    game.board.getCell(c.cellId)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(game.ui.cardMode, c.mode);
     EXPECT_EQ(game.ui.cardOwner, c.ownerName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, ViewingCardTest,
-                         ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, 0, ""},
-                                           ViewCase{"OwnStreet", 39, 1, 2, 1500, 3, "Ann"},
-                                           ViewCase{"OthersStreet", 39, 2, 0, 0, 4, "Bob"},
-                                           ViewCase{"OthersStation", 5, 2, 0, 1500, 4, "Bob"},
-                                           ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, 0, "Bob"},
-                                           ViewCase{"ViewerInDebt", 39, 2, 0, -1, 0, "Bob"}),
+                         ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, CardMode::View, ""},
+                                           ViewCase{"OwnStreet", 39, 1, 2, 1500, CardMode::Owner, "Ann"},
+                                           ViewCase{"OthersStreet", 39, 2, 0, 0, CardMode::Offer, "Bob"},
+                                           ViewCase{"OthersStation", 5, 2, 0, 1500, CardMode::Offer, "Bob"},
+                                           ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, CardMode::View,
+                                                    "Bob"},
+                                           ViewCase{"ViewerInDebt", 39, 2, 0, -1, CardMode::View, "Bob"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LandingTest, TheCardOfTheSquareOneStandsOnIsForViewingOnceTheActionIsDone) {
     game.give(bob, 39);
     game.place(ann, 39);
-    Integer mode = 2;
-    game.board.getCell(39)->showInfo(ann, mode);
-    EXPECT_EQ(game.ui.cardMode, 2);
+    CardMode mode = CardMode::PayRent;
+    game.board.getCell(39)->asProperty()->showCard(ann, mode);
+    EXPECT_EQ(game.ui.cardMode, CardMode::PayRent);
     EXPECT_EQ(game.ui.cardOwner, "");
     ann.setDidAction(true);
-    game.board.getCell(39)->showInfo(ann, mode);
-    EXPECT_EQ(game.ui.cardMode, 4);
+    game.board.getCell(39)->asProperty()->showCard(ann, mode);
+    EXPECT_EQ(game.ui.cardMode, CardMode::Offer);
     EXPECT_EQ(game.ui.cardOwner, "Bob");
 }
 

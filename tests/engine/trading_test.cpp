@@ -31,7 +31,7 @@ TEST_P(ComputerOwnerTest, AComputerOwnerAnswersAfterItsPauseByTheRatioOfOfferToP
     EXPECT_EQ(game.ui.log[0],
               "seeTrade(" + std::to_string(o.cellId) + ",Cal," + std::to_string(o.amount) + ")");
     EXPECT_EQ(game.ui.log[1], "tradingCard.computerThink()");
-    EXPECT_EQ(game.prop(o.cellId).getOwners(), o.accepted ? &ann : &cal);
+    EXPECT_EQ(game.prop(o.cellId).getOwner(), o.accepted ? &ann : &cal);
     EXPECT_EQ(ann.getBalance(), o.accepted ? 1500 - o.amount : 1500);
     EXPECT_EQ(cal.getBalance(), o.accepted ? 1500 + o.amount : 1500);
     EXPECT_TRUE(game.random.generator.script.empty());
@@ -63,7 +63,7 @@ TEST_F(TradeTest, AnOfferToAHumanOwnerOnlyShowsItToHim) {
     game.give(bob, 39);
     ann.offerTrade(39, 300);
     EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Bob,300)"}));
-    EXPECT_EQ(game.prop(39).getOwners(), &bob);
+    EXPECT_EQ(game.prop(39).getOwner(), &bob);
     EXPECT_TRUE(game.random.generator.script.empty());
 }
 
@@ -76,9 +76,9 @@ TEST_F(TradeTest, ASaleKeepsTheMortgageAndHotelsAndMayLeaveTheBuyerInDebt) {
     game.give(ann, 3);
     ann.doTrade(39, 1400);
     ann.doTrade(37, 200);
-    EXPECT_EQ(game.prop(39).getOwners(), &ann);
+    EXPECT_EQ(game.prop(39).getOwner(), &ann);
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
-    EXPECT_TRUE(game.prop(37).isMortgaged2());
+    EXPECT_TRUE(game.prop(37).isMortgaged());
     EXPECT_EQ(ann.getBalance(), -100);
     EXPECT_TRUE(game.ui.contains("showNegBalance(true)"));
     EXPECT_EQ(bob.getBalance(), 3100);
@@ -104,15 +104,15 @@ TEST_P(StaleTradeTest, IsRefusedWithNothingChanged) {
     for (const char* name : {"Ann", "Bob", "Cal"}) game.addPlayer(name);
     player* buyer = c.arrange(game);
     game.ui.clear();
-    const Property* prop = game.board.getCell(c.cellId)->getProp();
-    const player* ownerBefore = prop ? prop->getOwners() : nullptr;
+    const Property* prop = game.board.getCell(c.cellId)->asProperty();
+    const player* ownerBefore = prop ? prop->getOwner() : nullptr;
     const Money balanceBefore = buyer->getBalance();
     buyer->doTrade(c.cellId, c.amount);
     buyer->offerTrade(c.cellId, c.amount);
     EXPECT_TRUE(game.ui.log.empty());
     EXPECT_EQ(buyer->getBalance(), balanceBefore);
     if (prop) {
-        EXPECT_EQ(prop->getOwners(), ownerBefore);
+        EXPECT_EQ(prop->getOwner(), ownerBefore);
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
     duringFirstWait([&] { game.ui.quitting = true; });
     ann.offerTrade(39, 400);
     EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Cal,400)", "tradingCard.computerThink()"}));
-    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(game.prop(39).getOwner(), &cal);
 }
 
 // The trading card's "I Want It !" can be clicked while a computer's turn waits; quitting during the
@@ -76,7 +76,7 @@ TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQui
     game.board.endTurn();
     game.board.endTurn();
     EXPECT_TRUE(offerReturned);
-    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(game.prop(39).getOwner(), &cal);
     EXPECT_EQ(cal.getPosition(), 0);
     EXPECT_FALSE(game.board.isTurnInProgress());
 }
@@ -88,7 +88,7 @@ TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
     game.random.generator.pushDraw10000(1);
     ann.offerTrade(39, 400);
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
-    EXPECT_EQ(game.prop(39).getOwners(), &ann);
+    EXPECT_EQ(game.prop(39).getOwner(), &ann);
     EXPECT_EQ(game.ui.log.size(), 9u);
 }
 

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "player.h"
 #include "property.h"
+#include "street.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<long> numbersOf(const std::string& line) {
 BankLedger::BankLedger(Board& board) : board(board) {
     for (Integer cell = 0; cell < 40; ++cell) {
         Square* square = board.getCell(cell);
-        if (Property* prop = square->getProp()) {
+        if (Property* prop = square->asProperty()) {
             Tracked tracked{cell, prop, dynamic_cast<Street*>(square), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
@@ -45,7 +46,7 @@ BankLedger::BankLedger(Board& board) : board(board) {
 }
 
 BankLedger::PropertyState BankLedger::Tracked::now() const {
-    return {prop->getOwners(), prop->isMortgaged2(), street ? street->getHotelCount() : Integer{0}};
+    return {prop->getOwner(), prop->isMortgaged(), street ? street->getHotelCount() : Integer{0}};
 }
 
 void BankLedger::follow(const std::string& line) {
@@ -90,8 +91,8 @@ void BankLedger::settleMoneyMove() {
         if (!now.owner || now.owner != before.owner) continue;
         if (now.hotels != before.hotels)
             account -= (now.hotels - before.hotels) * tracked.street->getHotelCost();
-        if (now.mortgaged && !before.mortgaged) account += tracked.prop->getMortgage();
-        if (!now.mortgaged && before.mortgaged) account -= roundMoney(tracked.prop->getMortgage() * 1.1);
+        if (now.mortgaged && !before.mortgaged) account += tracked.prop->getMortgageValue();
+        if (!now.mortgaged && before.mortgaged) account -= roundMoney(tracked.prop->getMortgageValue() * 1.1);
         before = now;
     }
     int changed = 0;
@@ -128,8 +129,8 @@ void BankLedger::takeCard(const std::string& text) {
 long long BankLedger::incomeTax(player& p) {
     long long assets = p.getBalance();
     for (const Tracked& tracked : properties) {
-        if (tracked.prop->getOwners() != &p) continue;
-        if (tracked.prop->isMortgaged2()) {
+        if (tracked.prop->getOwner() != &p) continue;
+        if (tracked.prop->isMortgaged()) {
             assets += tracked.prop->getPrice() / 2;
             continue;
         }

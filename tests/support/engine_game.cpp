@@ -45,7 +45,7 @@ void TestGame::give(player& p, Integer cellId) {
     ui.clear();
 }
 
-void TestGame::mortgage(Integer cellId) { prop(cellId).Mortgage(); }
+void TestGame::mortgage(Integer cellId) { prop(cellId).mortgage(); }
 
 void TestGame::addHotels(Integer cellId, int count) {
     for (int i = 0; i < count; ++i) street(cellId).addHotel();
@@ -54,4 +54,4 @@ void TestGame::addHotels(Integer cellId, int count) {
 
 Street& TestGame::street(Integer cellId) { return dynamic_cast<Street&>(*board.getCell(cellId)); }
 
-Property& TestGame::prop(Integer cellId) { return *board.getCell(cellId)->getProp(); }
+Property& TestGame::prop(Integer cellId) { return *board.getCell(cellId)->asProperty(); }

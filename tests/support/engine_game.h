@@ -8,6 +8,7 @@
 #include "board.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
+#include "street.h"
 
 struct TestGame {
     // The deck comes out of init in table order (place k holds card type k) unless a test reshuffles it.

@@ -3,6 +3,7 @@
 #include "board.h"
 #include "player.h"
 #include "property.h"
+#include "street.h"
 
 namespace {
 
@@ -13,11 +14,11 @@ bool isPlayerOf(Board& board, const player* p) {
 }
 
 void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken) {
-    Property* prop = board.getCell(cell)->getProp();
+    Property* prop = board.getCell(cell)->asProperty();
     auto fault = [&](const std::string& what) {
         broken.push_back("square " + std::to_string(cell) + ": " + what);
     };
-    if (player* owner = prop->getOwners()) {
+    if (player* owner = prop->getOwner()) {
         if (!isPlayerOf(board, owner))
             fault("owned by no player of this game");
         else if (owner->isBankrupt2())
@@ -27,12 +28,12 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
     if (!street) return;
     const Integer hotels = street->getHotelCount();
     if (hotels < 0 || hotels > 4) fault(std::to_string(hotels) + " hotels");
-    if (hotels > 0 && prop->isMortgaged2()) fault("mortgaged with hotels");
-    const int d = street->getDistId() / 10 - 1;
-    const int k = street->getDistId() % 10 - 1;
+    if (hotels > 0 && prop->isMortgaged()) fault("mortgaged with hotels");
+    const int d = street->getDistrictId() / 10 - 1;
+    const int k = street->getDistrictId() % 10 - 1;
     for (Integer i = 0; i < board.getNumPlayer(); ++i) {
         player* p = board.getPlayer(i);
-        if (p->isOwned(d, k) != (prop->getOwners() == p))
+        if (p->isOwned(d, k) != (prop->getOwner() == p))
             fault(p->getName() + "'s district table disagrees with the owner");
     }
 }
@@ -42,7 +43,7 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
 std::vector<std::string> brokenInvariants(Board& board) {
     std::vector<std::string> broken;
     for (Integer cell = 0; cell < 40; ++cell)
-        if (board.getCell(cell)->getProp()) checkProperty(board, cell, broken);
+        if (board.getCell(cell)->asProperty()) checkProperty(board, cell, broken);
     for (Integer i = 0; i < board.getNumPlayer(); ++i) {
         const player* p = board.getPlayer(i);
         if (p->getPosition() < 0 || p->getPosition() > 39)

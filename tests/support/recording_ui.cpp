@@ -84,7 +84,7 @@ void RecordingPropertyCard::showInfoCard(Integer cellId, Integer iType, const st
                                          const std::string& sOwner) {
     ui_.cardCellId = cellId;
     ui_.cardType = iType;
-    ui_.cardMode = iOpt;
+    ui_.cardMode = static_cast<CardMode>(iOpt);
     ui_.cardPlayer = &currPlayer1;
     ui_.cardValues = cellInfo;
     ui_.cardName = sStreetName;

@@ -138,7 +138,7 @@ public:
     // The last property card.
     Integer cardCellId = -1;
     Integer cardType = -1;
-    Integer cardMode = -1;
+    CardMode cardMode = CardMode::View;
     player* cardPlayer = nullptr;
     std::vector<Money> cardValues;
     std::string cardName;

@@ -15,8 +15,8 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
-#include "property.h"
 #include "scripted_random.h"
+#include "street.h"
 
 // Squares the card tests use.
 inline constexpr Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
@@ -67,13 +67,13 @@ protected:
     // Puts p on cell and lands there.
     void land(player& p, Integer cell) {
         placeAt(p, cell);
-        square(cell).doAction(p);
+        square(cell).land(p);
     }
 
     // Opens the property card for viewing, as a click on the board does.
     void view(player& p, Integer cell) {
-        Integer opt = 0;
-        square(cell).showInfo(p, opt);
+        CardMode mode = CardMode::View;
+        square(cell).asProperty()->showCard(p, mode);
     }
 
     template <class Widget = QWidget>

@@ -70,7 +70,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     land(*ann, kBoulevard);
     shoot(property, "pay rent");
     setBalance(*ann, 20);
-    square(kBoulevard).doAction(*ann);
+    square(kBoulevard).land(*ann);
     shoot(property, "rent missing");
     view(*ann, kBoulevard);
     shoot(property, "offer");

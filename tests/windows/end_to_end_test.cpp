@@ -19,6 +19,7 @@
 #include "scripted_random.h"
 #include "start_window.h"
 #include "start_window_driver.h"
+#include "street.h"
 #include "tax_card.h"
 #include "token_pictures.h"
 #include "trading_card.h"
@@ -172,14 +173,13 @@ protected:
         Board& board = windows.board();
         for (Integer id = 0; id < 40 && me.getBalance() > 400; ++id) {
             auto* street = dynamic_cast<Street*>(board.getCell(id));
-            if (!street || !street->getProp()->getOwners() || street->getProp()->getOwners() == &me ||
-                street->getHotelCount() > 0)
+            if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
             clickSquare(id);
             if (!clickCounted(windows.cellInfo(), "trade")) continue;
             // Just above half the price: a computer owner always accepts that.
             windows.trading().findChild<QLineEdit*>("amount")->setText(
-                QString::number(street->getProp()->getPrice() / 2 + 1));
+                QString::number(street->getPrice() / 2 + 1));
             clickCounted(windows.trading(), "wantIt");
             break;
         }

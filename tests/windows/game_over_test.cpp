@@ -19,6 +19,7 @@
 #include "scripted_random.h"
 #include "start_window.h"
 #include "start_window_driver.h"
+#include "street.h"
 #include "token_pictures.h"
 
 namespace {
@@ -155,11 +156,11 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     player* loser = board.getCurrPlayer();
     player* winner = board.getPlayer(static_cast<Integer>(1 - loser->getId()));
     auto* boulevard = dynamic_cast<Street*>(board.getCell(39));
-    boulevard->getProp()->setOwner(winner);
+    boulevard->setOwner(winner);
     boulevard->addHotel();
     boulevard->addHotel();
-    board.getCell(5)->getProp()->setOwner(winner);
-    board.getCell(5)->getProp()->Mortgage();
+    board.getCell(5)->asProperty()->setOwner(winner);
+    board.getCell(5)->asProperty()->mortgage();
     windows.main().About_Click();
     QPointer<QWidget> oldStart = &windows.start(), oldMain = &windows.main(), oldAbout = &windows.about();
     loser->declareBankruptcy();
@@ -189,10 +190,10 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     EXPECT_EQ(board.getNumPlayer(), 0);
     EXPECT_FALSE(board.isGameOver());
     for (Integer pos = 0; pos < 40; ++pos) {
-        Property* property = board.getCell(pos)->getProp();
+        Property* property = board.getCell(pos)->asProperty();
         if (!property) continue;
-        EXPECT_EQ(property->getOwners(), nullptr) << pos;
-        EXPECT_FALSE(property->isMortgaged2()) << pos;
+        EXPECT_EQ(property->getOwner(), nullptr) << pos;
+        EXPECT_FALSE(property->isMortgaged()) << pos;
     }
     EXPECT_EQ(dynamic_cast<Street*>(board.getCell(39))->getHotelCount(), 0);
     EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);

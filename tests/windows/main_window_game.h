@@ -12,6 +12,7 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "scripted_random.h"
+#include "street.h"
 
 // A sound channel that logs "<channel>:<file>" and keeps its volume.
 class LoggedChannel final : public SoundPlayer {
@@ -84,7 +85,7 @@ public:
     void startGame();
     player& at(int id) { return *board.getPlayer(static_cast<Integer>(id)); }
     // The square's property record.
-    Property& property(int cellId) { return *board.getCell(static_cast<Integer>(cellId))->getProp(); }
+    Property& property(int cellId) { return *board.getCell(static_cast<Integer>(cellId))->asProperty(); }
     Street& street(int cellId) { return dynamic_cast<Street&>(*board.getCell(static_cast<Integer>(cellId))); }
     // Walks the player forward to cellId, without the salary.
     void walkTo(int id, int cellId);

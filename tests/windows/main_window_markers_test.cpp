@@ -75,12 +75,12 @@ TEST(MainWindowMarkers, HotelMarkersFollowTheStreetsHotelCount) {
     game.window.showHotel(32);
     EXPECT_EQ(hotelsShown(), 3);
     EXPECT_TRUE(game.shown(on("Hotel3", 32)));
-    rachel.destroyHotel();
+    rachel.removeHotel();
     game.window.showHotel(32);
     EXPECT_EQ(hotelsShown(), 2);
     EXPECT_TRUE(game.shown(on("Hotel1", 32)) && game.shown(on("Hotel2", 32)));
-    rachel.destroyHotel();
-    rachel.destroyHotel();
+    rachel.removeHotel();
+    rachel.removeHotel();
     game.window.showHotel(32);
     EXPECT_EQ(hotelsShown(), 0);
 }
@@ -110,13 +110,13 @@ TEST(MainWindowMarkers, TheOwnerMarkerShowsTheOwnersTokenUntilThePropertyGoesBac
 TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortgagedOneIsQuiet) {
     MainWindowGame game;
     game.startGame();
-    game.property(21).Mortgage();
+    game.property(21).mortgage();
     game.window.showMort(21);
     game.window.showMort(21);
     EXPECT_TRUE(game.shown(on("IsMortaged", 21)));
     EXPECT_EQ(game.soundsNamed("mortaged.wav"),
               std::vector<std::string>(2, "MainWindow.MediaPlayer1:mortaged.wav"));
-    game.property(21).Unmortgage();
+    game.property(21).unmortgage();
     game.window.showMort(21);
     game.window.showMort(21);
     EXPECT_FALSE(game.shown(on("IsMortaged", 21)));

@@ -39,7 +39,7 @@ TEST_F(PropertyCardTest, HumanWhoCanAffordAnUnownedStreetBuysItFromTheCard) {
 
     button(card(), "buy")->click();
 
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), ann);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1310);
     EXPECT_TRUE(ann->getDidAction());
     EXPECT_FALSE(card().isVisible());
@@ -75,21 +75,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyCardBuyTest,
 TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
     land(*ann, kSaintPaul);
     button(card(), "forget")->click();
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
     EXPECT_TRUE(ann->getDidAction());
     EXPECT_FALSE(card().isVisible());
 }
 
 TEST_F(PropertyCardTest, ComputerThinkClosesAComputersCardAndGivesTheMainWindowBack) {
     land(*cy, kSaintPaul);
-    square(kSaintPaul).doAction(*cy);
+    square(kSaintPaul).land(*cy);
     ASSERT_FALSE(mainEnabled());
 
     EXPECT_TRUE(card().computerThink());
 
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
 TEST_F(PropertyCardTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMoneyState) {
@@ -152,7 +152,7 @@ TEST_F(PropertyCardTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
 
     button(card(), "buy")->click();
 
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
     EXPECT_EQ(ann->getBalance(), 100);
     EXPECT_FALSE(ann->getDidAction());
     EXPECT_EQ(usableButtons(), QStringList({"forget"}));
@@ -187,7 +187,7 @@ TEST_F(PropertyCardTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRigh
 
     button(card(), "Mortgage_1")->click();
 
-    EXPECT_TRUE(square(kSaintAntoine).getProp()->isMortgaged2());
+    EXPECT_TRUE(square(kSaintAntoine).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 1545);
     EXPECT_FALSE(card().isVisible());
     EXPECT_FALSE(ann->getDidAction());
@@ -215,7 +215,7 @@ TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
 
     button(card(), "Mortgage_0")->click();
 
-    EXPECT_TRUE(square(kOutremont).getProp()->isMortgaged2());
+    EXPECT_TRUE(square(kOutremont).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 1650);
 }
 
@@ -249,7 +249,7 @@ TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
     setBalance(*ann, 200);
     view(*ann, kOutremont);
     button(card(), "Unmortgage")->click();
-    EXPECT_FALSE(square(kOutremont).getProp()->isMortgaged2());
+    EXPECT_FALSE(square(kOutremont).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 35);
     EXPECT_FALSE(card().isVisible());
 }
@@ -323,19 +323,19 @@ TEST_F(PropertyCardTest, RentCardShownAgainWithNothingToPayWithLeavesTheMainWind
     give(*bob, {kBoulevard});
     setBalance(*ann, 20);
     land(*ann, kBoulevard);
-    square(kBoulevard).doAction(*ann);
+    square(kBoulevard).land(*ann);
     EXPECT_TRUE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
 
     view(*ann, kSaintPaul);
     ASSERT_FALSE(mainEnabled());
-    square(kBoulevard).doAction(*ann);
+    square(kBoulevard).land(*ann);
     EXPECT_TRUE(mainEnabled());
 }
 
 TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     land(*ann, kSaintPaul);
-    square(kSaintPaul).doAction(*ann);
+    square(kSaintPaul).land(*ann);
     ASSERT_FALSE(mainEnabled());
 
     card().close();
@@ -343,7 +343,7 @@ TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
     EXPECT_FALSE(ann->getDidAction());
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
 TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {

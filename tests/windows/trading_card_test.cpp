@@ -93,7 +93,7 @@ TEST_F(TradingCardTest, OfferOfZeroReachesTheOwner) {
 TEST_F(TradingCardTest, DoneDealSellsTheStreetForTheOfferAndClosesTheCard) {
     offer("260");
     button(card(), "doneDeal")->click();
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), ann);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1240);
     EXPECT_EQ(bob->getBalance(), 1760);
     EXPECT_FALSE(card().isVisible());
@@ -103,7 +103,7 @@ TEST_F(TradingCardTest, WantMoreWithTheSameAmountDropsTheTrade) {
     offer("260");
     button(card(), "wantMore")->click();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
     EXPECT_EQ(ann->getBalance(), 1500);
 }
 
@@ -161,14 +161,14 @@ TEST_F(TradingCardTest, ForgetItClosesTheCardWithoutATrade) {
     offer("300");
     button(card(), "forgetIt")->click();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
 }
 
 TEST_F(TradingCardTest, ClosingTheCardFromItsTitleBarActsLikeForgetIt) {
     offer("300");
     card().close();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
 }
 
 TEST_F(TradingCardTest, KeysOtherThanDigitsAreDiscardedBackspaceIncluded) {
@@ -270,6 +270,6 @@ TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
     amount()->setText("151");
     card().wantIt_Click();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(5).getProp()->getOwners(), ann);
+    EXPECT_EQ(square(5).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1349);
 }

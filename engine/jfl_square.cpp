@@ -1,0 +1,16 @@
+#include "jfl_square.h"
+
+#include "board.h"
+#include "game_ui.h"
+#include "jfl_deck.h"
+
+void JflSquare::land(player& p) {
+    Board& board = getBoard();
+    JFLCard& card = board.getJFLDeck().getCard();
+    JflCardView& window = board.getUi().jflCard();
+    window.showJFLCard(card.getDescription());
+    window.computerThink();
+    board.checkHalt();
+    card.doAction(p);
+    display();
+}

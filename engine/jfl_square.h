@@ -1,0 +1,10 @@
+// A card square: draws, shows and applies a JFL card.
+#pragma once
+
+#include "square.h"
+
+class JflSquare final : public Square {
+public:
+    using Square::Square;
+    void land(player& p) override;
+};

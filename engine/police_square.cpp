@@ -1,0 +1,11 @@
+#include "police_square.h"
+
+#include "board.h"
+#include "game_ui.h"
+#include "player.h"
+
+void PoliceSquare::land(player& p) {
+    getBoard().getUi().mainWindow().MediaPlayer1().play("newpolice.wav");
+    p.goToJail();
+    display();
+}

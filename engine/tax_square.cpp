@@ -1,0 +1,14 @@
+#include "tax_square.h"
+
+#include "board.h"
+#include "game_ui.h"
+
+namespace {
+// The tax card's paying mode.
+constexpr Integer kPayingMode = 1;
+}  // namespace
+
+void TaxSquare::land(player& p) {
+    getBoard().getUi().taxCard().showTaxCard(getId(), p, getRent(), kPayingMode);
+    display();
+}

@@ -27,19 +27,29 @@ std::unique_ptr<Square> makeSquare(Board& board, Integer id) {
 }  // namespace
 
 Board::Board(GameUi& ui, RandomSource& random) : ui(&ui), random(&random), dice1(random), dice2(random) {
-    for (Integer id = 0; id < kSquareCount; ++id) squares[id] = makeSquare(*this, id);
+    for (Integer id = 0; id < kSquareCount; ++id) {
+        squares[id] = makeSquare(*this, id);
+        if (Property* property = squares[id]->asProperty()) properties.push_back(property);
+        if (Street* street = squares[id]->asStreet()) streets.push_back(street);
+    }
+}
+
+Street* Board::getStreetOfDistrict(Integer districtId) const {
+    for (Street* street : streets)
+        if (street->getDistrictId() == districtId) return street;
+    return nullptr;
 }
 
 void Board::deleteAllPlayer() { players.fill(nullptr); }
 
-void Board::addPlayer(std::unique_ptr<player> playerInfo) {
-    player* added = playerInfo.get();
+void Board::addPlayer(std::unique_ptr<Player> playerInfo) {
+    Player* added = playerInfo.get();
     keptPlayers.push_back(std::move(playerInfo));
     if (numPlayer >= static_cast<Integer>(players.size())) return;
     players[numPlayer++] = added;
 }
 
-player* Board::getPlayer(Integer id) const {
+Player* Board::getPlayer(Integer id) const {
     if (id < 0 || id >= static_cast<Integer>(players.size())) return nullptr;
     return players[id];
 }
@@ -60,7 +70,7 @@ void Board::init() {
 
 int Board::countPlayersLeft() const {
     return static_cast<int>(std::count_if(players.begin(), players.begin() + numPlayer,
-                                          [](const player* p) { return p && !p->isBankrupt2(); }));
+                                          [](const Player* p) { return p && !p->isBankrupt(); }));
 }
 
 Square* Board::getCell(Integer pos) {

@@ -12,7 +12,9 @@
 #include "square.h"
 
 class GameUi;
+class Property;
 class RandomSource;
+class Street;
 
 class Board {
 public:
@@ -26,11 +28,11 @@ public:
     // Takes the player into slot numPlayer; past the nine slots he is kept but not listed. The Board keeps
     // every player it was given until it dies, so a window still holding one of an earlier game never
     // holds a dangling one.
-    void addPlayer(std::unique_ptr<player> playerInfo);
-    player* getCurrPlayer() const { return players[currPlayer]; }
+    void addPlayer(std::unique_ptr<Player> playerInfo);
+    Player* getCurrPlayer() const { return players[currPlayer]; }
     Integer getNumPlayer() const { return numPlayer; }
     // The player in slot id (0..8), or nullptr.
-    player* getPlayer(Integer id) const;
+    Player* getPlayer(Integer id) const;
 
     // Turn cycle. playTurn and endTurn are what the windows call: they are refused (ignored) while a
     // turn is already in progress or the game is over.
@@ -43,6 +45,11 @@ public:
     void init();
     // The square at pos 0..39, or nullptr.
     Square* getCell(Integer pos);
+    // The 28 properties, and the 22 streets, in board order.
+    const std::vector<Property*>& getProperties() const { return properties; }
+    const std::vector<Street*>& getStreets() const { return streets; }
+    // The street whose district id is districtId, or nullptr.
+    Street* getStreetOfDistrict(Integer districtId) const;
 
     // A turn is being played: turn actions from the windows are refused until it returns.
     bool isTurnInProgress() const { return turnInProgress; }
@@ -52,6 +59,8 @@ public:
     int countPlayersLeft() const;
     // Ends the game with the last player left: hides the main window and shows the game-over window.
     void finishGame();
+    // What follows a bankruptcy: the end of the game when one player is left, else the next turn.
+    void passTurnAfterBankruptcy();
 
     GameUi& getUi() const { return *ui; }
     RandomSource& getRandom() const { return *random; }
@@ -80,7 +89,6 @@ public:
     unsigned getGeneration() const { return generation; }
 
 private:
-    friend class player;
     void playTurnFrame();
     void endTurnFrame();
     void runScheduledTurns();
@@ -106,11 +114,13 @@ private:
 
     Integer currPlayer = 0;
     Integer numPlayer = 0;
-    std::array<player*, 9> players{};
-    std::vector<std::unique_ptr<player>> keptPlayers;
+    std::array<Player*, 9> players{};
+    std::vector<std::unique_ptr<Player>> keptPlayers;
 
     // By position, built from the board table.
     std::array<std::unique_ptr<Square>, kSquareCount> squares;
+    std::vector<Property*> properties;
+    std::vector<Street*> streets;
     JFLDeck jDeck;
     Dice dice1;
     Dice dice2;

@@ -8,7 +8,7 @@
 
 #include "types.h"
 
-class player;
+class Player;
 
 // The property card's modes.
 enum class CardMode : Integer { View = 0, Buy = 1, PayRent = 2, Owner = 3, Offer = 4 };
@@ -57,7 +57,7 @@ public:
     // Opens the card and returns at once. cellInfo: a street's 8 values (price, rent, rents with 1..4 hotels,
     // mortgage value, hotel cost) or a station's or utility's 3 (price, rent, mortgage value).
     virtual void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                              player& currPlayer1, const std::string& sStreetName,
+                              Player& currPlayer1, const std::string& sStreetName,
                               const std::string& sOwner) = 0;
     // Pauses 20 ticks (dispatching events), enables the main window and hides the card. Always true.
     virtual bool computerThink() = 0;
@@ -70,7 +70,7 @@ class TradingCardView {
 public:
     virtual ~TradingCardView() = default;
     // Opens the answer step: the offer of iAmount for square iId, shown to its owner.
-    virtual void seeTrade(Integer iId, player& owner, Integer iAmount) = 0;
+    virtual void seeTrade(Integer iId, Player& owner, Integer iAmount) = 0;
     // Pauses 20 ticks (dispatching events) and hides the card.
     virtual void computerThink() = 0;
     // Writes the offer into the card's amount box, as a computer player does.
@@ -92,7 +92,7 @@ public:
 class TaxCardView {
 public:
     virtual ~TaxCardView() = default;
-    virtual void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) = 0;
+    virtual void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) = 0;
     // Pauses 20 ticks (dispatching events), hides the card and enables the main window. Always true.
     virtual bool computerThink() = 0;
 };

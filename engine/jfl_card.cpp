@@ -8,7 +8,7 @@ namespace {
 constexpr Integer kSquares = 40;
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
-void advanceTo(player& p, Integer target) {
+void advanceTo(Player& p, Integer target) {
     if (p.getPosition() > target) {
         p.move(static_cast<Integer>(kSquares - p.getPosition()), false);
         p.move(target, false);
@@ -25,10 +25,10 @@ void JFLCard::init(const std::string& sDescription, Integer iId, JFLDeck& jDeck1
     deck = &jDeck1;
 }
 
-void JFLCard::doAction(player& pPlayer) {
+void JFLCard::doAction(Player& pPlayer) {
     switch (cardType) {
     case 0: pPlayer.goToJail(); break;
-    case 1: pPlayer.setHasGoJFC(true); break;
+    case 1: pPlayer.setHasJailCard(true); break;
     case 2: pPlayer.move(static_cast<Integer>(kSquares - pPlayer.getPosition()), false); break;
     case 3: pPlayer.credit(250); break;
     case 4: pPlayer.credit(200); break;

@@ -9,12 +9,12 @@
 
 class Board;
 class JFLDeck;
-class player;
+class Player;
 
 class JFLCard {
 public:
     // Applies the card to the player; a moving card ends with the landing square's action.
-    void doAction(player& pPlayer);
+    void doAction(Player& pPlayer);
     void display() {}
     std::string getDescription() const { return description; }
     Integer getType() const { return cardType; }

@@ -4,7 +4,7 @@
 #include "game_ui.h"
 #include "jfl_deck.h"
 
-void JflSquare::land(player& p) {
+void JflSquare::land(Player& p) {
     Board& board = getBoard();
     JFLCard& card = board.getJFLDeck().getCard();
     JflCardView& window = board.getUi().jflCard();

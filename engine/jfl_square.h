@@ -6,5 +6,5 @@
 class JflSquare final : public Square {
 public:
     using Square::Square;
-    void land(player& p) override;
+    void land(Player& p) override;
 };

@@ -4,7 +4,7 @@
 #include "game_ui.h"
 #include "player.h"
 
-void PoliceSquare::land(player& p) {
+void PoliceSquare::land(Player& p) {
     getBoard().getUi().mainWindow().MediaPlayer1().play("newpolice.wav");
     p.goToJail();
     display();

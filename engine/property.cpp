@@ -10,7 +10,7 @@ Money Property::getBaseRent() const { return mortgaged_ ? 0 : roundMoney(price_ 
 
 Money Property::getMortgageValue() const { return roundMoney(price_ * 0.5); }
 
-void Property::land(player& p) {
+void Property::land(Player& p) {
     display();
     CardMode mode = CardMode::View;
     if (!owner_) {
@@ -20,14 +20,14 @@ void Property::land(player& p) {
         mode = CardMode::PayRent;
         showCard(p, mode);
     } else {
-        p.setDidAction(true);
+        p.setActionDone(true);
     }
 }
 
-void Property::showCard(player& p, CardMode& mode) {
+void Property::showCard(Player& p, CardMode& mode) {
     static const std::string kNoOwner;
     const std::string* ownerName = &kNoOwner;
-    const bool viewing = p.getPosition() != getId() || p.getDidAction();
+    const bool viewing = p.getPosition() != getId() || p.isActionDone();
     if (viewing) {
         if (!owner_) {
             mode = CardMode::View;

@@ -13,8 +13,8 @@ public:
     Property(Board& board, Integer id);
 
     Money getPrice() const { return price_; }
-    player* getOwner() const { return owner_; }
-    void setOwner(player* owner) { owner_ = owner; }
+    Player* getOwner() const { return owner_; }
+    void setOwner(Player* owner) { owner_ = owner; }
     bool isMortgaged() const { return mortgaged_; }
     // Only the flag changes: no money moves and nothing is redrawn.
     void mortgage() { mortgaged_ = true; }
@@ -27,9 +27,9 @@ public:
     // The rent charged: the base rent (a street counts its hotels).
     Money getRent() const override { return getBaseRent(); }
     // Landing: the card to buy, the card to pay rent, or the required action done at once.
-    void land(player& p) override;
+    void land(Player& p) override;
     // Opens the property card for the player in the mode asked for; a card for viewing sets its own mode.
-    void showCard(player& p, CardMode& mode);
+    void showCard(Player& p, CardMode& mode);
     void reset() override;
 
 protected:
@@ -42,6 +42,6 @@ protected:
 
 private:
     Money price_;
-    player* owner_ = nullptr;
+    Player* owner_ = nullptr;
     bool mortgaged_ = false;
 };

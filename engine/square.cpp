@@ -26,10 +26,10 @@ void Square::display() {
     // Only the flags of registered players are written; a slot emptied since counts as nobody.
     const int counted = std::min<int>(board_->getNumPlayer(), static_cast<int>(playersOn_.size()));
     for (Integer i = 0; i < counted; ++i) {
-        const player* p = board_->getPlayer(i);
+        const Player* p = board_->getPlayer(i);
         playersOn_[i] = p && p->getPosition() == id_;
     }
     board_->getUi().mainWindow().showCell(playersOn_, id_);
 }
 
-void Square::land(player&) { display(); }
+void Square::land(Player&) { display(); }

@@ -9,7 +9,7 @@
 #include "types.h"
 
 class Board;
-class player;
+class Player;
 class Property;
 class Street;
 
@@ -38,7 +38,7 @@ public:
     // Works out who stands here and redraws the square's occupants.
     void display();
     // What happens when a player lands here; by default only a redraw.
-    virtual void land(player& p);
+    virtual void land(Player& p);
     // The rent charged here (a street counts its hotels) or a tax square's amount; 0 elsewhere.
     virtual Money getRent() const { return 0; }
     // As at the start of a game: nobody has stood here yet.

@@ -8,7 +8,7 @@ namespace {
 constexpr Integer kPayingMode = 1;
 }  // namespace
 
-void TaxSquare::land(player& p) {
+void TaxSquare::land(Player& p) {
     getBoard().getUi().taxCard().showTaxCard(getId(), p, getRent(), kPayingMode);
     display();
 }

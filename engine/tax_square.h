@@ -7,7 +7,7 @@ class TaxSquare final : public Square {
 public:
     using Square::Square;
     // Opens the tax card in paying mode, then redraws the square.
-    void land(player& p) override;
+    void land(Player& p) override;
     // The fixed amount, 200 or 75; the income tax charged may be less.
     Money getRent() const override { return kBoardSquares[getId()].price; }
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board.h"
+#include "computer_player.h"
 #include "game_ui.h"
 #include "property.h"
 #include "random.h"
@@ -14,7 +15,7 @@ void Board::shufflePlayers() {
         while (turnOf[slot] != 0) slot = (slot + 1) % n;
         turnOf[slot] = i;
     }
-    std::array<player*, 9> shuffled{};
+    std::array<Player*, 9> shuffled{};
     for (int j = 0; j < n; ++j) shuffled[turnOf[j] - 1] = players[j];
     for (Integer k = 0; k < n; ++k) {
         players[k] = shuffled[k];
@@ -24,11 +25,14 @@ void Board::shufflePlayers() {
 
 void Board::playTurnFrame() {
     FrameDepth frame(*this);
-    player* current = getCurrPlayer();
+    Player* current = getCurrPlayer();
     if (!current) return;
-    if (current->isComputer2()) {
-        for (Integer step = 0; step < 4; ++step) current->autoPlay(step);
-        if (!current->isBankrupt2()) endTurnFrame();
+    if (current->isComputer()) {
+        ComputerPlayer computer(*current);
+        for (ComputerStep step :
+             {ComputerStep::LeaveJailAndRoll, ComputerStep::Land, ComputerStep::Act, ComputerStep::Finish})
+            computer.play(step);
+        if (!current->isBankrupt()) endTurnFrame();
         return;
     }
     rollDice();
@@ -37,7 +41,7 @@ void Board::playTurnFrame() {
 }
 
 void Board::rollDice() {
-    player* current = getCurrPlayer();
+    Player* current = getCurrPlayer();
     if (!current) return;
     MainWindowView& main = ui->mainWindow();
     dice1.roll();
@@ -55,7 +59,7 @@ void Board::rollDice() {
         main.showInfo(name + ", you have rolled three doubles, go to jail!");
         main.MediaPlayer2().play("newpolice.wav");
         current->goToJail();
-    } else if (current->IsInJail()) {
+    } else if (current->isInJail()) {
         if (current->getDoubleCount() == 0) {
             current->incJailCount();
             main.showInfo(name + ", no doubles, stay in jail!");
@@ -67,7 +71,7 @@ void Board::rollDice() {
     }
     main.Showdice(first, second);
     checkHalt();
-    if (!current->IsInJail()) current->move(static_cast<Integer>(first + second), false);
+    if (!current->isInJail()) current->move(static_cast<Integer>(first + second), false);
 }
 
 void Board::endTurnFrame() {
@@ -75,28 +79,28 @@ void Board::endTurnFrame() {
     if (countPlayersLeft() <= 1) return;
 
     MainWindowView& main = ui->mainWindow();
-    player* current = getCurrPlayer();
+    Player* current = getCurrPlayer();
     Square* here = getCell(current->getPosition());
     const bool actionRequired = here && (here->asProperty() || here->isTax());
-    if (actionRequired && !current->getDidAction()) {
+    if (actionRequired && !current->isActionDone()) {
         main.showInfo("You must do something before you end your turn");
         here->land(*current);
-    } else if (!current->isBankrupt2() && current->getBalance() < 0) {
+    } else if (!current->isBankrupt() && current->getBalance() < 0) {
         main.showInfo("You must make money first");
     } else {
-        const bool keepsTurn = current->getDoubleCount() != 0 && !current->isBankrupt2();
+        const bool keepsTurn = current->getDoubleCount() != 0 && !current->isBankrupt();
         if (!keepsTurn) {
             do {
                 currPlayer = static_cast<Integer>((currPlayer + 1) % numPlayer);
-            } while (!players[currPlayer] || players[currPlayer]->isBankrupt2());
+            } while (!players[currPlayer] || players[currPlayer]->isBankrupt());
         }
-        player* next = getCurrPlayer();
-        next->setDidAction(false);
-        if (next->getDoubleCount() >= 1 && next->IsInJail()) {
-            next->setDidAction(true);
+        Player* next = getCurrPlayer();
+        next->setActionDone(false);
+        if (next->getDoubleCount() >= 1 && next->isInJail()) {
+            next->setActionDone(true);
             next->resetDoubleCount();
             endTurnFrame();
-        } else if (!next->isComputer2()) {
+        } else if (!next->isComputer()) {
             main.UpdateTurnPlaying(0);
         } else {
             main.UpdateTurnPlaying(2);
@@ -110,7 +114,14 @@ void Board::endTurnFrame() {
         offerJailExits();
 }
 
+void Board::passTurnAfterBankruptcy() {
+    if (countPlayersLeft() == 1)
+        finishGame();
+    else
+        endTurnFrame();
+}
+
 void Board::offerJailExits() {
-    const player* current = getCurrPlayer();
-    if (current && !current->isComputer2()) ui->mainWindow().showInJail();
+    const Player* current = getCurrPlayer();
+    if (current && !current->isComputer()) ui->mainWindow().showInJail();
 }

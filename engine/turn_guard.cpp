@@ -57,7 +57,3 @@ void Board::playTurn() {
 void Board::endTurn() {
     runTurnAction([this] { endTurnFrame(); });
 }
-
-void player::declareBankruptcy() {
-    board->runTurnAction([this] { goBankrupt(); });
-}

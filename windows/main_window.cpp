@@ -51,7 +51,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
 
-player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
+Player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
 
 void MainWindow::startGame() {
     if (!board_) return;
@@ -60,9 +60,9 @@ void MainWindow::startGame() {
         tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
     UpdatePlayers();
     ShowPlayers();
-    player* first = currentPlayer();
+    Player* first = currentPlayer();
     if (!first) return;
-    if (first->isComputer2()) {
+    if (first->isComputer()) {
         UpdateTurnPlaying(2);
         board_->playTurn();
     } else {
@@ -73,10 +73,10 @@ void MainWindow::startGame() {
 void MainWindow::UpdatePlayers() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
-        const player& p = *board_->getPlayer(static_cast<Integer>(i));
+        const Player& p = *board_->getPlayer(static_cast<Integer>(i));
         const PlayerRow& row = rows_[i];
         row.name->setText(text(p.getName()));
-        row.balance->setText(p.isBankrupt2() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
+        row.balance->setText(p.isBankrupt() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
         row.token->setPixmap(tokenPixmap(p.getToken()));
         for (QLabel* control : {row.name, row.balance, row.token}) control->show();
     }
@@ -95,16 +95,16 @@ void MainWindow::showInfo(const std::string& msg) { message_->setText(text(msg))
 void MainWindow::showInJail() {
     pay50Rent_->hide();
     useJFLCard_->hide();
-    const player* p = currentPlayer();
-    if (!p || !p->IsInJail()) return;
+    const Player* p = currentPlayer();
+    if (!p || !p->isInJail()) return;
     showInfo(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
     pay50Rent_->setEnabled(p->getBalance() >= 50);
     pay50Rent_->show();
-    if (p->hasGoJFC()) useJFLCard_->show();
+    if (p->hasJailCard()) useJFLCard_->show();
 }
 
 void MainWindow::showBankRupt() {
-    const player* p = currentPlayer();
+    const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playerTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));

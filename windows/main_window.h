@@ -16,7 +16,7 @@ class BoardMarkers;
 class GameWindows;
 class QLabel;
 class QPushButton;
-class player;
+class Player;
 
 class MainWindow final : public QMainWindow, public MainWindowView {
     Q_OBJECT
@@ -92,12 +92,12 @@ private:
     void buildMenus();
 
     // The current player, or nullptr before a game is opened.
-    player* currentPlayer() const;
+    Player* currentPlayer() const;
     // The owe-money test, worked out afresh for the current player; it changes nothing.
     bool owesMoney() const;
     // Whether he still owes rent or tax on his square that he cannot pay.
-    bool owesOnSquare(player& p) const;
-    void showOweMoneyArrangement(const player& p);
+    bool owesOnSquare(Player& p) const;
+    void showOweMoneyArrangement(const Player& p);
     void showNormalArrangement();
     // The turn buttons as the owe-money test gives them now.
     void arrangeTurnButtons();

@@ -42,34 +42,34 @@ void MainWindow::declareBank_Click() {
 
 void MainWindow::pay50Rent_Click() {
     if (!turnActionsAllowed()) return;
-    currentPlayer()->pay50GOJ();
+    currentPlayer()->payJailFee();
     showInJail();
     board_->playTurn();
 }
 
 void MainWindow::useJFLCard_Click() {
     if (!turnActionsAllowed()) return;
-    currentPlayer()->useGOJFC();
+    currentPlayer()->useJailCard();
     showInJail();
     board_->playTurn();
 }
 
 void MainWindow::cell_Click(Integer Index) {
-    player* p = currentPlayer();
-    if (!p || p->isComputer2() || p->isBankrupt2()) return;
+    Player* p = currentPlayer();
+    if (!p || p->isComputer() || p->isBankrupt()) return;
     Square* square = board_->getCell(Index);
     if (!square || !square->asProperty()) return;
     CardMode viewing = CardMode::View;
     if (p->getPosition() == Index) {
         // Landing again opens the buy or rent card, which is a turn action: refused while a turn runs.
-        if (!p->getDidAction())
+        if (!p->isActionDone())
             board_->runTurnAction([p, square] { square->land(*p); });
         else
             square->asProperty()->showCard(*p, viewing);
         return;
     }
     square->asProperty()->showCard(*p, viewing);
-    if (p->IsInJail()) showInJail();
+    if (p->isInJail()) showInJail();
 }
 
 void MainWindow::Mute_Click() {

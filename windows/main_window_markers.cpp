@@ -18,7 +18,7 @@ void MainWindow::showOwner(Integer cellId) {
     Square* square = board_ ? board_->getCell(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
-    const player* owner = property->getOwner();
+    const Player* owner = property->getOwner();
     const QPixmap token = owner ? tokenPixmap(owner->getToken()) : QPixmap();
     markers_->showOwner(cellId, owner ? &token : nullptr);
 }

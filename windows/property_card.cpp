@@ -69,7 +69,7 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
 }
 
 void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo,
-                                  Integer iOpt, player& currPlayer1, const std::string& sStreetName,
+                                  Integer iOpt, Player& currPlayer1, const std::string& sStreetName,
                                   const std::string& sOwner) {
     const bool wasShowing = isVisible();
     for (QLabel* face : Image1_) face->hide();
@@ -142,11 +142,11 @@ void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& 
 
 void CellInfoWindow::showRentButton() {
     payRent_->show();
-    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+    if (const Money missing = cardPlayer->missingRent(cellId); missing != 0) {
         refuseRent(missing);
         return;
     }
-    const Money rent = cardPlayer->getRent();
+    const Money rent = cardPlayer->getRentDue();
     payRent_->setEnabled(isHumanCard());
     payRent_->setText(QStringLiteral("Pay ") + signedNumber(rent));
     showMainMessage(windows_, cardPlayer->getName() + " you owe $" + std::to_string(rent));
@@ -180,15 +180,15 @@ void CellInfoWindow::showPlainOwnerLayout() {
 
 void CellInfoWindow::offerMortgageButtons(QPushButton& mortgage) {
     if (!isHumanCard()) return;
-    for (auto [button, allowed] : {std::pair{&mortgage, cardPlayer->canMort(cellId)},
-                                   std::pair{Unmortgage_, cardPlayer->canUnmort(cellId)}}) {
+    for (auto [button, allowed] : {std::pair{&mortgage, cardPlayer->canMortgage(cellId)},
+                                   std::pair{Unmortgage_, cardPlayer->canUnmortgage(cellId)}}) {
         if (!allowed) continue;
         button->show();
         button->setEnabled(true);
     }
 }
 
-bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer2(); }
+bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer(); }
 
 std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
     return {trade_,       buy_,         forget_, payRent_, buyHotel_,  sellHotel_,
@@ -235,7 +235,7 @@ void CellInfoWindow::payRent_Click() {
         payRent_->setEnabled(false);
         return;
     }
-    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+    if (const Money missing = cardPlayer->missingRent(cellId); missing != 0) {
         refuseRent(missing);
         return;
     }
@@ -258,14 +258,14 @@ void CellInfoWindow::sellHotel_Click() {
 
 void CellInfoWindow::Mortgage_Click(int) {
     if (!cardPlayer) return;
-    cardPlayer->mortgageProp(cellId);
+    cardPlayer->mortgageProperty(cellId);
     putAway();
     windows_.main().MediaPlayer1().play("mortaged.wav");
 }
 
 void CellInfoWindow::Unmortgage_Click() {
     if (!cardPlayer) return;
-    cardPlayer->unmortgageProp(cellId);
+    cardPlayer->unmortgageProperty(cellId);
     putAway();
 }
 
@@ -277,7 +277,7 @@ void CellInfoWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CellInfoWindow::closeCard() {
-    cardPlayer->setDidAction(true);
+    cardPlayer->setActionDone(true);
     putAway();
 }
 

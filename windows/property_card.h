@@ -18,7 +18,7 @@ public:
 
     // iOpt: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
+                      Player& currPlayer1, const std::string& sStreetName,
                       const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
@@ -54,7 +54,7 @@ private:
     void putAway();
 
     GameWindows& windows_;
-    player* cardPlayer = nullptr;
+    Player* cardPlayer = nullptr;
     Integer cellId = 0;
     std::string streetName;
     std::string ownerName;

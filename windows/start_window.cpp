@@ -188,7 +188,7 @@ void GameStart::registerPlayer(const QString& name, bool isComputer) {
     MediaPlayer1_->play("Player" + std::to_string(n + 1) + ".wav");
     QLabel* rowLabel = Label[n];
     rowLabel->setText(name);
-    auto newPlayer = std::make_unique<player>();
+    auto newPlayer = std::make_unique<Player>();
     newPlayer->init(n, rowLabel->text().toStdString(), windows_.board(), isComputer,
                     static_cast<Integer>(selToken_));
     rowLabel->show();

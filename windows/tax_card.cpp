@@ -24,7 +24,7 @@ taxCellWindow::taxCellWindow(GameWindows& windows) : windows_(windows) {
     payRent_ = addButton(*this, "payRent", "Pay Tax", QRect(24, 232, 153, 33), [this] { payRent_Click(); });
 }
 
-void taxCellWindow::showTaxCard(Integer iId, player& newPayer, Money amount, Integer opt) {
+void taxCellWindow::showTaxCard(Integer iId, Player& newPayer, Money amount, Integer opt) {
     cellId = iId;
     for (QLabel* face : Image1_) face->hide();
     payer = &newPayer;
@@ -34,10 +34,10 @@ void taxCellWindow::showTaxCard(Integer iId, player& newPayer, Money amount, Int
     if (cellId == kLuxuryTaxSquare) Image1_[1]->show();
     if (opt == 1) {
         payRent_->show();
-        if (const Money missing = payer->canPayTax(cellId); missing != 0)
+        if (const Money missing = payer->missingTax(cellId); missing != 0)
             refuseTax(missing);
         else
-            payRent_->setEnabled(!payer->isComputer2());
+            payRent_->setEnabled(!payer->isComputer());
     }
     show();
     raise();
@@ -57,12 +57,12 @@ void taxCellWindow::payRent_Click() {
         payRent_->setEnabled(false);
         return;
     }
-    if (const Money missing = payer->canPayTax(cellId); missing != 0) {
+    if (const Money missing = payer->missingTax(cellId); missing != 0) {
         refuseTax(missing);
         return;
     }
     payer->payRent();
-    payer->setDidAction(true);
+    payer->setActionDone(true);
     putAway();
 }
 

@@ -15,7 +15,7 @@ class taxCellWindow final : public QWidget, public TaxCardView {
 public:
     explicit taxCellWindow(GameWindows& windows);
     // opt 1 is the paying mode; any other shows the card without its button.
-    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) override;
     bool computerThink() override;
     void payRent_Click();
 
@@ -29,7 +29,7 @@ private:
 
     GameWindows& windows_;
     Integer cellId = 0;
-    player* payer = nullptr;
+    Player* payer = nullptr;
 
     std::array<QLabel*, 2> Image1_{};
     QLabel* Label1_ = nullptr;

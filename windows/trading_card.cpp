@@ -17,7 +17,7 @@ const QRegularExpression kAmountPattern(QRegularExpression::anchoredPattern(QStr
 constexpr int kAnswerFace = 0;
 constexpr int kOfferFace = 1;
 
-bool isComputer(const player* p) { return p && p->isComputer2(); }
+bool isComputer(const Player* p) { return p && p->isComputer(); }
 
 // A key press that would put something other than a digit into the box.
 bool isRefusedKey(const QKeyEvent& key) {
@@ -66,7 +66,7 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     setTabOrder(wantMore_, doneDeal_);
 }
 
-void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::string& sStreetName,
+void TradingCardWindow::proposeTrade(Integer iId, Player& newBuyer, const std::string& sStreetName,
                                      const std::string& sOwner) {
     buyer = &newBuyer;
     cellId = iId;
@@ -90,7 +90,7 @@ void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::s
     raise();
 }
 
-void TradingCardWindow::seeTrade(Integer iId, player& owner, Integer iAmount) {
+void TradingCardWindow::seeTrade(Integer iId, Player& owner, Integer iAmount) {
     cellId = iId;
     offer = iAmount;
     seller = &owner;

@@ -19,9 +19,9 @@ public:
     explicit TradingCardWindow(GameWindows& windows);
 
     // The offer step, for the buyer.
-    void proposeTrade(Integer iId, player& buyer, const std::string& sStreetName, const std::string& sOwner);
+    void proposeTrade(Integer iId, Player& buyer, const std::string& sStreetName, const std::string& sOwner);
     // The answer step, for the owner.
-    void seeTrade(Integer iId, player& owner, Integer iAmount) override;
+    void seeTrade(Integer iId, Player& owner, Integer iAmount) override;
     void computerThink() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
@@ -41,8 +41,8 @@ private:
     std::optional<Money> readAmount();
 
     GameWindows& windows_;
-    player* buyer = nullptr;
-    player* seller = nullptr;
+    Player* buyer = nullptr;
+    Player* seller = nullptr;
     Integer cellId = 0;
     std::string streetName;
     std::string ownerName;

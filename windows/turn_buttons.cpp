@@ -9,7 +9,7 @@
 #include "tax_square.h"
 
 void MainWindow::UpdateTurnPlaying(Integer opt) {
-    const player* p = currentPlayer();
+    const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playToken_->setPixmap(rows_[p->getId()].token->pixmap());
     currentName_->setText(QString::fromStdString(p->getName()));
@@ -42,26 +42,26 @@ void MainWindow::arrangeTurnButtons() {
 }
 
 bool MainWindow::owesMoney() const {
-    player* p = currentPlayer();
+    Player* p = currentPlayer();
     return p && (p->getBalance() < 0 || owesOnSquare(*p));
 }
 
-bool MainWindow::owesOnSquare(player& p) const {
+bool MainWindow::owesOnSquare(Player& p) const {
     // Until the roll the player stands where his previous turn left him: nothing counts as owed there.
     // The button's own state is asked, whatever the cards have done to the window's.
-    if (rollDice_->isEnabledTo(this) || p.getDidAction()) return false;
+    if (rollDice_->isEnabledTo(this) || p.isActionDone()) return false;
     const Integer position = p.getPosition();
     Square* square = board_->getCell(position);
     if (!square) return false;
-    if (dynamic_cast<TaxSquare*>(square)) return p.canPayTax(position) > 0;
+    if (dynamic_cast<TaxSquare*>(square)) return p.missingTax(position) > 0;
     const Property* property = square->asProperty();
     if (!property) return false;
-    const player* owner = property->getOwner();
-    return owner && owner != &p && p.canPayRent(position) > 0;
+    const Player* owner = property->getOwner();
+    return owner && owner != &p && p.missingRent(position) > 0;
 }
 
-void MainWindow::showOweMoneyArrangement(const player& p) {
-    if (p.isComputer2()) {
+void MainWindow::showOweMoneyArrangement(const Player& p) {
+    if (p.isComputer()) {
         rollDice_->hide();
         rollDice_->setEnabled(false);
         endTurn_->show();

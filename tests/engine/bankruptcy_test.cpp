@@ -8,7 +8,7 @@ using Lines = std::vector<std::string>;
 
 class BankruptcyTest : public TwoPlayerTest {
 protected:
-    player& cal = game.addPlayer("Cal");
+    Player& cal = game.addPlayer("Cal");
 
     // Ann owns Saint-Antoine, The Boulevard with 2 hotels and a mortgaged Outremont.
     void giveAnnHerEstate() {
@@ -22,12 +22,12 @@ TEST_F(BankruptcyTest, TheCreditorIsTheOtherOwnerOfTheSquareWhateverItsMortgage)
     game.give(bob, 37);
     game.give(ann, 39);
     game.place(ann, 37);
-    EXPECT_EQ(ann.isInDebtTo(), &bob);
+    EXPECT_EQ(ann.getCreditor(), &bob);
     game.mortgage(37);
-    EXPECT_EQ(ann.isInDebtTo(), &bob);
+    EXPECT_EQ(ann.getCreditor(), &bob);
     for (Integer cellId : {39, 38, 2, 12}) {
         game.place(ann, cellId);
-        EXPECT_EQ(ann.isInDebtTo(), nullptr) << cellId;
+        EXPECT_EQ(ann.getCreditor(), nullptr) << cellId;
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_FALSE(ann.isOwned(7, 1));
     EXPECT_EQ(ann.getBalance(), -300);
     EXPECT_EQ(bob.getBalance(), 1500);
-    EXPECT_TRUE(ann.isBankrupt2());
+    EXPECT_TRUE(ann.isBankrupt());
     EXPECT_EQ(ann.getPosition(), 0);
     EXPECT_EQ(game.board.getCurrPlayer(), &bob);
 }
@@ -85,7 +85,7 @@ TEST_F(BankruptcyTest, ABankruptPlayerStandsOnGoKeepsHisJailCardAndTheDrawPasses
     deck.getCard().doAction(ann);
     game.place(ann, 22);
     ann.declareBankruptcy();
-    EXPECT_TRUE(ann.hasGoJFC());
+    EXPECT_TRUE(ann.hasJailCard());
     EXPECT_EQ(ann.getPosition(), 0);
     game.board.getCell(0)->display();
     EXPECT_EQ(game.ui.log.back(), "showCell(1110000,0)");
@@ -105,7 +105,7 @@ TEST_F(BankruptcyTest, WithThreeLeftTheTurnPassesToTheNextPlayerWhoIsNotBankrupt
 
 TEST(GameEnd, TheLastButOneBankruptcyHidesTheMainWindowShowsTheWinnerAndPlaysNoFurtherTurn) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     game.addPlayer("Cal", true);
     ann.declareBankruptcy();
     EXPECT_EQ(game.ui.log, (Lines{"showBankRupt()", "showCell(1100000,0)", "mainWindow.visible(false)",
@@ -124,9 +124,9 @@ TEST(GameEnd, TheLastButOneBankruptcyHidesTheMainWindowShowsTheWinnerAndPlaysNoF
 // The computer runs out of money inside his own turn: his bankruptcy passes the turn, and his turn ends there.
 TEST(GameEnd, AComputerWhoGoesBankruptInHisTurnHandsItOnOnce) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
-    player& cal = game.addPlayer("Cal", true);
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
+    Player& cal = game.addPlayer("Cal", true);
     game.give(bob, 39);
     game.addHotels(39, 4);
     game.place(cal, 37);
@@ -136,7 +136,7 @@ TEST(GameEnd, AComputerWhoGoesBankruptInHisTurnHandsItOnOnce) {
     // Bob's "End Turn" plays Cal's turn: a double onto The Boulevard with its four hotels.
     game.roll(1, 1);
     game.board.endTurn();
-    EXPECT_TRUE(cal.isBankrupt2());
+    EXPECT_TRUE(cal.isBankrupt());
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
     EXPECT_EQ(game.ui.linesStartingWith("UpdateTurnPlaying(0)").size(), 1u);
     EXPECT_EQ(game.ui.linesStartingWith("showBankRupt()").size(), 1u);

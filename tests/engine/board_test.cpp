@@ -100,7 +100,7 @@ TEST(Board, TaxSquaresCarryTheirFixedAmounts) {
 
 TEST(Board, PlayersAreKeptInTheOrderTheyWereAdded) {
     TestGame game;
-    std::vector<player*> added;
+    std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
     EXPECT_EQ(game.board.getNumPlayer(), 6);
     for (Integer k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
@@ -137,7 +137,7 @@ TEST(Board, RedrawAfterDeleteAllPlayerShowsNobody) {
 
 TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     game.addPlayer("Bob");
     game.give(ann, 37);
     game.give(ann, 39);
@@ -149,7 +149,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     JFLDeck& deck = game.board.getJFLDeck();
     deck.setDrawIndex(1);
     deck.getCard();
-    ann.setHasGoJFC(true);
+    ann.setHasJailCard(true);
     ASSERT_FALSE(deck.getInDeck());
 
     game.board.init();

@@ -21,11 +21,11 @@ TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     for (Integer cell : c.bobOwns) give(*bob, {cell});
     // Asking about any district marks the absent third street of districts 1 and 8 as owned.
     if (c.annAskedAboutEveryDistrict)
-        for (Integer d = 0; d < 8; ++d) ann->ownDist(d);
+        for (Integer d = 0; d < 8; ++d) ann->ownsDistrict(d);
     pushOfferDraw(5);
     startWatching();
 
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
 
     const std::vector<std::string> offers = ui.linesStartingWith("seeTrade(");
     if (c.wanted < 0) {
@@ -65,7 +65,7 @@ TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
     pushOfferDraw(c.m);
     startWatching();
 
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
 
     EXPECT_EQ(count("amount(" + std::to_string(c.offer) + ")"), 1);
     EXPECT_EQ(game.prop(c.cell).getOwner(), ann);
@@ -88,7 +88,7 @@ TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {
     give(*bob, {3});
     for (int m = 0; m <= 4; ++m) pushOfferDraw(m);
     startWatching();
-    for (int m = 0; m <= 4; ++m) ann->autoTrade();
+    for (int m = 0; m <= 4; ++m) ComputerPlayer(*ann).offerTrades();
     EXPECT_TRUE(random.generator.script.empty());
     EXPECT_TRUE(ui.log.empty());
     EXPECT_EQ(game.prop(3).getOwner(), bob);
@@ -98,7 +98,7 @@ TEST_F(ComputerFixture, AMissingStreetThatNobodyOwnsDrawsNothing) {
     give(*ann, {1});
     pushOfferDraw(9);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_EQ(random.generator.script.size(), 1u);
     EXPECT_TRUE(ui.log.empty());
 }
@@ -109,7 +109,7 @@ TEST_F(ComputerFixture, AnOfferToAComputerOwnerGoesThroughTheCardsAndEndsWithAPa
     give(*bob, {3});
     pushOfferDraw(5);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[100 10 50 120 200 250 50 60],4,Ann,Saint-Jacques,Bob)",
                                "trade_Click()", "amount(52)", "tradingCard.computerThink()", "wantIt_Click()",
                                "seeTrade(3,Bob,52)", "tradingCard.computerThink()", "showOwner(3)",
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen) {
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_EQ(ui.log.back(), "seeTrade(3,Bob,52)");
     EXPECT_EQ(count("tradingCard.computerThink()"), 1);
     EXPECT_EQ(ui.tradeSeller, bob);
@@ -142,7 +142,7 @@ TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen
 TEST_F(ComputerBiddingToAHumanTest, StandingOnTheStreetItBidsForOpensTheCardInModeZero) {
     game.place(*ann, 3);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_TRUE(loggedInOrder(
         {"showInfoCard(3,1,[100 10 50 120 200 250 50 60],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
 }
@@ -154,7 +154,7 @@ TEST_F(ComputerFixture, TargetsAreBidForInAscendingOrderOfDistrict) {
     random.generator.push(0.5);  // Bob's answer to the first offer
     pushOfferDraw(5);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_EQ(ui.linesStartingWith("seeTrade("),
               (std::vector<std::string>{"seeTrade(3,Bob,55)", "seeTrade(39,Bob,262)"}));
 }

@@ -11,10 +11,10 @@ public:
     explicit HumanPlayer(Board& board) : board_(board) {}
 
     void playTurn() {
-        player& me = *board_.getCurrPlayer();
+        Player& me = *board_.getCurrPlayer();
         board_.playTurn();
         settleSquare(me);
-        if (me.isBankrupt2() || board_.isGameOver()) return;
+        if (me.isBankrupt() || board_.isGameOver()) return;
         if (me.getBalance() < 0 && !raise(me, 0)) {
             me.declareBankruptcy();
             return;
@@ -27,24 +27,24 @@ public:
 
 private:
     // What the property or tax card asks of him: buy, decline, pay, or raise money to pay.
-    void settleSquare(player& me) {
-        if (me.getDidAction()) return;
+    void settleSquare(Player& me) {
+        if (me.isActionDone()) return;
         const Integer here = me.getPosition();
         Square* square = board_.getCell(here);
         if (Property* prop = square->asProperty()) {
             if (!prop->getOwner()) {
                 if (me.canBuy(here)) me.buyProperty();
-            } else if (!payOrGiveUp(me, [&] { return me.canPayRent(here); })) {
+            } else if (!payOrGiveUp(me, [&] { return me.missingRent(here); })) {
                 return;
             }
-            me.setDidAction(true);
+            me.setActionDone(true);
         } else if (dynamic_cast<TaxSquare*>(square)) {
-            if (payOrGiveUp(me, [&] { return me.canPayTax(here); })) me.setDidAction(true);
+            if (payOrGiveUp(me, [&] { return me.missingTax(here); })) me.setActionDone(true);
         }
     }
 
     template <class Missing>
-    bool payOrGiveUp(player& me, Missing missing) {
+    bool payOrGiveUp(Player& me, Missing missing) {
         if (missing() > 0 && !raise(me, static_cast<Money>(me.getBalance() + missing()))) {
             me.declareBankruptcy();
             return false;
@@ -54,28 +54,28 @@ private:
     }
 
     // Mortgages, then sells hotels, until the balance reaches target.
-    static bool raise(player& me, Money target) {
+    static bool raise(Player& me, Money target) {
         for (Integer i = 0; i < 40 && me.getBalance() < target; ++i)
-            if (me.canMort(i)) me.mortgageProp(i);
+            if (me.canMortgage(i)) me.mortgageProperty(i);
         for (Integer i = 0; i < 40 && me.getBalance() < target; ++i) {
             while (me.canSellHotel(i) && me.getBalance() < target) me.sellHotel(i);
-            if (me.canMort(i)) me.mortgageProp(i);
+            if (me.canMortgage(i)) me.mortgageProperty(i);
         }
         return me.getBalance() >= target;
     }
 
-    static void liftMortgages(player& me) {
+    static void liftMortgages(Player& me) {
         for (Integer i = 0; i < 40; ++i)
-            if (me.getBalance() > 500 && me.canUnmort(i)) me.unmortgageProp(i);
+            if (me.getBalance() > 500 && me.canUnmortgage(i)) me.unmortgageProperty(i);
     }
 
     // Offers twice the price for the one street that would complete a district; its owner agrees on the
     // trading card ("Done Deal Buddy !") when he can spare it.
-    void tradeForDistricts(player& me) {
+    void tradeForDistricts(Player& me) {
         for (Integer i = 0; i < 40; ++i) {
             auto* street = dynamic_cast<Street*>(board_.getCell(i));
             if (!street) continue;
-            player* owner = street->getOwner();
+            Player* owner = street->getOwner();
             const Money offer = static_cast<Money>(2 * street->getPrice());
             if (!owner || owner == &me || me.getBalance() < offer + 300 || !lacksOnly(me, *street)) continue;
             me.offerTrade(i, offer);
@@ -84,7 +84,7 @@ private:
     }
 
     // Whether street is the one street of its district that me does not own.
-    bool lacksOnly(player& me, const Street& street) {
+    bool lacksOnly(Player& me, const Street& street) {
         for (Integer i = 0; i < 40; ++i) {
             auto* other = dynamic_cast<Street*>(board_.getCell(i));
             if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
@@ -94,7 +94,7 @@ private:
         return true;
     }
 
-    static void build(player& me) {
+    static void build(Player& me) {
         for (Integer i = 0; i < 40; ++i)
             while (me.canBuild(i) && me.getBalance() - 300 >= 0) me.buildHotel(i);
     }
@@ -120,8 +120,8 @@ TEST_P(HumanGameTest, AGameOfHumansPlayedThroughTheWindowsCallsEndsWithOneWinner
     EXPECT_EQ(game.board.countPlayersLeft(), 1);
     EXPECT_TRUE(game.ui.gameOverShown);
     for (Integer i = 0; i < players; ++i) {
-        const player& p = *game.board.getPlayer(i);
-        if (p.isBankrupt2()) {
+        const Player& p = *game.board.getPlayer(i);
+        if (p.isBankrupt()) {
             EXPECT_EQ(p.getPosition(), 0);
         }
     }

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
 
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     for (Integer station : {5, 15, 25, 35}) game.give(ann, station);
     for (Integer station : {5, 15, 25, 35}) {
         EXPECT_EQ(game.board.getCell(station)->getRent(), 30);
@@ -85,7 +85,7 @@ TEST(Property, HotelsStayWithinNoneAndFourAndOnlyAChangeIsRedrawn) {
 
 TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     const std::pair<Integer, Integer> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
     for (auto [cellId, group] : cases) {
         CardMode mode = CardMode::View;
@@ -96,7 +96,7 @@ TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) 
 
 TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     CardMode mode = CardMode::View;
     game.board.getCell(39)->asProperty()->showCard(ann, mode);
     game.board.getCell(5)->asProperty()->showCard(ann, mode);
@@ -118,7 +118,7 @@ TEST_F(LandingTest, AnUnownedPropertyOpensTheBuyCardAndLeavesTheActionToDo) {
     EXPECT_EQ(game.ui.log, (std::vector<std::string>{
                                "showCell(1000000,37)",
                                "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
-    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_FALSE(ann.isActionDone());
 }
 
 TEST_F(LandingTest, AnotherPlayersPropertyOpensTheRentCardWhateverTheBalance) {
@@ -126,7 +126,7 @@ TEST_F(LandingTest, AnotherPlayersPropertyOpensTheRentCardWhateverTheBalance) {
     game.setBalance(ann, -200);
     landOn(5);
     EXPECT_EQ(game.ui.log.back(), "showInfoCard(5,9,[300 30 150],2,Ann,Outremont,)");
-    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_FALSE(ann.isActionDone());
 }
 
 TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
@@ -134,10 +134,10 @@ TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
     game.give(bob, 39);
     game.mortgage(39);
     for (Integer cellId : {37, 39}) {
-        ann.setDidAction(false);
+        ann.setActionDone(false);
         landOn(cellId);
         EXPECT_EQ(game.ui.log.size(), 1u) << cellId;
-        EXPECT_TRUE(ann.getDidAction()) << cellId;
+        EXPECT_TRUE(ann.isActionDone()) << cellId;
     }
 }
 
@@ -159,8 +159,8 @@ class ViewingCardTest : public ::testing::TestWithParam<ViewCase> {};
 TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossible) {
     const ViewCase& c = GetParam();
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
     if (c.owner == 1) game.give(ann, c.cellId);
     if (c.owner == 2) game.give(bob, c.cellId);
     if (c.hotels) game.addHotels(c.cellId, c.hotels);
@@ -189,7 +189,7 @@ TEST_F(LandingTest, TheCardOfTheSquareOneStandsOnIsForViewingOnceTheActionIsDone
     game.board.getCell(39)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.cardMode, CardMode::PayRent);
     EXPECT_EQ(game.ui.cardOwner, "");
-    ann.setDidAction(true);
+    ann.setActionDone(true);
     game.board.getCell(39)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.cardMode, CardMode::Offer);
     EXPECT_EQ(game.ui.cardOwner, "Bob");

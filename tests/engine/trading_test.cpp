@@ -8,7 +8,7 @@ using Lines = std::vector<std::string>;
 
 class TradeTest : public TwoPlayerTest {
 protected:
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
 };
 
 struct Offer {
@@ -92,7 +92,7 @@ struct StaleTrade {
     Integer cellId;
     Money amount;
     // Sets up the game and returns the buyer; the game starts with Ann (current), Bob and Cal.
-    player* (*arrange)(TestGame& game);
+    Player* (*arrange)(TestGame& game);
 };
 
 class StaleTradeTest : public ::testing::TestWithParam<StaleTrade> {};
@@ -102,10 +102,10 @@ TEST_P(StaleTradeTest, IsRefusedWithNothingChanged) {
     const StaleTrade& c = GetParam();
     TestGame game;
     for (const char* name : {"Ann", "Bob", "Cal"}) game.addPlayer(name);
-    player* buyer = c.arrange(game);
+    Player* buyer = c.arrange(game);
     game.ui.clear();
     const Property* prop = game.board.getCell(c.cellId)->asProperty();
-    const player* ownerBefore = prop ? prop->getOwner() : nullptr;
+    const Player* ownerBefore = prop ? prop->getOwner() : nullptr;
     const Money balanceBefore = buyer->getBalance();
     buyer->doTrade(c.cellId, c.amount);
     buyer->offerTrade(c.cellId, c.amount);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       StaleTrade{"TheBuyerIsOfAnEarlierGame", 39, 100,
                                  [](TestGame& g) {
-                                     player* old = &g.player0();
+                                     Player* old = &g.player0();
                                      g.board.init();
                                      g.addPlayer("Dan");
                                      g.give(g.addPlayer("Eve"), 39);
@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       StaleTrade{"TheSellerIsOfAnEarlierGame", 39, 100,
                                  [](TestGame& g) {
-                                     player* old = &g.player1();
+                                     Player* old = &g.player1();
                                      g.board.init();
-                                     old->newlyOwn(*g.board.getCell(39));
+                                     old->takeOwnership(*g.board.getCell(39)->asProperty());
                                      return &g.addPlayer("Dan");
                                  }},
                       StaleTrade{"TheGameIsOver", 39, 100,

@@ -29,9 +29,9 @@ TEST(Dice, TheLowestAndHighestNumbersOfTheGeneratorStayWithinTheFaces) {
 // Each player draws a place in the new order; a place already taken passes to the next free one.
 TEST(TurnOrder, ShufflePlayersGivesEachPlayerTheTurnHisDrawLandedOnAndRenumbersThem) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
-    player& cal = game.addPlayer("Cal");
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
+    Player& cal = game.addPlayer("Cal");
     game.random.generator.pushPick(2, 3);
     game.random.generator.pushPick(2, 3);
     game.random.generator.pushPick(0, 3);
@@ -47,17 +47,17 @@ TEST(TurnOrder, ShufflePlayersGivesEachPlayerTheTurnHisDrawLandedOnAndRenumbersT
 
 TEST(TurnOrder, EveryShuffleKeepsEachPlayerExactlyOnce) {
     TestGame game;
-    std::vector<player*> added;
+    std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
     for (int round = 0; round < 50; ++round) {
         game.board.shufflePlayers();
-        std::vector<player*> order;
+        std::vector<Player*> order;
         for (Integer k = 0; k < 6; ++k) {
             order.push_back(game.board.getPlayer(k));
             EXPECT_EQ(game.board.getPlayer(k)->getId(), k);
         }
         std::sort(order.begin(), order.end());
-        std::vector<player*> expected = added;
+        std::vector<Player*> expected = added;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(order, expected);
     }
@@ -89,12 +89,12 @@ TEST_F(TurnTest, ADoubleIsAnnouncedAndThePlayerKeepsTheTurnAfterEndTurn) {
     EXPECT_EQ(game.ui.log[1], "Showdice(4,4)");
     EXPECT_EQ(ann.getPosition(), 8);
     ann.buyProperty();
-    ann.setDidAction(true);
+    ann.setActionDone(true);
     game.ui.clear();
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(0)", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
-    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_FALSE(ann.isActionDone());
 }
 
 TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
@@ -111,7 +111,7 @@ TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
                "UpdateTurnPlaying(2)", "showCell(0000000,20)", "MoveToken(0,20,39)", "MoveToken(0,0,0)",
                "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
                "sound1(jailthere.wav)", "Showdice(5,5)", "showCell(1000000,10)", "UpdateTurnPlaying(1)"}));
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getDoubleCount(), 3);
 
     const std::size_t ending = game.ui.log.size();
@@ -119,13 +119,13 @@ TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
     EXPECT_EQ(logSince(ending), (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrPlayer(), &bob);
     EXPECT_EQ(ann.getDoubleCount(), 0);
-    EXPECT_TRUE(ann.getDidAction());
+    EXPECT_TRUE(ann.isActionDone());
 
     rollDice(1, 2);
-    bob.setDidAction(true);
+    bob.setActionDone(true);
     game.board.endTurn();
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getDoubleCount(), 0);
 }
 
@@ -139,11 +139,11 @@ TEST_F(TurnTest, ARollWithoutADoubleInJailCountsAndTheThirdReleasesAndMoves) {
     EXPECT_EQ(ann.getPosition(), 10);
     rollDice(1, 2);
     EXPECT_EQ(ann.getJailCount(), 2);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     game.ui.clear();
     rollDice(3, 5);
     EXPECT_EQ(game.ui.log.front(), "showInfo(Ann, no doubles, stay in jail!)");
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getJailCount(), 0);
     EXPECT_EQ(ann.getPosition(), 18);
 }
@@ -155,9 +155,9 @@ TEST_F(TurnTest, ADoubleInJailReleasesMovesAndGivesAnotherTurn) {
     EXPECT_EQ(game.ui.log[0], "showInfo(Ann, you have rolled doubles, go again!)");
     EXPECT_EQ(game.ui.log[1], "showInfo(Good JobAnn, you can now get out of jail!)");
     EXPECT_EQ(game.ui.log[2], "Showdice(3,3)");
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getPosition(), 16);
-    ann.setDidAction(true);
+    ann.setActionDone(true);
     game.board.endTurn();
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
 }
@@ -212,7 +212,7 @@ TEST(TurnOrder, BankruptPlayersAreSkipped) {
 
 // The computer's steps and the end of his turn run inside the human's "End Turn".
 TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.board.endTurn();
     ASSERT_EQ(game.board.getCurrPlayer(), &bob);
     game.ui.clear();

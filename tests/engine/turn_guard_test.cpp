@@ -33,7 +33,7 @@ TEST_F(GuardTest, TurnActionsPressedDuringAWalkAreIgnored) {
     game.board.playTurn();
     EXPECT_EQ(after, before);
     EXPECT_EQ(ann.getPosition(), 5);
-    EXPECT_FALSE(ann.isBankrupt2());
+    EXPECT_FALSE(ann.isBankrupt());
     EXPECT_EQ(game.ui.log.back(), "UpdateTurnPlaying(1)");
     EXPECT_EQ(game.board.getCurrPlayer(), &ann);
     EXPECT_FALSE(game.board.isTurnInProgress());
@@ -49,7 +49,7 @@ TEST_F(GuardTest, QuittingDuringAWaitAbandonsTheTurnAfterIt) {
 }
 
 TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     duringFirstWait([&] { game.ui.quitting = true; });
     ann.offerTrade(39, 400);
@@ -60,7 +60,7 @@ TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
 // The trading card's "I Want It !" can be clicked while a computer's turn waits; quitting during the
 // owner's pause must then end that click quietly and the computer's turn after its own wait.
 TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQuits) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     bool offerReturned = false;
     int waits = 0;
@@ -82,7 +82,7 @@ TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQui
 }
 
 TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     duringFirstWait([&] { game.board.endTurn(); });
     game.random.generator.pushDraw10000(1);
@@ -94,7 +94,7 @@ TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
 
 // A new game begun while an old turn waits plays on its own; the old turn stops at the end of its wait.
 TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
-    player* dan = nullptr;
+    Player* dan = nullptr;
     duringFirstWait([&] {
         game.board.init();
         dan = &game.addPlayer("Dan");
@@ -110,7 +110,7 @@ TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
               (Lines{"showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Dan,Saint-Jacques,)"}));
     EXPECT_EQ(ann.getPosition(), 0);
     EXPECT_FALSE(game.board.isTurnInProgress());
-    dan->setDidAction(true);
+    dan->setActionDone(true);
     game.board.endTurn();
     EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
 }

@@ -180,14 +180,14 @@ void Monkey::checkNoDeadEnd() {
     }
     // A dead end is a state the game cannot leave: it is reported once many checks found no usable control
     // while the turn stayed exactly as it was, so that a moment between two steps of one handler is not one.
-    const player& p = *board.getCurrPlayer();
+    const Player& p = *board.getCurrPlayer();
     const QString turn = QStringLiteral("%1 %2 %3 %4 %5 %6")
                              .arg(gamesStarted_)
                              .arg(QString::fromStdString(p.getName()))
                              .arg(p.getBalance())
                              .arg(p.getPosition())
-                             .arg(p.getDidAction())
-                             .arg(p.IsInJail());
+                             .arg(p.isActionDone())
+                             .arg(p.isInJail());
     if (turn != stuckTurn_) stuckChecks_ = 0;
     stuckTurn_ = turn;
     if (someoneCanMoveOn(main) || ++stuckChecks_ < kChecksOfADeadEnd) return;
@@ -206,13 +206,13 @@ bool Monkey::someoneCanMoveOn(MainWindow& main) {
 }
 
 QString Monkey::describe(MainWindow& main) {
-    const player& p = *windows_.board().getCurrPlayer();
+    const Player& p = *windows_.board().getCurrPlayer();
     QStringList seen;
     seen << QStringLiteral("%1 (%2) has the turn: balance %3, square %4, action %5, jail %6; main window %7")
-                .arg(QString::fromStdString(p.getName()), p.isComputer2() ? "computer" : "human")
+                .arg(QString::fromStdString(p.getName()), p.isComputer() ? "computer" : "human")
                 .arg(p.getBalance())
                 .arg(p.getPosition())
-                .arg(p.getDidAction() ? "done" : "not done", p.IsInJail() ? "yes" : "no",
+                .arg(p.isActionDone() ? "done" : "not done", p.isInJail() ? "yes" : "no",
                      main.isEnabled() ? "enabled" : "disabled");
     for (const QString& name : kTurnButtons)
         if (auto* button = main.findChild<QPushButton*>(name))

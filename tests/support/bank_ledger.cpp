@@ -74,7 +74,7 @@ void BankLedger::follow(const std::string& line) {
     } else if (startsWith(line, "showJFLCard(")) {
         takeCard(line.substr(12, line.size() - 13));
     } else if (line == "taxCard.computerThink()") {
-        player& payer = *board.getCurrPlayer();
+        Player& payer = *board.getCurrPlayer();
         account -= payer.getPosition() == 38 ? 75 : incomeTax(payer);
     } else if (line == "sound1(DICEROLL.wav)" && recent[0] == Line::Debit && recent[1] == Line::NegBalance &&
                recent[2] == Line::Players) {
@@ -126,7 +126,7 @@ void BankLedger::takeCard(const std::string& text) {
     if (std::sscanf(text.c_str(), "Pay $%d to bank", &amount) == 1) account -= amount;
 }
 
-long long BankLedger::incomeTax(player& p) {
+long long BankLedger::incomeTax(Player& p) {
     long long assets = p.getBalance();
     for (const Tracked& tracked : properties) {
         if (tracked.prop->getOwner() != &p) continue;

@@ -10,7 +10,7 @@
 #include "types.h"
 
 class Board;
-class player;
+class Player;
 class Property;
 class Street;
 
@@ -31,7 +31,7 @@ public:
 
 private:
     struct PropertyState {
-        player* owner = nullptr;
+        Player* owner = nullptr;
         bool mortgaged = false;
         Integer hotels = 0;
     };
@@ -48,7 +48,7 @@ private:
     void settleMoneyMove();
     void settleOwner(Integer cell);
     void takeCard(const std::string& text);
-    long long incomeTax(player& p);
+    long long incomeTax(Player& p);
     long long balanceSum() const;
 
     Board& board;

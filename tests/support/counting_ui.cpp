@@ -11,7 +11,7 @@
 void CountingSound::play(const std::string&) { ++ui_.calls; }
 void CountingSound::setVolume(int) { ++ui_.calls; }
 
-void CountingTradingCard::seeTrade(Integer, player&, Integer) { ++ui_.calls; }
+void CountingTradingCard::seeTrade(Integer, Player&, Integer) { ++ui_.calls; }
 void CountingTradingCard::computerThink() { ++ui_.calls; }
 
 void CountingTradingCard::setAmountText(const std::string& text) {
@@ -34,7 +34,7 @@ void CountingUi::Showdice(Integer, Integer) {
 }
 
 void CountingUi::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer,
-                              player& currPlayer1, const std::string&, const std::string&) {
+                              Player& currPlayer1, const std::string&, const std::string&) {
     ++calls;
     cardPlayer = &currPlayer1;
     cardCellId = cellId;

@@ -23,7 +23,7 @@ private:
 class CountingTradingCard final : public TradingCardView {
 public:
     explicit CountingTradingCard(CountingUi& ui) : ui_(ui) {}
-    void seeTrade(Integer iId, player& owner, Integer iAmount) override;
+    void seeTrade(Integer iId, Player& owner, Integer iAmount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
     void wantIt_Click() override;
@@ -67,13 +67,13 @@ public:
     SoundPlayer& MediaPlayer2() override { return sound_; }
 
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
+                      Player& currPlayer1, const std::string& sStreetName,
                       const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
 
     void showJFLCard(const std::string&) override { ++calls; }
-    void showTaxCard(Integer, player&, Money, Integer) override { ++calls; }
+    void showTaxCard(Integer, Player&, Money, Integer) override { ++calls; }
     void showWindow() override { ++calls; }
 
     // Every call the engine made, and how often the dice were shown: one roll each.
@@ -81,9 +81,9 @@ public:
     int turns = 0;
 
     // The last property card, and the trading card's offer.
-    player* cardPlayer = nullptr;
+    Player* cardPlayer = nullptr;
     Integer cardCellId = -1;
-    player* tradeBuyer = nullptr;
+    Player* tradeBuyer = nullptr;
     Integer tradeCellId = -1;
     std::string amountText;
 

@@ -15,20 +15,20 @@ TestGame::TestGame() {
     board.init();
 }
 
-player& TestGame::addPlayer(const std::string& name, bool computer) {
-    auto added = std::make_unique<player>();
-    player& p = *added;
+Player& TestGame::addPlayer(const std::string& name, bool computer) {
+    auto added = std::make_unique<Player>();
+    Player& p = *added;
     p.init(board.getNumPlayer(), name, board, computer, board.getNumPlayer());
     board.addPlayer(std::move(added));
     return p;
 }
 
-void TestGame::place(player& p, Integer square) {
+void TestGame::place(Player& p, Integer square) {
     p.move(static_cast<Integer>((square - p.getPosition() + 40) % 40), true);
     ui.clear();
 }
 
-void TestGame::setBalance(player& p, Money balance) {
+void TestGame::setBalance(Player& p, Money balance) {
     while (p.getBalance() != balance) {
         const long long gap = static_cast<long long>(balance) - p.getBalance();
         const auto step = static_cast<Money>(std::clamp<long long>(gap, -32767, 32767));
@@ -40,8 +40,8 @@ void TestGame::setBalance(player& p, Money balance) {
     ui.clear();
 }
 
-void TestGame::give(player& p, Integer cellId) {
-    p.newlyOwn(*board.getCell(cellId));
+void TestGame::give(Player& p, Integer cellId) {
+    p.takeOwnership(*board.getCell(cellId)->asProperty());
     ui.clear();
 }
 

@@ -19,16 +19,16 @@ struct TestGame {
     Board board{ui, random.source};
 
     // Registers a player as the start window does; ids follow the order of registration.
-    player& addPlayer(const std::string& name, bool computer = false);
-    player& player0() { return *board.getPlayer(0); }
-    player& player1() { return *board.getPlayer(1); }
+    Player& addPlayer(const std::string& name, bool computer = false);
+    Player& player0() { return *board.getPlayer(0); }
+    Player& player1() { return *board.getPlayer(1); }
 
     // These arrange a situation through the engine's own operations and then forget the calls they made.
     // Walks p forward to square without the salary.
-    void place(player& p, Integer square);
-    void setBalance(player& p, Money balance);
+    void place(Player& p, Integer square);
+    void setBalance(Player& p, Money balance);
     // Makes p the owner of the property on cellId.
-    void give(player& p, Integer cellId);
+    void give(Player& p, Integer cellId);
     void mortgage(Integer cellId);
     void addHotels(Integer cellId, int count);
 
@@ -43,8 +43,8 @@ struct TestGame {
 class TwoPlayerTest : public ::testing::Test {
 protected:
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
 };
 
 // Scripts the 20 draws of one shuffle of the deck so that every card keeps its place.

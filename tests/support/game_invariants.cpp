@@ -7,7 +7,7 @@
 
 namespace {
 
-bool isPlayerOf(Board& board, const player* p) {
+bool isPlayerOf(Board& board, const Player* p) {
     for (Integer i = 0; i < board.getNumPlayer(); ++i)
         if (board.getPlayer(i) == p) return true;
     return false;
@@ -18,10 +18,10 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
     auto fault = [&](const std::string& what) {
         broken.push_back("square " + std::to_string(cell) + ": " + what);
     };
-    if (player* owner = prop->getOwner()) {
+    if (Player* owner = prop->getOwner()) {
         if (!isPlayerOf(board, owner))
             fault("owned by no player of this game");
-        else if (owner->isBankrupt2())
+        else if (owner->isBankrupt())
             fault("owned by bankrupt " + owner->getName());
     }
     auto* street = dynamic_cast<Street*>(board.getCell(cell));
@@ -32,7 +32,7 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
     const int d = street->getDistrictId() / 10 - 1;
     const int k = street->getDistrictId() % 10 - 1;
     for (Integer i = 0; i < board.getNumPlayer(); ++i) {
-        player* p = board.getPlayer(i);
+        Player* p = board.getPlayer(i);
         if (p->isOwned(d, k) != (prop->getOwner() == p))
             fault(p->getName() + "'s district table disagrees with the owner");
     }
@@ -45,10 +45,10 @@ std::vector<std::string> brokenInvariants(Board& board) {
     for (Integer cell = 0; cell < 40; ++cell)
         if (board.getCell(cell)->asProperty()) checkProperty(board, cell, broken);
     for (Integer i = 0; i < board.getNumPlayer(); ++i) {
-        const player* p = board.getPlayer(i);
+        const Player* p = board.getPlayer(i);
         if (p->getPosition() < 0 || p->getPosition() > 39)
             broken.push_back(p->getName() + " stands on square " + std::to_string(p->getPosition()));
-        if (p->isBankrupt2() && p->getPosition() != 0)
+        if (p->isBankrupt() && p->getPosition() != 0)
             broken.push_back(p->getName() + " is bankrupt away from GO");
     }
     return broken;

@@ -62,7 +62,7 @@ private:
         if (ui.quitting) return;
         checkNow();
         int left = 0;
-        for (Integer i = 0; i < board.getNumPlayer(); ++i) left += !board.getPlayer(i)->isBankrupt2();
+        for (Integer i = 0; i < board.getNumPlayer(); ++i) left += !board.getPlayer(i)->isBankrupt();
         if (!report.finished) note("the game stopped without a winner");
         if (left != 1) note(std::to_string(left) + " players are left at the end");
         if (!ui.gameOverShown || ui.mainVisible) note("the end of the game was not shown");
@@ -90,7 +90,7 @@ GameReport playComputerGame(const GameSetup& setup) { return GamePlay(setup).run
 void seatComputers(Board& board, int players) {
     board.init();
     for (int i = 0; i < players; ++i) {
-        auto computer = std::make_unique<player>();
+        auto computer = std::make_unique<Player>();
         computer->init(static_cast<Integer>(i), "Computer " + std::to_string(i + 1), board, true,
                        static_cast<Integer>(i));
         board.addPlayer(std::move(computer));

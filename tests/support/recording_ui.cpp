@@ -80,7 +80,7 @@ SoundPlayer& RecordingMainWindow::MediaPlayer1() { return ui_.sound1; }
 SoundPlayer& RecordingMainWindow::MediaPlayer2() { return ui_.sound2; }
 
 void RecordingPropertyCard::showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo,
-                                         Integer iOpt, player& currPlayer1, const std::string& sStreetName,
+                                         Integer iOpt, Player& currPlayer1, const std::string& sStreetName,
                                          const std::string& sOwner) {
     ui_.cardCellId = cellId;
     ui_.cardType = iType;
@@ -107,7 +107,7 @@ void RecordingPropertyCard::trade_Click() {
     ui_.tradeCellId = ui_.cardCellId;
 }
 
-void RecordingTradingCard::seeTrade(Integer iId, player& owner, Integer iAmount) {
+void RecordingTradingCard::seeTrade(Integer iId, Player& owner, Integer iAmount) {
     ui_.tradeCellId = iId;
     ui_.tradeSeller = &owner;
     ui_.tradeOffer = iAmount;
@@ -144,7 +144,7 @@ bool RecordingJflCard::computerThink() {
     return true;
 }
 
-void RecordingTaxCard::showTaxCard(Integer iId, player& payer, Money amount, Integer opt) {
+void RecordingTaxCard::showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) {
     ui_.record("showTaxCard(" + num(iId) + "," + payer.getName() + "," + num(amount) + "," + num(opt) + ")");
 }
 

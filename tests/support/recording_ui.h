@@ -8,7 +8,7 @@
 
 #include "game_ui.h"
 
-class player;
+class Player;
 class RecordingUi;
 
 class RecordingSound final : public SoundPlayer {
@@ -50,7 +50,7 @@ class RecordingPropertyCard final : public PropertyCardView {
 public:
     explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
+                      Player& currPlayer1, const std::string& sStreetName,
                       const std::string& sOwner) override;
     bool computerThink() override;
     void trade_Click() override;
@@ -62,7 +62,7 @@ private:
 class RecordingTradingCard final : public TradingCardView {
 public:
     explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
-    void seeTrade(Integer iId, player& owner, Integer iAmount) override;
+    void seeTrade(Integer iId, Player& owner, Integer iAmount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
     void wantIt_Click() override;
@@ -84,7 +84,7 @@ private:
 class RecordingTaxCard final : public TaxCardView {
 public:
     explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
-    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) override;
     bool computerThink() override;
 
 private:
@@ -139,13 +139,13 @@ public:
     Integer cardCellId = -1;
     Integer cardType = -1;
     CardMode cardMode = CardMode::View;
-    player* cardPlayer = nullptr;
+    Player* cardPlayer = nullptr;
     std::vector<Money> cardValues;
     std::string cardName;
     std::string cardOwner;
     // The trading card.
-    player* tradeBuyer = nullptr;
-    player* tradeSeller = nullptr;
+    Player* tradeBuyer = nullptr;
+    Player* tradeSeller = nullptr;
     Integer tradeCellId = -1;
     Money tradeOffer = 0;
     std::string amountText;

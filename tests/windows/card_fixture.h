@@ -37,27 +37,27 @@ protected:
         cy = &addPlayer("Cy", true);
     }
 
-    player& addPlayer(const std::string& name, bool computer) {
-        auto created = std::make_unique<player>();
-        player& p = *created;
+    Player& addPlayer(const std::string& name, bool computer) {
+        auto created = std::make_unique<Player>();
+        Player& p = *created;
         p.init(board.getNumPlayer(), name, board, computer, board.getNumPlayer());
         board.addPlayer(std::move(created));
         return p;
     }
 
-    void setBalance(player& p, Money target) {
+    void setBalance(Player& p, Money target) {
         if (target > p.getBalance())
             p.credit(static_cast<Money>(target - p.getBalance()));
         else if (target < p.getBalance())
             p.debit(static_cast<Money>(p.getBalance() - target));
     }
 
-    void give(player& p, std::initializer_list<Integer> cells) {
-        for (Integer cell : cells) p.newlyOwn(*board.getCell(cell));
+    void give(Player& p, std::initializer_list<Integer> cells) {
+        for (Integer cell : cells) p.takeOwnership(*board.getCell(cell)->asProperty());
     }
 
     // Walks forward to cell without the salary.
-    void placeAt(player& p, Integer cell) {
+    void placeAt(Player& p, Integer cell) {
         p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true);
     }
 
@@ -65,13 +65,13 @@ protected:
     Street& street(Integer cell) { return dynamic_cast<Street&>(square(cell)); }
 
     // Puts p on cell and lands there.
-    void land(player& p, Integer cell) {
+    void land(Player& p, Integer cell) {
         placeAt(p, cell);
         square(cell).land(p);
     }
 
     // Opens the property card for viewing, as a click on the board does.
-    void view(player& p, Integer cell) {
+    void view(Player& p, Integer cell) {
         CardMode mode = CardMode::View;
         square(cell).asProperty()->showCard(p, mode);
     }
@@ -112,7 +112,7 @@ protected:
     TestRandom random;
     GameWindows windows{1, &random.source};
     Board& board = windows.board();
-    player* ann = nullptr;
-    player* bob = nullptr;
-    player* cy = nullptr;
+    Player* ann = nullptr;
+    Player* bob = nullptr;
+    Player* cy = nullptr;
 };

@@ -84,7 +84,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     shoot(property, "owner, hotel, mortgage");
     view(*ann, kOutremont);
     shoot(property, "owner, mortgage");
-    ann->mortgageProp(15);
+    ann->mortgageProperty(15);
     view(*ann, 15);
     shoot(property, "owner, unmortgage");
 
@@ -96,7 +96,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     trading.wantIt_Click();
     shoot(trading, "trade answer");
 
-    player& longName = addPlayer("Maximilienne-Wolfgang", false);
+    Player& longName = addPlayer("Maximilienne-Wolfgang", false);
     give(longName, {19});
     view(*ann, 19);
     shoot(property, "offer, long names");

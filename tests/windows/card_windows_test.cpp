@@ -130,7 +130,7 @@ using CardTextTest = CardFixture;
 
 // A long name is drawn smaller to fit its label, and cut short only when even that is too wide.
 TEST_F(CardTextTest, LongNamesStayInsideTheirLabels) {
-    player& longName = addPlayer("Maximilienne-Wolfgang", false);
+    Player& longName = addPlayer("Maximilienne-Wolfgang", false);
     give(longName, {19});
     view(*ann, 19);
     QLabel* owner = control<QLabel>(windows.cellInfo(), "Label3");

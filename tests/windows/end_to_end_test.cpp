@@ -38,7 +38,7 @@ public:
         poll_.start(0);
     }
     void look() {
-        const player* current =
+        const Player* current =
             windows_.board().getNumPlayer() > 0 ? windows_.board().getCurrPlayer() : nullptr;
         if (current == last_) return;
         last_ = current;
@@ -49,7 +49,7 @@ public:
 private:
     GameWindows& windows_;
     QTimer poll_;
-    const player* last_ = nullptr;
+    const Player* last_ = nullptr;
     int turns_ = 0;
 };
 
@@ -83,10 +83,10 @@ protected:
 
     void expectTheOnePlayerLeftNamed() {
         Board& board = windows.board();
-        const player* winner = nullptr;
+        const Player* winner = nullptr;
         int left = 0;
         for (Integer id = 0; id < board.getNumPlayer(); ++id) {
-            if (board.getPlayer(id)->isBankrupt2()) continue;
+            if (board.getPlayer(id)->isBankrupt()) continue;
             winner = board.getPlayer(id);
             ++left;
         }
@@ -167,7 +167,7 @@ protected:
     }
 
     // Before he rolls: one offer for a street of the computer's, then a hotel wherever he may build.
-    bool planTheTurn(player& me) {
+    bool planTheTurn(Player& me) {
         if (offeredThisTurn) return false;
         offeredThisTurn = true;
         Board& board = windows.board();
@@ -192,9 +192,9 @@ protected:
     }
 
     // Short of money: a mortgage on one of his properties, if any is left.
-    bool raiseMoney(player& me) {
+    bool raiseMoney(Player& me) {
         for (Integer id = 0; id < 40; ++id) {
-            if (!me.canMort(id)) continue;
+            if (!me.canMortgage(id)) continue;
             clickSquare(id);
             if (clickCounted(windows.cellInfo(), "Mortgage_0") ||
                 clickCounted(windows.cellInfo(), "Mortgage_1"))
@@ -212,8 +212,8 @@ protected:
             clickCounted(windows.taxWindow(), "payRent", "payTax"))
             return true;
         Board& board = windows.board();
-        player& me = *board.getCurrPlayer();
-        if (me.isComputer2()) return false;
+        Player& me = *board.getCurrPlayer();
+        if (me.isComputer()) return false;
         auto* declare = windows.main().findChild<QPushButton*>("declareBank");
         if (declare->isVisible() && raiseMoney(me)) return true;
         if (windows.main().findChild<QPushButton*>("rollDice")->isEnabled() && planTheTurn(me)) return true;

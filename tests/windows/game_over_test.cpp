@@ -35,7 +35,7 @@ protected:
         Board& board = windows.board();
         board.init();
         for (const auto& [name, token] : namesAndTokens) {
-            auto newPlayer = std::make_unique<player>();
+            auto newPlayer = std::make_unique<Player>();
             newPlayer->init(board.getNumPlayer(), name, board, false, token);
             board.addPlayer(std::move(newPlayer));
         }
@@ -153,8 +153,8 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     driver.registerHuman(11, QStringLiteral("Bob"));
     driver.clickLetsStart();
     Board& board = windows.board();
-    player* loser = board.getCurrPlayer();
-    player* winner = board.getPlayer(static_cast<Integer>(1 - loser->getId()));
+    Player* loser = board.getCurrPlayer();
+    Player* winner = board.getPlayer(static_cast<Integer>(1 - loser->getId()));
     auto* boulevard = dynamic_cast<Street*>(board.getCell(39));
     boulevard->setOwner(winner);
     boulevard->addHotel();

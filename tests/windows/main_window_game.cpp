@@ -12,14 +12,14 @@ void LoggedChannel::play(const std::string& fileName) {
     if (onPlay_) onPlay_();
 }
 
-void CardLog::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer iOpt, player&,
+void CardLog::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer iOpt, Player&,
                            const std::string&, const std::string&) {
     log.push_back("showInfoCard(" + std::to_string(cellId) + "," + std::to_string(iOpt) + ")");
 }
 
 void CardLog::showJFLCard(const std::string& sDesc) { log.push_back("showJFLCard(" + sDesc + ")"); }
 
-void CardLog::showTaxCard(Integer iId, player&, Money amount, Integer) {
+void CardLog::showTaxCard(Integer iId, Player&, Money amount, Integer) {
     log.push_back("showTaxCard(" + std::to_string(iId) + "," + std::to_string(amount) + ")");
 }
 
@@ -43,7 +43,7 @@ MainWindowGame::MainWindowGame(const std::vector<Seat>& seats)
     : window(mainWindowWithLoggedSound(windows, sounds, onPlay, channels)) {
     board.init();
     for (const Seat& seat : seats) {
-        auto p = std::make_unique<player>();
+        auto p = std::make_unique<Player>();
         p->init(board.getNumPlayer(), seat.name, board, seat.computer, static_cast<Integer>(seat.token));
         board.addPlayer(std::move(p));
     }
@@ -60,7 +60,7 @@ void MainWindowGame::startGame() {
 }
 
 void MainWindowGame::walkTo(int id, int cellId) {
-    player& p = at(id);
+    Player& p = at(id);
     const int steps = (cellId - p.getPosition() + 40) % 40;
     p.move(static_cast<Integer>(steps), true);
 }

@@ -33,19 +33,19 @@ private:
 class CardLog final : public PropertyCardView, public JflCardView, public TaxCardView, public GameOverView {
 public:
     void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
+                      Player& currPlayer1, const std::string& sStreetName,
                       const std::string& sOwner) override;
     bool computerThink() override { return true; }
     void trade_Click() override {}
     void showJFLCard(const std::string& sDesc) override;
-    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) override;
     void showWindow() override;
     std::vector<std::string> log;
 };
 
 class IdleTradingCard final : public TradingCardView {
 public:
-    void seeTrade(Integer, player&, Integer) override {}
+    void seeTrade(Integer, Player&, Integer) override {}
     void computerThink() override {}
     void setAmountText(const std::string&) override {}
     void wantIt_Click() override {}
@@ -83,7 +83,7 @@ public:
 
     // init and startGame, as the start window's "Let's Start" does.
     void startGame();
-    player& at(int id) { return *board.getPlayer(static_cast<Integer>(id)); }
+    Player& at(int id) { return *board.getPlayer(static_cast<Integer>(id)); }
     // The square's property record.
     Property& property(int cellId) { return *board.getCell(static_cast<Integer>(cellId))->asProperty(); }
     Street& street(int cellId) { return dynamic_cast<Street&>(*board.getCell(static_cast<Integer>(cellId))); }

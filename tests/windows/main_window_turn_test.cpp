@@ -28,13 +28,13 @@ const std::string kBankruptcyOnly = "roll hidden end hidden bank enabled";
 struct OweCase {
     const char* name;
     bool annIsComputer;
-    std::function<void(MainWindowGame&, player& ann)> play;
+    std::function<void(MainWindowGame&, Player& ann)> play;
     std::string expected;
 };
 
 void giveBoulevardToBob(MainWindowGame& game) { game.property(39).setOwner(&game.at(1)); }
 
-void leaveAnnWith(player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
+void leaveAnnWith(Player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
 
 // Ann rolls onto square cellId: the panel switches to "End Turn" as the turn cycle does.
 void rollOnto(MainWindowGame& game, int cellId) {
@@ -44,28 +44,28 @@ void rollOnto(MainWindowGame& game, int cellId) {
 
 const std::vector<OweCase> kOweCases{
     {"money and nothing owed on GO: normal, whatever neg says", false,
-     [](MainWindowGame& game, player&) { game.window.showNegBalance(true); }, kRollOnly},
+     [](MainWindowGame& game, Player&) { game.window.showNegBalance(true); }, kRollOnly},
     {"balance below zero: owe-money, whatever neg says", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -10);
          game.window.showNegBalance(false);
      },
      kBankruptcyOnly},
     {"rolled onto Luxury Tax with less than the tax", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          rollOnto(game, 38);
          leaveAnnWith(ann, 50);
      },
      kBankruptcyOnly},
     {"the money for the tax raised afterwards", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          rollOnto(game, 38);
          leaveAnnWith(ann, 50);
          ann.credit(100);
      },
      kEndOnly},
     {"rent paid on the card leaves less than the rent: owed until the card closes", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          rollOnto(game, 39);
          leaveAnnWith(ann, 80);
@@ -73,18 +73,18 @@ const std::vector<OweCase> kOweCases{
      },
      kBankruptcyOnly},
     {"rent paid on the card, which marks the action done and gives the window back", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          rollOnto(game, 39);
          leaveAnnWith(ann, 80);
          game.window.setWindowEnabled(false);
          ann.debit(50);
-         ann.setDidAction(true);
+         ann.setActionDone(true);
          game.window.setWindowEnabled(true);
      },
      kEndOnly},
     {"turn begins on another's street with less than its rent: nothing owed before the roll", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 30);
@@ -93,7 +93,7 @@ const std::vector<OweCase> kOweCases{
      },
      kRollOnly},
     {"own street whose rent with hotels is above the balance", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          game.property(39).setOwner(&ann);
          game.street(39).addHotel();
          game.street(39).addHotel();
@@ -102,20 +102,20 @@ const std::vector<OweCase> kOweCases{
      },
      kEndOnly},
     {"turn begins with a balance below zero", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -5);
          game.window.UpdateTurnPlaying(0);
      },
      kBankruptcyOnly},
     {"turn begins below zero, then money brings the balance to zero", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -5);
          game.window.UpdateTurnPlaying(0);
          ann.credit(5);
      },
      kRollOnly},
     {"rolled onto another's street short of the rent, then End Turn state", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 10);
@@ -123,7 +123,7 @@ const std::vector<OweCase> kOweCases{
      },
      kBankruptcyOnly},
     {"a computer below zero: none of the three usable", true,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          game.window.UpdateTurnPlaying(2);
          leaveAnnWith(ann, -1);
      },
@@ -145,7 +145,7 @@ TEST(MainWindowTurnPanel, TheOweMoneyTestSetsTheTurnButtons) {
 TEST(MainWindowTurnPanel, UpdateTurnPlayingShowsWhoseTurnItIs) {
     MainWindowGame game;
     game.startGame();
-    game.at(0).setDidAction(true);
+    game.at(0).setActionDone(true);
     game.board.endTurn();
     EXPECT_EQ(game.textOf("Label2"), "Bob");
     EXPECT_EQ(game.pictureOf("PlayToken").cacheKey(), tokenPixmap(7).cacheKey());
@@ -220,10 +220,10 @@ TEST(MainWindowTurnPanel, ShowInJailOffersTheWaysOutThatApply) {
         SCOPED_TRACE(jail.balance);
         MainWindowGame game;
         game.startGame();
-        player& ann = game.at(0);
+        Player& ann = game.at(0);
         ann.goToJail();
         leaveAnnWith(ann, jail.balance);
-        ann.setHasGoJFC(jail.card);
+        ann.setHasJailCard(jail.card);
         game.window.showInJail();
         EXPECT_EQ(game.textOf("Label1"), "Ann, you are in jail. Please roll a double or pay 50 to get out!");
         EXPECT_TRUE(game.shown("pay50Rent"));
@@ -236,7 +236,7 @@ TEST(MainWindowTurnPanel, ShowInJailOutsideJailHidesTheJailButtonsAndKeepsTheMes
     MainWindowGame game;
     game.startGame();
     game.at(0).goToJail();
-    game.at(0).setHasGoJFC(true);
+    game.at(0).setHasJailCard(true);
     game.window.showInJail();
     game.at(0).getOutOfJail();
     game.window.showInfo("kept");

@@ -41,7 +41,7 @@ TEST_F(PropertyCardTest, HumanWhoCanAffordAnUnownedStreetBuysItFromTheCard) {
 
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1310);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
     EXPECT_EQ(message(), "Ann has bought Saint-Paul");
@@ -60,7 +60,7 @@ class PropertyCardBuyTest : public PropertyCardTest, public ::testing::WithParam
 
 // "Buy It!" is usable only while the player may buy; a computer player's card has nothing usable.
 TEST_P(PropertyCardBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
-    player& p = GetParam().computer ? *cy : *ann;
+    Player& p = GetParam().computer ? *cy : *ann;
     setBalance(p, GetParam().balance);
     land(p, kSaintPaul);
     EXPECT_EQ(shownButtons(), QStringList({"buy", "forget"}));
@@ -76,7 +76,7 @@ TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
     land(*ann, kSaintPaul);
     button(card(), "forget")->click();
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
 }
 
@@ -109,7 +109,7 @@ class PropertyCardRentTest : public PropertyCardTest, public ::testing::WithPara
 
 // The caption has two blanks before the rent; only a human can press it.
 TEST_P(PropertyCardRentTest, RentCardWithTheRentPayableShowsItOnTheButtonAndTheMessageLine) {
-    player& p = GetParam() ? *cy : *ann;
+    Player& p = GetParam() ? *cy : *ann;
     give(*bob, {kBoulevard});
     land(p, kBoulevard);
 
@@ -126,7 +126,7 @@ TEST_F(PropertyCardTest, PayRentPaysTheOwnerAndMarksTheActionDone) {
     button(card(), "payRent")->click();
     EXPECT_EQ(ann->getBalance(), 1450);
     EXPECT_EQ(bob->getBalance(), 1550);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
 }
 
@@ -140,7 +140,7 @@ TEST_F(PropertyCardTest, RentThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMark
 
     EXPECT_EQ(ann->getBalance(), 20);
     EXPECT_EQ(bob->getBalance(), 1500);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(usableButtons(), QStringList());
     EXPECT_EQ(message(), "You cannot pay the rent, you must get $30");
@@ -154,7 +154,7 @@ TEST_F(PropertyCardTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
 
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
     EXPECT_EQ(ann->getBalance(), 100);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_EQ(usableButtons(), QStringList({"forget"}));
 }
 
@@ -190,7 +190,7 @@ TEST_F(PropertyCardTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRigh
     EXPECT_TRUE(square(kSaintAntoine).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 1545);
     EXPECT_FALSE(card().isVisible());
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
@@ -205,7 +205,7 @@ TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
     button(card(), "sellHotel")->click();
     EXPECT_EQ(street(kSaintAntoine).getHotelCount(), 0);
     EXPECT_EQ(ann->getBalance(), 1500);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
@@ -231,7 +231,7 @@ class PropertyCardUnmortgageTest : public PropertyCardTest,
 // Lifting the mortgage of a station costs 165.
 TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOwnerHasTheCost) {
     give(*ann, {kOutremont});
-    ann->mortgageProp(kOutremont);
+    ann->mortgageProperty(kOutremont);
     setBalance(*ann, GetParam().balance);
     view(*ann, kOutremont);
     EXPECT_EQ(usableButtons(), GetParam().usable);
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, PropertyCardUnmortgageTest,
 
 TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
     give(*ann, {kOutremont});
-    ann->mortgageProp(kOutremont);
+    ann->mortgageProperty(kOutremont);
     setBalance(*ann, 200);
     view(*ann, kOutremont);
     button(card(), "Unmortgage")->click();
@@ -288,7 +288,7 @@ TEST_F(PropertyCardTest, ViewingCardOfAnUnownedStreetShowsItsValuesAndAnOkThatCl
     button(card(), "Ok_0")->click();
 
     EXPECT_FALSE(card().isVisible());
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTheViewer) {
@@ -342,12 +342,12 @@ TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
 
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
 TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {
-    player& marked = addPlayer("<b>Dee</b>", false);
+    Player& marked = addPlayer("<b>Dee</b>", false);
     give(marked, {kBoulevard});
     view(*ann, kBoulevard);
     EXPECT_EQ(label(3), "<b>Dee</b>");

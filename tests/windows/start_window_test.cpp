@@ -202,11 +202,11 @@ TEST_F(StartWindowTest, AComputerIsNamedAfterItsTokenWhateverTheNameBoxHolds) {
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(listLabel(2)->text(), QStringLiteral("Computer0"));
     EXPECT_EQ(listLabel(3)->text(), QStringLiteral("Computer13"));
-    const player* computer = windows.board().getPlayer(2);
+    const Player* computer = windows.board().getPlayer(2);
     EXPECT_EQ(computer->getName(), "Computer13");
-    EXPECT_TRUE(computer->isComputer2());
+    EXPECT_TRUE(computer->isComputer());
     EXPECT_EQ(computer->getToken(), 13);
-    EXPECT_FALSE(windows.board().getPlayer(0)->isComputer2());
+    EXPECT_FALSE(windows.board().getPlayer(0)->isComputer());
 }
 
 TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
@@ -221,7 +221,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
         EXPECT_EQ(listPicture->property("Tag").toString(), QString::number(badges[n]));
         EXPECT_EQ(listPicture->pixmap().toImage(), token(badges[n])->pixmap().toImage());
         EXPECT_TRUE(token(badges[n])->isHidden());
-        const player* registered = windows.board().getPlayer(static_cast<Integer>(n));
+        const Player* registered = windows.board().getPlayer(static_cast<Integer>(n));
         EXPECT_EQ(registered->getId(), n);
         EXPECT_EQ(registered->getToken(), badges[n]);
         EXPECT_EQ(sounds.count("GameStart.MediaPlayer1(Player" + std::to_string(n + 1) + ".wav)"), 1);

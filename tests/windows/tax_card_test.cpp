@@ -29,7 +29,7 @@ class TaxCardCaseTest : public TaxCardTest, public ::testing::WithParamInterface
 
 TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWhoCanPay) {
     const TaxCase& c = GetParam();
-    player& p = c.computer ? *cy : *ann;
+    Player& p = c.computer ? *cy : *ann;
     if (c.ownsBoulevard) give(p, {kBoulevard});
     setBalance(p, c.balance);
     windows.main().showInfo("before");
@@ -69,7 +69,7 @@ TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
     button(card(), "payRent")->click();
 
     EXPECT_EQ(ann->getBalance(), 1425);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
     board.endTurn();
     EXPECT_EQ(board.getCurrPlayer(), bob);
@@ -83,7 +83,7 @@ TEST_F(TaxCardTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone
     button(card(), "payRent")->click();
 
     EXPECT_EQ(ann->getBalance(), 50);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_TRUE(card().isVisible());
     EXPECT_FALSE(usable(card(), "payRent"));
     EXPECT_EQ(message(), "You owe $25");
@@ -110,5 +110,5 @@ TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
     EXPECT_EQ(ann->getBalance(), 1500);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }

@@ -25,7 +25,7 @@ protected:
         return shownOf(card(), {"doneDeal", "wantIt", "wantMore", "forgetIt"}, onlyUsable);
     }
 
-    void propose(player& buyer) { card().proposeTrade(kBoulevard, buyer, "The Boulevard", "Bob"); }
+    void propose(Player& buyer) { card().proposeTrade(kBoulevard, buyer, "The Boulevard", "Bob"); }
     // Ann offers amount to Bob: the answer step, for Bob.
     void offer(const QString& typed) {
         propose(*ann);

@@ -26,60 +26,61 @@ std::unique_ptr<Square> makeSquare(Board& board, Integer id) {
 
 }  // namespace
 
-Board::Board(GameUi& ui, RandomSource& random) : ui(&ui), random(&random), dice1(random), dice2(random) {
+Board::Board(GameUi& ui, RandomSource& random)
+    : ui_(&ui),
+      random_(&random),
+      guard_(
+          ui, [this] { playTurnFrame(); }, [this] { offerJailExits(); }),
+      dice_{Die(random), Die(random)} {
     for (Integer id = 0; id < kSquareCount; ++id) {
-        squares[id] = makeSquare(*this, id);
-        if (Property* property = squares[id]->asProperty()) properties.push_back(property);
-        if (Street* street = squares[id]->asStreet()) streets.push_back(street);
+        squares_[id] = makeSquare(*this, id);
+        if (Property* property = squares_[id]->asProperty()) properties_.push_back(property);
+        if (Street* street = squares_[id]->asStreet()) streets_.push_back(street);
     }
 }
 
+void Board::init() {
+    current_ = 0;
+    playerCount_ = 0;
+    // The slots are emptied too, so that no look-up hands out a player of the game before.
+    players_.fill(nullptr);
+    guard_.startGame();
+    deck_.init(*this);
+    for (const auto& square : squares_) square->reset();
+}
+
+void Board::addPlayer(std::unique_ptr<Player> player) {
+    Player* added = player.get();
+    keptPlayers_.push_back(std::move(player));
+    if (playerCount_ >= static_cast<Integer>(players_.size())) return;
+    players_[playerCount_++] = added;
+}
+
+void Board::emptyPlayerSlots() { players_.fill(nullptr); }
+
+Player* Board::getPlayer(Integer id) const {
+    if (id < 0 || id >= static_cast<Integer>(players_.size())) return nullptr;
+    return players_[id];
+}
+
+int Board::countPlayersLeft() const {
+    return static_cast<int>(std::count_if(players_.begin(), players_.begin() + playerCount_,
+                                          [](const Player* p) { return p && !p->isBankrupt(); }));
+}
+
+Square* Board::getSquare(Integer pos) {
+    if (pos < 0 || pos >= kSquareCount) return nullptr;
+    return squares_[pos].get();
+}
+
 Street* Board::getStreetOfDistrict(Integer districtId) const {
-    for (Street* street : streets)
+    for (Street* street : streets_)
         if (street->getDistrictId() == districtId) return street;
     return nullptr;
 }
 
-void Board::deleteAllPlayer() { players.fill(nullptr); }
-
-void Board::addPlayer(std::unique_ptr<Player> playerInfo) {
-    Player* added = playerInfo.get();
-    keptPlayers.push_back(std::move(playerInfo));
-    if (numPlayer >= static_cast<Integer>(players.size())) return;
-    players[numPlayer++] = added;
-}
-
-Player* Board::getPlayer(Integer id) const {
-    if (id < 0 || id >= static_cast<Integer>(players.size())) return nullptr;
-    return players[id];
-}
-
-void Board::init() {
-    currPlayer = 0;
-    numPlayer = 0;
-    // The slots are emptied too, so that no look-up hands out a player of the game before.
-    players.fill(nullptr);
-    ++generation;
-    gameOver = false;
-    turnInProgress = false;
-    computerTurnScheduled = false;
-    deferredJailChecks = 0;
-    jDeck.init(*this);
-    for (const auto& square : squares) square->reset();
-}
-
-int Board::countPlayersLeft() const {
-    return static_cast<int>(std::count_if(players.begin(), players.begin() + numPlayer,
-                                          [](const Player* p) { return p && !p->isBankrupt(); }));
-}
-
-Square* Board::getCell(Integer pos) {
-    if (pos < 0 || pos >= kSquareCount) return nullptr;
-    return squares[pos].get();
-}
-
 void Board::finishGame() {
-    gameOver = true;
-    ui->mainWindow().setWindowVisible(false);
-    ui->gameOver().showWindow();
+    guard_.finishGame();
+    ui_->mainWindow().setWindowVisible(false);
+    ui_->gameOver().showWindow();
 }

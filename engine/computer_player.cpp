@@ -69,7 +69,7 @@ void ComputerPlayer::liftMortgagesAndLand() {
         for (const Property* property : board.getProperties())
             if (player_.canUnmortgage(property->getId())) player_.unmortgageProperty(property->getId());
     }
-    board.getCell(player_.getPosition())->land(player_);
+    board.getSquare(player_.getPosition())->land(player_);
 }
 
 void ComputerPlayer::act() {
@@ -87,7 +87,7 @@ void ComputerPlayer::act() {
 
 void ComputerPlayer::settleSquare() {
     Board& board = player_.getBoard();
-    Square* here = board.getCell(player_.getPosition());
+    Square* here = board.getSquare(player_.getPosition());
     if (Property* property = here->asProperty()) {
         board.getUi().propertyCard().computerThink();
         board.checkHalt();

@@ -2,15 +2,16 @@
 
 #include "board.h"
 #include "game_ui.h"
+#include "jfl_card.h"
 #include "jfl_deck.h"
 
 void JflSquare::land(Player& p) {
     Board& board = getBoard();
-    JFLCard& card = board.getJFLDeck().getCard();
+    JflCard& card = board.getJflDeck().drawCard();
     JflCardView& window = board.getUi().jflCard();
     window.showJFLCard(card.getDescription());
     window.computerThink();
     board.checkHalt();
-    card.doAction(p);
+    card.apply(p);
     display();
 }

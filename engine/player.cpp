@@ -49,7 +49,7 @@ void Player::move(Integer steps, bool penalty) {
     main.UpdateTurnPlaying(2);
     Integer from = position_;
     position_ = static_cast<Integer>(position_ + std::clamp<Integer>(steps, 0, kSquares));
-    board_->getCell(from)->display();
+    board_->getSquare(from)->display();
     if (position_ >= kSquares) {
         main.MoveToken(id_, from, kSquares - 1);
         board_->checkHalt();
@@ -94,6 +94,6 @@ void Player::payJailFee() {
 
 void Player::useJailCard() {
     jailCard_ = false;
-    board_->getJFLDeck().insertJail();
+    board_->getJflDeck().returnJailCard();
     getOutOfJail();
 }

@@ -14,12 +14,12 @@ int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; 
 
 // The property or street on square cellId, or nullptr.
 Property* propertyAt(Board& board, Integer cellId) {
-    Square* square = board.getCell(cellId);
+    Square* square = board.getSquare(cellId);
     return square ? square->asProperty() : nullptr;
 }
 
 Street* streetAt(Board& board, Integer cellId) {
-    Square* square = board.getCell(cellId);
+    Square* square = board.getSquare(cellId);
     return square ? square->asStreet() : nullptr;
 }
 
@@ -55,12 +55,12 @@ void Player::forgetOwnership(Property& property) {
 }
 
 Money Player::getRentDue() {
-    const Square* here = board_->getCell(position_);
+    const Square* here = board_->getSquare(position_);
     return here ? here->getRent() : 0;
 }
 
 void Player::payRent() {
-    const Square* here = board_->getCell(position_);
+    const Square* here = board_->getSquare(position_);
     if (!here) return;
     if (const Property* property = here->asProperty()) {
         Player* owner = property->getOwner();
@@ -109,7 +109,7 @@ Money Player::missingRent(Integer cellId) {
 }
 
 Money Player::missingTax(Integer cellId) {
-    const Square* square = board_->getCell(cellId);
+    const Square* square = board_->getSquare(cellId);
     if (!square || !square->isTax()) return 0;
     return shortfall(taxDue(*square), balance_);
 }

@@ -9,7 +9,7 @@ namespace {
 
 // The owner of the property on cellId, or nullptr.
 Player* ownerAt(Board& board, Integer cellId) {
-    const Square* square = board.getCell(cellId);
+    const Square* square = board.getSquare(cellId);
     const Property* property = square ? square->asProperty() : nullptr;
     return property ? property->getOwner() : nullptr;
 }
@@ -30,7 +30,7 @@ bool Player::tradeIsValid(Integer cellId, Money amount) {
 void Player::offerTrade(Integer cellId, Money amount) {
     board_->runGuarded([this, cellId, amount] {
         if (!tradeIsValid(cellId, amount)) return;
-        const Property& property = *board_->getCell(cellId)->asProperty();
+        const Property& property = *board_->getSquare(cellId)->asProperty();
         Player& owner = *property.getOwner();
         GameUi& ui = board_->getUi();
         ui.tradingCard().seeTrade(cellId, owner, amount);
@@ -48,7 +48,7 @@ void Player::offerTrade(Integer cellId, Money amount) {
 
 void Player::doTrade(Integer cellId, Money amount) {
     if (!tradeIsValid(cellId, amount)) return;
-    Property& property = *board_->getCell(cellId)->asProperty();
+    Property& property = *board_->getSquare(cellId)->asProperty();
     Player& seller = *property.getOwner();
     seller.forgetOwnership(property);
     seller.credit(amount);
@@ -87,6 +87,6 @@ void Player::goBankrupt() {
     bankrupt_ = true;
     const Integer stoodOn = position_;
     position_ = 0;
-    board_->getCell(stoodOn)->display();
+    board_->getSquare(stoodOn)->display();
     board_->passTurnAfterBankruptcy();
 }

@@ -24,7 +24,7 @@ const Street* Square::asStreet() const {
 
 void Square::display() {
     // Only the flags of registered players are written; a slot emptied since counts as nobody.
-    const int counted = std::min<int>(board_->getNumPlayer(), static_cast<int>(playersOn_.size()));
+    const int counted = std::min<int>(board_->getPlayerCount(), static_cast<int>(playersOn_.size()));
     for (Integer i = 0; i < counted; ++i) {
         const Player* p = board_->getPlayer(i);
         playersOn_[i] = p && p->getPosition() == id_;

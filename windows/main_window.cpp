@@ -51,12 +51,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
 
-Player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
+Player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrentPlayer() : nullptr; }
 
 void MainWindow::startGame() {
     if (!board_) return;
     board_->shufflePlayers();
-    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i)
+    for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i)
         tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
     UpdatePlayers();
     ShowPlayers();
@@ -72,7 +72,7 @@ void MainWindow::startGame() {
 
 void MainWindow::UpdatePlayers() {
     if (!board_) return;
-    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
+    for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
         const Player& p = *board_->getPlayer(static_cast<Integer>(i));
         const PlayerRow& row = rows_[i];
         row.name->setText(text(p.getName()));
@@ -84,7 +84,7 @@ void MainWindow::UpdatePlayers() {
 
 void MainWindow::ShowPlayers() {
     if (!board_) return;
-    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
+    for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
         playerTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
         playerTokens_[i]->show();
     }

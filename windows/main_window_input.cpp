@@ -57,7 +57,7 @@ void MainWindow::useJFLCard_Click() {
 void MainWindow::cell_Click(Integer Index) {
     Player* p = currentPlayer();
     if (!p || p->isComputer() || p->isBankrupt()) return;
-    Square* square = board_->getCell(Index);
+    Square* square = board_->getSquare(Index);
     if (!square || !square->asProperty()) return;
     CardMode viewing = CardMode::View;
     if (p->getPosition() == Index) {

@@ -15,7 +15,7 @@ void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
 }
 
 void MainWindow::showOwner(Integer cellId) {
-    Square* square = board_ ? board_->getCell(cellId) : nullptr;
+    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
     const Player* owner = property->getOwner();
@@ -24,12 +24,12 @@ void MainWindow::showOwner(Integer cellId) {
 }
 
 void MainWindow::showHotel(Integer cellId) {
-    auto* street = board_ ? dynamic_cast<Street*>(board_->getCell(cellId)) : nullptr;
+    auto* street = board_ ? dynamic_cast<Street*>(board_->getSquare(cellId)) : nullptr;
     if (street) markers_->showHotels(cellId, street->getHotelCount());
 }
 
 void MainWindow::showMort(Integer cellId) {
-    Square* square = board_ ? board_->getCell(cellId) : nullptr;
+    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
     markers_->showMortgaged(cellId, property->isMortgaged());

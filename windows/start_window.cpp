@@ -120,7 +120,7 @@ void GameStart::Form_Load() {
 }
 
 void GameStart::startNew() {
-    windows_.board().deleteAllPlayer();
+    windows_.board().emptyPlayerSlots();
     Form_Load();
 }
 

@@ -51,7 +51,7 @@ bool MainWindow::owesOnSquare(Player& p) const {
     // The button's own state is asked, whatever the cards have done to the window's.
     if (rollDice_->isEnabledTo(this) || p.isActionDone()) return false;
     const Integer position = p.getPosition();
-    Square* square = board_->getCell(position);
+    Square* square = board_->getSquare(position);
     if (!square) return false;
     if (dynamic_cast<TaxSquare*>(square)) return p.missingTax(position) > 0;
     const Property* property = square->asProperty();

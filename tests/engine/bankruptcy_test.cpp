@@ -52,7 +52,7 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_EQ(bob.getBalance(), 1500);
     EXPECT_TRUE(ann.isBankrupt());
     EXPECT_EQ(ann.getPosition(), 0);
-    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
 }
 
 TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
@@ -80,26 +80,26 @@ TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {
 }
 
 TEST_F(BankruptcyTest, ABankruptPlayerStandsOnGoKeepsHisJailCardAndTheDrawPassesOverIt) {
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
     deck.setDrawIndex(1);
-    deck.getCard().doAction(ann);
+    deck.drawCard().apply(ann);
     game.place(ann, 22);
     ann.declareBankruptcy();
     EXPECT_TRUE(ann.hasJailCard());
     EXPECT_EQ(ann.getPosition(), 0);
-    game.board.getCell(0)->display();
+    game.board.getSquare(0)->display();
     EXPECT_EQ(game.ui.log.back(), "showCell(1110000,0)");
-    for (int draw = 0; draw < 40; ++draw) EXPECT_NE(deck.getCard().getType(), 1);
+    for (int draw = 0; draw < 40; ++draw) EXPECT_NE(deck.drawCard().getType(), 1);
 }
 
 TEST_F(BankruptcyTest, WithThreeLeftTheTurnPassesToTheNextPlayerWhoIsNotBankrupt) {
     game.board.endTurn();
     bob.declareBankruptcy();
-    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &cal);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &cal);
     EXPECT_FALSE(game.board.isGameOver());
 }
 
@@ -112,7 +112,7 @@ TEST(GameEnd, TheLastButOneBankruptcyHidesTheMainWindowShowsTheWinnerAndPlaysNoF
                                   "gameOver.show()"}));
     EXPECT_TRUE(game.board.isGameOver());
     EXPECT_FALSE(game.ui.mainVisible);
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 
     game.ui.clear();
     game.board.endTurn();
@@ -137,7 +137,7 @@ TEST(GameEnd, AComputerWhoGoesBankruptInHisTurnHandsItOnOnce) {
     game.roll(1, 1);
     game.board.endTurn();
     EXPECT_TRUE(cal.isBankrupt());
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_EQ(game.ui.linesStartingWith("UpdateTurnPlaying(0)").size(), 1u);
     EXPECT_EQ(game.ui.linesStartingWith("showBankRupt()").size(), 1u);
     EXPECT_FALSE(game.board.isGameOver());

@@ -65,7 +65,7 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
     for (Integer pos = 0; pos < 40; ++pos) {
         SCOPED_TRACE(pos);
         const SquareRow& row = kSquares[pos];
-        Square* square = game.board.getCell(pos);
+        Square* square = game.board.getSquare(pos);
         ASSERT_NE(square, nullptr);
         EXPECT_EQ(kindOf(square), row.kind);
         EXPECT_EQ(square->getName(), row.name);
@@ -89,28 +89,28 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
 TEST(Board, GetCellOutsideTheBoardGivesNothing) {
     TestGame game;
     for (Integer pos : {Integer{-1}, Integer{40}, Integer{-32768}, Integer{32767}})
-        EXPECT_EQ(game.board.getCell(pos), nullptr) << pos;
+        EXPECT_EQ(game.board.getSquare(pos), nullptr) << pos;
 }
 
 TEST(Board, TaxSquaresCarryTheirFixedAmounts) {
     TestGame game;
-    EXPECT_EQ(game.board.getCell(4)->getRent(), 200);
-    EXPECT_EQ(game.board.getCell(38)->getRent(), 75);
+    EXPECT_EQ(game.board.getSquare(4)->getRent(), 200);
+    EXPECT_EQ(game.board.getSquare(38)->getRent(), 75);
 }
 
 TEST(Board, PlayersAreKeptInTheOrderTheyWereAdded) {
     TestGame game;
     std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
-    EXPECT_EQ(game.board.getNumPlayer(), 6);
+    EXPECT_EQ(game.board.getPlayerCount(), 6);
     for (Integer k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
-    EXPECT_EQ(game.board.getCurrPlayer(), added[0]);
+    EXPECT_EQ(game.board.getCurrentPlayer(), added[0]);
 }
 
 TEST(Board, GetPlayerOutsideTheNineSlotsGivesNothingAndATenthPlayerIsIgnored) {
     TestGame game;
     for (int i = 0; i < 10; ++i) game.addPlayer("P" + std::to_string(i));
-    EXPECT_EQ(game.board.getNumPlayer(), 9);
+    EXPECT_EQ(game.board.getPlayerCount(), 9);
     EXPECT_NE(game.board.getPlayer(8), nullptr);
     EXPECT_EQ(game.board.getPlayer(-1), nullptr);
     EXPECT_EQ(game.board.getPlayer(9), nullptr);
@@ -120,8 +120,8 @@ TEST(Board, DeleteAllPlayerEmptiesTheSlotsButKeepsTheCount) {
     TestGame game;
     game.addPlayer("Ann");
     game.addPlayer("Bob");
-    game.board.deleteAllPlayer();
-    EXPECT_EQ(game.board.getNumPlayer(), 2);
+    game.board.emptyPlayerSlots();
+    EXPECT_EQ(game.board.getPlayerCount(), 2);
     EXPECT_EQ(game.board.getPlayer(0), nullptr);
     EXPECT_EQ(game.board.getPlayer(1), nullptr);
 }
@@ -130,8 +130,8 @@ TEST(Board, DeleteAllPlayerEmptiesTheSlotsButKeepsTheCount) {
 TEST(Board, RedrawAfterDeleteAllPlayerShowsNobody) {
     TestGame game;
     game.addPlayer("Ann");
-    game.board.deleteAllPlayer();
-    game.board.getCell(0)->display();
+    game.board.emptyPlayerSlots();
+    game.board.getSquare(0)->display();
     EXPECT_EQ(game.ui.log, std::vector<std::string>{"showCell(0000000,0)"});
 }
 
@@ -145,20 +145,20 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     game.give(ann, 5);
     game.mortgage(5);
     game.place(ann, 7);
-    game.board.getCell(7)->display();
-    JFLDeck& deck = game.board.getJFLDeck();
+    game.board.getSquare(7)->display();
+    JflDeck& deck = game.board.getJflDeck();
     deck.setDrawIndex(1);
-    deck.getCard();
+    deck.drawCard();
     ann.setHasJailCard(true);
-    ASSERT_FALSE(deck.getInDeck());
+    ASSERT_FALSE(deck.isJailCardInDeck());
 
     game.board.init();
 
-    EXPECT_EQ(game.board.getNumPlayer(), 0);
-    EXPECT_EQ(game.board.getCurrPlayer(), nullptr);
+    EXPECT_EQ(game.board.getPlayerCount(), 0);
+    EXPECT_EQ(game.board.getCurrentPlayer(), nullptr);
     EXPECT_FALSE(game.board.isGameOver());
     for (Integer pos = 0; pos < 40; ++pos) {
-        Square* square = game.board.getCell(pos);
+        Square* square = game.board.getSquare(pos);
         EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
         if (Property* prop = square->asProperty()) {
             EXPECT_EQ(prop->getOwner(), nullptr) << pos;
@@ -168,7 +168,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
             EXPECT_EQ(street->getHotelCount(), 0) << pos;
         }
     }
-    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_EQ(deck.getDrawIndex(), 0);
     std::vector<int> types;
     for (int place = 0; place < 20; ++place) types.push_back(deck.cardAt(place).getType());

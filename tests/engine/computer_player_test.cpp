@@ -25,7 +25,7 @@ TEST_P(ComputerInJailTest, LeavesJailByTheFirstWayHeCanThenRolls) {
     game.setBalance(*ann, c.balance);
     if (c.holdsCard) {
         ann->setHasJailCard(true);
-        board.getJFLDeck().setInDeck(false);
+        board.getJflDeck().setJailCardInDeck(false);
     }
     random.generator.pushRoll(1, 2);
     startWatching();
@@ -33,7 +33,7 @@ TEST_P(ComputerInJailTest, LeavesJailByTheFirstWayHeCanThenRolls) {
     ComputerPlayer(*ann).play(ComputerStep::LeaveJailAndRoll);
 
     EXPECT_EQ(ann->hasJailCard(), c.holdsCard && !c.usesCard);
-    EXPECT_EQ(board.getJFLDeck().getInDeck(), !c.holdsCard || c.usesCard);
+    EXPECT_EQ(board.getJflDeck().isJailCardInDeck(), !c.holdsCard || c.usesCard);
     EXPECT_EQ(ann->getBalance(), c.balanceAfter);
     EXPECT_EQ(ann->isInJail(), c.stillInJail);
     EXPECT_EQ(ann->getPosition(), c.stillInJail ? 10 : 13);
@@ -285,7 +285,7 @@ TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheT
     startWatching();
     board.playTurn();
     EXPECT_TRUE(ann->isBankrupt());
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
     EXPECT_EQ(count("UpdateTurnPlaying(0)"), 1);
     EXPECT_EQ(count("showBankRupt()"), 1);
     EXPECT_FALSE(board.isTurnInProgress());
@@ -295,7 +295,7 @@ TEST_F(ComputerAmongHumansTest, AWholeTurnEndsWithTheTurnPassedToTheNextPlayer) 
     random.generator.pushRoll(1, 2);
     board.playTurn();
     EXPECT_EQ(game.prop(3).getOwner(), ann);
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
     EXPECT_EQ(ui.turnPlaying, 0);
 }
 
@@ -311,7 +311,7 @@ TEST_F(ComputerAmongHumansTest, WithFiftyAndNothingToPledgeItGoesBankruptAndStop
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 0);
     EXPECT_FALSE(ann->isActionDone());
     EXPECT_EQ(game.prop(1).getOwner(), nullptr);
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
 }
 
 TEST_F(ComputerFixture, ASweepOfTwoHotelsEndsTheBuilding) {

@@ -11,7 +11,7 @@ public:
     explicit HumanPlayer(Board& board) : board_(board) {}
 
     void playTurn() {
-        Player& me = *board_.getCurrPlayer();
+        Player& me = *board_.getCurrentPlayer();
         board_.playTurn();
         settleSquare(me);
         if (me.isBankrupt() || board_.isGameOver()) return;
@@ -30,7 +30,7 @@ private:
     void settleSquare(Player& me) {
         if (me.isActionDone()) return;
         const Integer here = me.getPosition();
-        Square* square = board_.getCell(here);
+        Square* square = board_.getSquare(here);
         if (Property* prop = square->asProperty()) {
             if (!prop->getOwner()) {
                 if (me.canBuy(here)) me.buyProperty();
@@ -73,7 +73,7 @@ private:
     // trading card ("Done Deal Buddy !") when he can spare it.
     void tradeForDistricts(Player& me) {
         for (Integer i = 0; i < 40; ++i) {
-            auto* street = dynamic_cast<Street*>(board_.getCell(i));
+            auto* street = dynamic_cast<Street*>(board_.getSquare(i));
             if (!street) continue;
             Player* owner = street->getOwner();
             const Money offer = static_cast<Money>(2 * street->getPrice());
@@ -86,7 +86,7 @@ private:
     // Whether street is the one street of its district that me does not own.
     bool lacksOnly(Player& me, const Street& street) {
         for (Integer i = 0; i < 40; ++i) {
-            auto* other = dynamic_cast<Street*>(board_.getCell(i));
+            auto* other = dynamic_cast<Street*>(board_.getSquare(i));
             if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
                 other->getOwner() != &me)
                 return false;

@@ -11,8 +11,8 @@ class CardTest : public TwoPlayerTest {
 protected:
     void drawOn(Integer jflSquare, int type) {
         game.place(ann, jflSquare);
-        game.board.getJFLDeck().setDrawIndex(static_cast<Integer>(type));
-        game.board.getCell(jflSquare)->land(ann);
+        game.board.getJflDeck().setDrawIndex(static_cast<Integer>(type));
+        game.board.getSquare(jflSquare)->land(ann);
     }
 };
 
@@ -55,10 +55,10 @@ TEST_F(CardTest, GoToJailSendsThePlayerToJailWithoutTheSalary) {
 }
 
 TEST_F(CardTest, TheJailCardIsOutOfTheDeckBeforeThePlayerHoldsIt) {
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
     game.ui.onRecord = [&](const std::string& line) {
         if (line == "showJFLCard(Get Out of Jail Free Card)") {
-            EXPECT_FALSE(deck.getInDeck());
+            EXPECT_FALSE(deck.isJailCardInDeck());
             EXPECT_FALSE(ann.hasJailCard());
         }
     };
@@ -156,7 +156,7 @@ TEST(Cards, AdvanceToGreenNeverPassesGoAndAdvanceToStLaurentDoesFromBeyondIt) {
             TestGame game;
             Player& ann = game.addPlayer("Ann");
             game.place(ann, square);
-            game.board.getJFLDeck().cardAt(type).doAction(ann);
+            game.board.getJflDeck().cardAt(type).apply(ann);
             const bool passesGo = type == 14 && square > 16;
             EXPECT_EQ(ann.getBalance(), passesGo ? 1700 : 1500) << "card " << type << " from " << square;
             EXPECT_EQ(ann.getPosition(), type == 13 ? 37 : 16);

@@ -144,16 +144,16 @@ TEST_F(PlayerTest, PayingFiftyToLeaveJailChecksNoBalance) {
 }
 
 TEST_F(PlayerTest, UsingTheCardToLeaveJailGivesItBackToTheDeck) {
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
     deck.setDrawIndex(1);
-    deck.getCard().doAction(ann);
+    deck.drawCard().apply(ann);
     ASSERT_TRUE(ann.hasJailCard());
-    ASSERT_FALSE(deck.getInDeck());
+    ASSERT_FALSE(deck.isJailCardInDeck());
     ann.goToJail();
     ann.incJailCount();
     ann.useJailCard();
     EXPECT_FALSE(ann.hasJailCard());
-    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getJailCount(), 0);
 }

@@ -304,10 +304,10 @@ TEST_F(RulesTest, GivingUpAStationOrUtilityLeavesTheDistrictTableAlone) {
     game.give(ann, 37);
     game.give(ann, 5);
     const bool before = ann.isOwned(7, 0);
-    ann.forgetOwnership(*game.board.getCell(5)->asProperty());
-    ann.forgetOwnership(*game.board.getCell(12)->asProperty());
+    ann.forgetOwnership(*game.board.getSquare(5)->asProperty());
+    ann.forgetOwnership(*game.board.getSquare(12)->asProperty());
     EXPECT_EQ(ann.isOwned(7, 0), before);
-    ann.forgetOwnership(*game.board.getCell(37)->asProperty());
+    ann.forgetOwnership(*game.board.getSquare(37)->asProperty());
     EXPECT_FALSE(ann.isOwned(7, 0));
     EXPECT_EQ(game.prop(37).getOwner(), &ann);
 }

@@ -41,11 +41,11 @@ TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     Player& ann = game.addPlayer("Ann");
     for (Integer station : {5, 15, 25, 35}) game.give(ann, station);
     for (Integer station : {5, 15, 25, 35}) {
-        EXPECT_EQ(game.board.getCell(station)->getRent(), 30);
+        EXPECT_EQ(game.board.getSquare(station)->getRent(), 30);
         EXPECT_EQ(game.prop(station).getMortgageValue(), 150);
     }
     for (Integer utility : {12, 28}) {
-        EXPECT_EQ(game.board.getCell(utility)->getRent(), 20);
+        EXPECT_EQ(game.board.getSquare(utility)->getRent(), 20);
         EXPECT_EQ(game.prop(utility).getMortgageValue(), 100);
     }
 }
@@ -56,7 +56,7 @@ TEST(Property, AMortgagedPropertyRentsForNothingButKeepsItsOtherAmounts) {
     game.mortgage(5);
     EXPECT_EQ(game.street(37).getRent(), 0);
     EXPECT_EQ(game.prop(37).getBaseRent(), 0);
-    EXPECT_EQ(game.board.getCell(5)->getRent(), 0);
+    EXPECT_EQ(game.board.getSquare(5)->getRent(), 0);
     EXPECT_EQ(game.street(37).getRentWithHotels(2), 480);
     EXPECT_EQ(game.prop(37).getMortgageValue(), 200);
 }
@@ -64,7 +64,7 @@ TEST(Property, AMortgagedPropertyRentsForNothingButKeepsItsOtherAmounts) {
 TEST(Property, AStreetsOwnRentCountsHotelsWhereThePropertyRecordGivesTheBaseRent) {
     TestGame game;
     game.addHotels(27, 2);
-    Square* crescent = game.board.getCell(27);
+    Square* crescent = game.board.getSquare(27);
     EXPECT_EQ(crescent->getRent(), 360);
     EXPECT_EQ(crescent->asProperty()->getBaseRent(), 30);
 }
@@ -89,7 +89,7 @@ TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) 
     const std::pair<Integer, Integer> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
     for (auto [cellId, group] : cases) {
         CardMode mode = CardMode::View;
-        game.board.getCell(cellId)->asProperty()->showCard(ann, mode);
+        game.board.getSquare(cellId)->asProperty()->showCard(ann, mode);
         EXPECT_EQ(game.ui.cardType, group) << cellId;
     }
 }
@@ -98,8 +98,8 @@ TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
     TestGame game;
     Player& ann = game.addPlayer("Ann");
     CardMode mode = CardMode::View;
-    game.board.getCell(39)->asProperty()->showCard(ann, mode);
-    game.board.getCell(5)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(39)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(5)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.log, (std::vector<std::string>{
                                "showInfoCard(39,8,[500 50 250 600 1000 1250 250 300],0,Ann,The Boulevard,)",
                                "showInfoCard(5,9,[300 30 150],0,Ann,Outremont,)"}));
@@ -109,7 +109,7 @@ class LandingTest : public TwoPlayerTest {
 protected:
     void landOn(Integer cellId) {
         game.place(ann, cellId);
-        game.board.getCell(cellId)->land(ann);
+        game.board.getSquare(cellId)->land(ann);
     }
 };
 
@@ -166,7 +166,7 @@ TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossibl
     if (c.hotels) game.addHotels(c.cellId, c.hotels);
     game.setBalance(ann, c.viewerBalance);
     CardMode mode = CardMode::View;
-    game.board.getCell(c.cellId)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(c.cellId)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(game.ui.cardMode, c.mode);
     EXPECT_EQ(game.ui.cardOwner, c.ownerName);
@@ -186,11 +186,11 @@ TEST_F(LandingTest, TheCardOfTheSquareOneStandsOnIsForViewingOnceTheActionIsDone
     game.give(bob, 39);
     game.place(ann, 39);
     CardMode mode = CardMode::PayRent;
-    game.board.getCell(39)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(39)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.cardMode, CardMode::PayRent);
     EXPECT_EQ(game.ui.cardOwner, "");
     ann.setActionDone(true);
-    game.board.getCell(39)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(39)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.cardMode, CardMode::Offer);
     EXPECT_EQ(game.ui.cardOwner, "Bob");
 }

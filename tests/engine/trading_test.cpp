@@ -104,7 +104,7 @@ TEST_P(StaleTradeTest, IsRefusedWithNothingChanged) {
     for (const char* name : {"Ann", "Bob", "Cal"}) game.addPlayer(name);
     Player* buyer = c.arrange(game);
     game.ui.clear();
-    const Property* prop = game.board.getCell(c.cellId)->asProperty();
+    const Property* prop = game.board.getSquare(c.cellId)->asProperty();
     const Player* ownerBefore = prop ? prop->getOwner() : nullptr;
     const Money balanceBefore = buyer->getBalance();
     buyer->doTrade(c.cellId, c.amount);
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](TestGame& g) {
                                      Player* old = &g.player1();
                                      g.board.init();
-                                     old->takeOwnership(*g.board.getCell(39)->asProperty());
+                                     old->takeOwnership(*g.board.getSquare(39)->asProperty());
                                      return &g.addPlayer("Dan");
                                  }},
                       StaleTrade{"TheGameIsOver", 39, 100,

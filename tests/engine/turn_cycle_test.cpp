@@ -11,19 +11,19 @@ TEST(Dice, AFaceIsTheDrawOfOneToTenThousandModuloSixPlusOne) {
     const std::pair<int, int> cases[] = {{1, 2}, {5, 6}, {6, 1}, {9995, 6}, {9996, 1}, {10000, 5}};
     for (auto [draw, face] : cases) {
         game.random.generator.pushDraw10000(draw);
-        game.board.getDice1().roll();
-        EXPECT_EQ(game.board.getDice1().getValue(), face) << draw;
+        game.board.getDie(0).roll();
+        EXPECT_EQ(game.board.getDie(0).getValue(), face) << draw;
     }
 }
 
 TEST(Dice, TheLowestAndHighestNumbersOfTheGeneratorStayWithinTheFaces) {
     TestGame game;
     game.random.generator.push(0.0);
-    game.board.getDice2().roll();
-    EXPECT_EQ(game.board.getDice2().getValue(), 2);
+    game.board.getDie(1).roll();
+    EXPECT_EQ(game.board.getDie(1).getValue(), 2);
     game.random.generator.push(0.9999999999);
-    game.board.getDice2().roll();
-    EXPECT_EQ(game.board.getDice2().getValue(), 5);
+    game.board.getDie(1).roll();
+    EXPECT_EQ(game.board.getDie(1).getValue(), 5);
 }
 
 // Each player draws a place in the new order; a place already taken passes to the next free one.
@@ -42,7 +42,7 @@ TEST(TurnOrder, ShufflePlayersGivesEachPlayerTheTurnHisDrawLandedOnAndRenumbersT
     EXPECT_EQ(cal.getId(), 0);
     EXPECT_EQ(ann.getId(), 1);
     EXPECT_EQ(bob.getId(), 2);
-    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &cal);
 }
 
 TEST(TurnOrder, EveryShuffleKeepsEachPlayerExactlyOnce) {
@@ -93,7 +93,7 @@ TEST_F(TurnTest, ADoubleIsAnnouncedAndThePlayerKeepsTheTurnAfterEndTurn) {
     game.ui.clear();
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(0)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_FALSE(ann.isActionDone());
 }
 
@@ -117,14 +117,14 @@ TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
     const std::size_t ending = game.ui.log.size();
     game.board.endTurn();
     EXPECT_EQ(logSince(ending), (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
     EXPECT_EQ(ann.getDoubleCount(), 0);
     EXPECT_TRUE(ann.isActionDone());
 
     rollDice(1, 2);
     bob.setActionDone(true);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getDoubleCount(), 0);
 }
@@ -159,7 +159,7 @@ TEST_F(TurnTest, ADoubleInJailReleasesMovesAndGivesAnotherTurn) {
     EXPECT_EQ(ann.getPosition(), 16);
     ann.setActionDone(true);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
 TEST_F(TurnTest, EndTurnBeforeDecidingOnAnUnboughtStreetRefusesAndOpensItsCardAgain) {
@@ -170,7 +170,7 @@ TEST_F(TurnTest, EndTurnBeforeDecidingOnAnUnboughtStreetRefusesAndOpensItsCardAg
         game.ui.log,
         (Lines{"showInfo(You must do something before you end your turn)", "showCell(1000000,3)",
                "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Ann,Saint-Jacques,)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
 TEST_F(TurnTest, EndTurnBeforePayingTheTaxRefusesAndOpensTheTaxCardAgain) {
@@ -179,17 +179,17 @@ TEST_F(TurnTest, EndTurnBeforePayingTheTaxRefusesAndOpensTheTaxCardAgain) {
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"showInfo(You must do something before you end your turn)",
                                   "showTaxCard(4,Ann,200,1)", "showCell(1000000,4)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
 TEST_F(TurnTest, EndTurnWithANegativeBalanceRefusesUntilMoneyIsMade) {
     game.setBalance(ann, -10);
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"showInfo(You must make money first)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     game.setBalance(ann, 0);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
 }
 
 TEST(TurnOrder, BankruptPlayersAreSkipped) {
@@ -198,12 +198,12 @@ TEST(TurnOrder, BankruptPlayersAreSkipped) {
     std::vector<Integer> turns;
     auto endTurn = [&] {
         game.board.endTurn();
-        turns.push_back(game.board.getCurrPlayer()->getId());
+        turns.push_back(game.board.getCurrentPlayer()->getId());
     };
     endTurn();
     endTurn();
     game.board.getPlayer(2)->declareBankruptcy();
-    turns.push_back(game.board.getCurrPlayer()->getId());
+    turns.push_back(game.board.getCurrentPlayer()->getId());
     endTurn();
     endTurn();
     endTurn();
@@ -214,7 +214,7 @@ TEST(TurnOrder, BankruptPlayersAreSkipped) {
 TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll) {
     Player& cal = game.addPlayer("Cal", true);
     game.board.endTurn();
-    ASSERT_EQ(game.board.getCurrPlayer(), &bob);
+    ASSERT_EQ(game.board.getCurrentPlayer(), &bob);
     game.ui.clear();
     game.roll(1, 2);
     game.board.endTurn();
@@ -237,7 +237,7 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
                          "showInJail()",
                          "showInJail()"};
     EXPECT_EQ(game.ui.log, expected);
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_EQ(cal.getPosition(), 3);
     EXPECT_EQ(game.ui.turnPlaying, 0);
 }

@@ -35,7 +35,7 @@ TEST_F(GuardTest, TurnActionsPressedDuringAWalkAreIgnored) {
     EXPECT_EQ(ann.getPosition(), 5);
     EXPECT_FALSE(ann.isBankrupt());
     EXPECT_EQ(game.ui.log.back(), "UpdateTurnPlaying(1)");
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_FALSE(game.board.isTurnInProgress());
 }
 
@@ -87,7 +87,7 @@ TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
     duringFirstWait([&] { game.board.endTurn(); });
     game.random.generator.pushDraw10000(1);
     ann.offerTrade(39, 400);
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_EQ(game.prop(39).getOwner(), &ann);
     EXPECT_EQ(game.ui.log.size(), 9u);
 }
@@ -112,7 +112,7 @@ TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
     EXPECT_FALSE(game.board.isTurnInProgress());
     dan->setActionDone(true);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
+    EXPECT_EQ(game.board.getCurrentPlayer()->getName(), "Eve");
 }
 
 // Each endTurn that handed the turn to a computer offers the jail exits after the computer turns, innermost
@@ -131,7 +131,7 @@ TEST(TurnChain, TheLastStepsOfTheEndTurnsThatPassedToComputersComeAfterTheirTurn
     ASSERT_NE(lastTurnLine, log.end());
     EXPECT_EQ(Lines(lastTurnLine, log.end()),
               (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
+    EXPECT_EQ(game.board.getCurrentPlayer()->getName(), "Eve");
     EXPECT_EQ(game.ui.linesStartingWith("Showdice"), (Lines{"Showdice(1,2)", "Showdice(2,3)"}));
     EXPECT_LE(game.board.maxFrameDepth(), 2);
 }

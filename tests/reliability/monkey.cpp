@@ -174,13 +174,13 @@ void Monkey::checkNoDeadEnd() {
     if (!windows_.isMainLoaded() || board.isTurnInProgress()) return;
     MainWindow& main = windows_.main();
     if (!main.isVisible()) {
-        if (board.getNumPlayer() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
+        if (board.getPlayerCount() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
             failure_ = "the game is not over, yet neither the main window nor the start window shows";
         return;
     }
     // A dead end is a state the game cannot leave: it is reported once many checks found no usable control
     // while the turn stayed exactly as it was, so that a moment between two steps of one handler is not one.
-    const Player& p = *board.getCurrPlayer();
+    const Player& p = *board.getCurrentPlayer();
     const QString turn = QStringLiteral("%1 %2 %3 %4 %5 %6")
                              .arg(gamesStarted_)
                              .arg(QString::fromStdString(p.getName()))
@@ -206,7 +206,7 @@ bool Monkey::someoneCanMoveOn(MainWindow& main) {
 }
 
 QString Monkey::describe(MainWindow& main) {
-    const Player& p = *windows_.board().getCurrPlayer();
+    const Player& p = *windows_.board().getCurrentPlayer();
     QStringList seen;
     seen << QStringLiteral("%1 (%2) has the turn: balance %3, square %4, action %5, jail %6; main window %7")
                 .arg(QString::fromStdString(p.getName()), p.isComputer() ? "computer" : "human")

@@ -33,14 +33,14 @@ std::vector<long> numbersOf(const std::string& line) {
 
 BankLedger::BankLedger(Board& board) : board(board) {
     for (Integer cell = 0; cell < 40; ++cell) {
-        Square* square = board.getCell(cell);
+        Square* square = board.getSquare(cell);
         if (Property* prop = square->asProperty()) {
             Tracked tracked{cell, prop, dynamic_cast<Street*>(square), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
         }
     }
-    for (Integer i = 0; i < board.getNumPlayer(); ++i)
+    for (Integer i = 0; i < board.getPlayerCount(); ++i)
         lastBalance.push_back(board.getPlayer(i)->getBalance());
     account = balanceSum();
 }
@@ -74,7 +74,7 @@ void BankLedger::follow(const std::string& line) {
     } else if (startsWith(line, "showJFLCard(")) {
         takeCard(line.substr(12, line.size() - 13));
     } else if (line == "taxCard.computerThink()") {
-        Player& payer = *board.getCurrPlayer();
+        Player& payer = *board.getCurrentPlayer();
         account -= payer.getPosition() == 38 ? 75 : incomeTax(payer);
     } else if (line == "sound1(DICEROLL.wav)" && recent[0] == Line::Debit && recent[1] == Line::NegBalance &&
                recent[2] == Line::Players) {
@@ -96,7 +96,7 @@ void BankLedger::settleMoneyMove() {
         before = now;
     }
     int changed = 0;
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) {
+    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
         const Money balance = board.getPlayer(i)->getBalance();
         const long long delta = balance - lastBalance[i];
         changed += delta != 0;
@@ -144,7 +144,7 @@ long long BankLedger::incomeTax(Player& p) {
 
 long long BankLedger::balanceSum() const {
     long long sum = 0;
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) sum += board.getPlayer(i)->getBalance();
+    for (Integer i = 0; i < board.getPlayerCount(); ++i) sum += board.getPlayer(i)->getBalance();
     return sum;
 }
 

@@ -18,7 +18,7 @@ TestGame::TestGame() {
 Player& TestGame::addPlayer(const std::string& name, bool computer) {
     auto added = std::make_unique<Player>();
     Player& p = *added;
-    p.init(board.getNumPlayer(), name, board, computer, board.getNumPlayer());
+    p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
     board.addPlayer(std::move(added));
     return p;
 }
@@ -41,7 +41,7 @@ void TestGame::setBalance(Player& p, Money balance) {
 }
 
 void TestGame::give(Player& p, Integer cellId) {
-    p.takeOwnership(*board.getCell(cellId)->asProperty());
+    p.takeOwnership(*board.getSquare(cellId)->asProperty());
     ui.clear();
 }
 
@@ -52,6 +52,6 @@ void TestGame::addHotels(Integer cellId, int count) {
     ui.clear();
 }
 
-Street& TestGame::street(Integer cellId) { return dynamic_cast<Street&>(*board.getCell(cellId)); }
+Street& TestGame::street(Integer cellId) { return dynamic_cast<Street&>(*board.getSquare(cellId)); }
 
-Property& TestGame::prop(Integer cellId) { return *board.getCell(cellId)->asProperty(); }
+Property& TestGame::prop(Integer cellId) { return *board.getSquare(cellId)->asProperty(); }

@@ -40,7 +40,7 @@ protected:
     Player& addPlayer(const std::string& name, bool computer) {
         auto created = std::make_unique<Player>();
         Player& p = *created;
-        p.init(board.getNumPlayer(), name, board, computer, board.getNumPlayer());
+        p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
         board.addPlayer(std::move(created));
         return p;
     }
@@ -53,7 +53,7 @@ protected:
     }
 
     void give(Player& p, std::initializer_list<Integer> cells) {
-        for (Integer cell : cells) p.takeOwnership(*board.getCell(cell)->asProperty());
+        for (Integer cell : cells) p.takeOwnership(*board.getSquare(cell)->asProperty());
     }
 
     // Walks forward to cell without the salary.
@@ -61,7 +61,7 @@ protected:
         p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true);
     }
 
-    Square& square(Integer cell) { return *board.getCell(cell); }
+    Square& square(Integer cell) { return *board.getSquare(cell); }
     Street& street(Integer cell) { return dynamic_cast<Street&>(square(cell)); }
 
     // Puts p on cell and lands there.

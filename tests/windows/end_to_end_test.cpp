@@ -39,7 +39,7 @@ public:
     }
     void look() {
         const Player* current =
-            windows_.board().getNumPlayer() > 0 ? windows_.board().getCurrPlayer() : nullptr;
+            windows_.board().getPlayerCount() > 0 ? windows_.board().getCurrentPlayer() : nullptr;
         if (current == last_) return;
         last_ = current;
         if (++turns_ > kTurnCap && !windows_.isQuitting()) windows_.quit();
@@ -85,7 +85,7 @@ protected:
         Board& board = windows.board();
         const Player* winner = nullptr;
         int left = 0;
-        for (Integer id = 0; id < board.getNumPlayer(); ++id) {
+        for (Integer id = 0; id < board.getPlayerCount(); ++id) {
             if (board.getPlayer(id)->isBankrupt()) continue;
             winner = board.getPlayer(id);
             ++left;
@@ -110,11 +110,11 @@ protected:
         EXPECT_FALSE(windows.isGameEndLoaded());
         EXPECT_TRUE(windows.start().isVisible());
         EXPECT_EQ(windows.start().numPlayers(), 0);
-        EXPECT_EQ(windows.board().getNumPlayer(), 0);
+        EXPECT_EQ(windows.board().getPlayerCount(), 0);
         EXPECT_FALSE(windows.board().isGameOver());
         driver.registerComputer(2);
         driver.registerHuman(7, QStringLiteral("Ann"));
-        EXPECT_EQ(windows.board().getNumPlayer(), 2);
+        EXPECT_EQ(windows.board().getPlayerCount(), 2);
     }
 
     TestRandom random;
@@ -172,7 +172,7 @@ protected:
         offeredThisTurn = true;
         Board& board = windows.board();
         for (Integer id = 0; id < 40 && me.getBalance() > 400; ++id) {
-            auto* street = dynamic_cast<Street*>(board.getCell(id));
+            auto* street = dynamic_cast<Street*>(board.getSquare(id));
             if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
             clickSquare(id);
@@ -212,7 +212,7 @@ protected:
             clickCounted(windows.taxWindow(), "payRent", "payTax"))
             return true;
         Board& board = windows.board();
-        Player& me = *board.getCurrPlayer();
+        Player& me = *board.getCurrentPlayer();
         if (me.isComputer()) return false;
         auto* declare = windows.main().findChild<QPushButton*>("declareBank");
         if (declare->isVisible() && raiseMoney(me)) return true;
@@ -235,10 +235,10 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     RunawayGuard guard(windows);
     driver.clickLetsStart();
     int jflDraws = 0;
-    Integer lastDraw = windows.board().getJFLDeck().getDrawIndex();
+    Integer lastDraw = windows.board().getJflDeck().getDrawIndex();
     while (!gameOverShown() && !guard.ranAway()) {
         ASSERT_TRUE(playStep()) << "the human has nothing to click";
-        const Integer draw = windows.board().getJFLDeck().getDrawIndex();
+        const Integer draw = windows.board().getJflDeck().getDrawIndex();
         if (draw != lastDraw) ++jflDraws;
         lastDraw = draw;
     }

@@ -36,7 +36,7 @@ protected:
         board.init();
         for (const auto& [name, token] : namesAndTokens) {
             auto newPlayer = std::make_unique<Player>();
-            newPlayer->init(board.getNumPlayer(), name, board, false, token);
+            newPlayer->init(board.getPlayerCount(), name, board, false, token);
             board.addPlayer(std::move(newPlayer));
         }
         windows.main().init(board);
@@ -153,14 +153,14 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     driver.registerHuman(11, QStringLiteral("Bob"));
     driver.clickLetsStart();
     Board& board = windows.board();
-    Player* loser = board.getCurrPlayer();
+    Player* loser = board.getCurrentPlayer();
     Player* winner = board.getPlayer(static_cast<Integer>(1 - loser->getId()));
-    auto* boulevard = dynamic_cast<Street*>(board.getCell(39));
+    auto* boulevard = dynamic_cast<Street*>(board.getSquare(39));
     boulevard->setOwner(winner);
     boulevard->addHotel();
     boulevard->addHotel();
-    board.getCell(5)->asProperty()->setOwner(winner);
-    board.getCell(5)->asProperty()->mortgage();
+    board.getSquare(5)->asProperty()->setOwner(winner);
+    board.getSquare(5)->asProperty()->mortgage();
     windows.main().About_Click();
     QPointer<QWidget> oldStart = &windows.start(), oldMain = &windows.main(), oldAbout = &windows.about();
     loser->declareBankruptcy();
@@ -187,15 +187,15 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     EXPECT_TRUE(start.findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
     EXPECT_FALSE(start.findChild<QLabel*>(QStringLiteral("Token_11"))->isHidden());
     EXPECT_EQ(&windows.board(), &board);
-    EXPECT_EQ(board.getNumPlayer(), 0);
+    EXPECT_EQ(board.getPlayerCount(), 0);
     EXPECT_FALSE(board.isGameOver());
     for (Integer pos = 0; pos < 40; ++pos) {
-        Property* property = board.getCell(pos)->asProperty();
+        Property* property = board.getSquare(pos)->asProperty();
         if (!property) continue;
         EXPECT_EQ(property->getOwner(), nullptr) << pos;
         EXPECT_FALSE(property->isMortgaged()) << pos;
     }
-    EXPECT_EQ(dynamic_cast<Street*>(board.getCell(39))->getHotelCount(), 0);
+    EXPECT_EQ(dynamic_cast<Street*>(board.getSquare(39))->getHotelCount(), 0);
     EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);
 }
 

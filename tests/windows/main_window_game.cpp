@@ -44,7 +44,7 @@ MainWindowGame::MainWindowGame(const std::vector<Seat>& seats)
     board.init();
     for (const Seat& seat : seats) {
         auto p = std::make_unique<Player>();
-        p->init(board.getNumPlayer(), seat.name, board, seat.computer, static_cast<Integer>(seat.token));
+        p->init(board.getPlayerCount(), seat.name, board, seat.computer, static_cast<Integer>(seat.token));
         board.addPlayer(std::move(p));
     }
     // Slot k draws place k + 1, so the turn order is the order of the seats.

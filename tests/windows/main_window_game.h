@@ -85,8 +85,10 @@ public:
     void startGame();
     Player& at(int id) { return *board.getPlayer(static_cast<Integer>(id)); }
     // The square's property record.
-    Property& property(int cellId) { return *board.getCell(static_cast<Integer>(cellId))->asProperty(); }
-    Street& street(int cellId) { return dynamic_cast<Street&>(*board.getCell(static_cast<Integer>(cellId))); }
+    Property& property(int cellId) { return *board.getSquare(static_cast<Integer>(cellId))->asProperty(); }
+    Street& street(int cellId) {
+        return dynamic_cast<Street&>(*board.getSquare(static_cast<Integer>(cellId)));
+    }
     // Walks the player forward to cellId, without the salary.
     void walkTo(int id, int cellId);
 

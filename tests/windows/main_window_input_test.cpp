@@ -125,7 +125,7 @@ TEST(MainWindowInput, TurnButtonsPressedDuringTheRollOrTheWalkAreRefused) {
     EXPECT_EQ(game.at(0).getBalance(), 1500);
     EXPECT_TRUE(game.at(0).hasJailCard());
     EXPECT_FALSE(game.at(0).isBankrupt());
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(0));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(0));
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(3,1)"});
 }
 
@@ -134,7 +134,7 @@ TEST(MainWindowInput, EndTurnBeforeTheRequiredActionKeepsTheTurnAndNamesTheSameP
     game.startGame();
     annRollsOntoSaintJacques(game);
     game.window.endTurn_Click();
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(0));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(0));
     EXPECT_EQ(game.textOf("Label1"), "Ann, its your turn to play.");
     EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
 }
@@ -145,7 +145,7 @@ TEST(MainWindowInput, EndTurnHandsTheTurnOnAndNamesTheNextPlayer) {
     annRollsOntoSaintJacques(game);
     game.at(0).setActionDone(true);
     game.window.endTurn_Click();
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(1));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(1));
     EXPECT_EQ(game.textOf("Label1"), "Bob, its your turn to play.");
 }
 

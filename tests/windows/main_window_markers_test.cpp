@@ -41,9 +41,9 @@ TEST(MainWindowMarkers, ASquareNobodyStandsOnHidesAllSixSlots) {
 TEST(MainWindowMarkers, AWalkMovesThePlayersChipFromSquareToSquare) {
     MainWindowGame game;
     game.startGame();
-    game.board.getCell(0)->display();
+    game.board.getSquare(0)->display();
     game.walkTo(1, 6);
-    game.board.getCell(6)->display();
+    game.board.getSquare(6)->display();
     EXPECT_TRUE(game.shown(on("IsOn1", 0)) && game.shown(on("IsOn2", 0)));
     EXPECT_FALSE(game.shown(on("IsOn3", 0)));
     EXPECT_TRUE(game.shown(on("IsOn1", 6)));

@@ -190,7 +190,7 @@ TEST(MainWindowTurnPanel, StartGameWithAComputerFirstPlaysItsTurnBeforeReturning
     MainWindowGame game({{"Computer2", 2, true}, {"Ann", 3}});
     game.random.generator.pushRoll(1, 2);
     game.startGame();
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(1));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(1));
     EXPECT_EQ(game.at(0).getPosition(), 3);
     EXPECT_TRUE(game.shown("Dice1_1") && game.shown("Dice2_2"));
     EXPECT_EQ(game.textOf("Label2"), "Ann");

@@ -58,7 +58,7 @@ TEST_F(StartWindowTest, LoadShowsTheDesignStateAndStartsTheMusic) {
     EXPECT_TRUE(addPlayer()->isHidden());
     EXPECT_TRUE(letsStart()->isHidden());
     EXPECT_EQ(start().selToken(), -1);
-    EXPECT_EQ(windows.board().getNumPlayer(), 0);
+    EXPECT_EQ(windows.board().getPlayerCount(), 0);
     EXPECT_EQ(sounds.lines, (std::vector<std::string>{"GameStart.MediaPlayer2(gamestart.wav)"}));
 }
 
@@ -157,14 +157,14 @@ TEST_F(StartWindowTest, RefusedRegistrationsShowTheErrorBox) {
         fresh.start().show();
         if (!c.earlierName.isNull()) freshDriver.registerHuman(0, c.earlierName);
         if (c.earlierComputerBadge >= 0) freshDriver.registerComputer(c.earlierComputerBadge);
-        const Integer before = fresh.board().getNumPlayer();
+        const Integer before = fresh.board().getPlayerCount();
 
         freshDriver.registerHuman(5, c.name);
         ASSERT_EQ(freshBoxes.boxes.size(), 1U);
         EXPECT_EQ(freshBoxes.boxes[0].title, QStringLiteral("Error"));
         EXPECT_EQ(freshBoxes.boxes[0].text, QString::fromLatin1(c.message));
         EXPECT_EQ(freshBoxes.boxes[0].icon, QMessageBox::Warning);
-        EXPECT_EQ(fresh.board().getNumPlayer(), before);
+        EXPECT_EQ(fresh.board().getPlayerCount(), before);
         EXPECT_EQ(fresh.start().numPlayers(), before);
         EXPECT_FALSE(fresh.start().findChild<QLabel*>(QStringLiteral("Token_5"))->isHidden());
         EXPECT_EQ(!fresh.start().findChild<QPushButton*>(QStringLiteral("Command1"))->isHidden(),
@@ -177,7 +177,7 @@ TEST_F(StartWindowTest, NamesThatDifferOnlyInCaseOrAreBlanksAreAccepted) {
     driver.registerHuman(1, QStringLiteral("ann"));
     driver.registerHuman(2, QStringLiteral("   "));
     EXPECT_TRUE(boxes.boxes.empty());
-    ASSERT_EQ(windows.board().getNumPlayer(), 3);
+    ASSERT_EQ(windows.board().getPlayerCount(), 3);
     EXPECT_EQ(windows.board().getPlayer(1)->getName(), "ann");
     EXPECT_EQ(windows.board().getPlayer(2)->getName(), "   ");
 }
@@ -191,7 +191,7 @@ TEST_F(StartWindowTest, AfterARefusedDuplicateTheSameBadgeBringsAddPlayerBack) {
     EXPECT_EQ(token(4)->frameShape(), QFrame::Box);
     nickName()->setText(QStringLiteral("Bob"));
     QTest::mouseClick(addPlayer(), Qt::LeftButton);
-    EXPECT_EQ(windows.board().getNumPlayer(), 2);
+    EXPECT_EQ(windows.board().getPlayerCount(), 2);
 }
 
 TEST_F(StartWindowTest, AComputerIsNamedAfterItsTokenWhateverTheNameBoxHolds) {
@@ -226,7 +226,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
         EXPECT_EQ(registered->getToken(), badges[n]);
         EXPECT_EQ(sounds.count("GameStart.MediaPlayer1(Player" + std::to_string(n + 1) + ".wav)"), 1);
     }
-    EXPECT_EQ(windows.board().getNumPlayer(), 6);
+    EXPECT_EQ(windows.board().getPlayerCount(), 6);
     // The list is full: badges still take the border and the sound, but nobody more can be added.
     driver.clickBadge(1);
     driver.clickBadge(3);
@@ -234,7 +234,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
     EXPECT_EQ(token(1)->frameShape(), QFrame::NoFrame);
     EXPECT_TRUE(addPlayer()->isHidden());
     start().Command1_Click();
-    EXPECT_EQ(windows.board().getNumPlayer(), 6);
+    EXPECT_EQ(windows.board().getPlayerCount(), 6);
 }
 
 TEST_F(StartWindowTest, LetsStartAppearsWithTheSecondAcceptedPlayerOnly) {
@@ -274,7 +274,7 @@ TEST_F(StartWindowTest, AReloadedWindowIsInItsDesignStateOnTheSameBoard) {
     EXPECT_FALSE(windows.isStartLoaded());
     start().show();
     EXPECT_EQ(&windows.board(), board);
-    EXPECT_EQ(board->getNumPlayer(), 0);
+    EXPECT_EQ(board->getPlayerCount(), 0);
     EXPECT_FALSE(start().isComputerChosen());
     EXPECT_TRUE(nickName()->isEnabled());
     EXPECT_FALSE(token(4)->isHidden());
@@ -287,7 +287,7 @@ TEST_F(StartWindowTest, StartNewForgetsThePlayersButLeavesTheControls) {
     driver.registerHuman(0, QStringLiteral("Ann"));
     driver.registerHuman(1, QStringLiteral("Bob"));
     start().startNew();
-    EXPECT_EQ(windows.board().getNumPlayer(), 0);
+    EXPECT_EQ(windows.board().getPlayerCount(), 0);
     EXPECT_EQ(windows.board().getPlayer(0), nullptr);
     EXPECT_EQ(start().numPlayers(), 0);
     EXPECT_EQ(start().selToken(), -1);

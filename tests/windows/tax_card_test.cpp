@@ -63,7 +63,7 @@ TEST_F(TaxCardTest, MissingTaxPutsTheMainWindowInItsOweMoneyArrangement) {
 TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
     land(*ann, kLuxuryTax);
     board.endTurn();
-    ASSERT_EQ(board.getCurrPlayer(), ann);
+    ASSERT_EQ(board.getCurrentPlayer(), ann);
     EXPECT_EQ(message(), "You must do something before you end your turn");
 
     button(card(), "payRent")->click();
@@ -72,7 +72,7 @@ TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
     EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
     board.endTurn();
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
 }
 
 // The money can change while the card stays open (a hotel bought meanwhile).

@@ -1,8 +1,8 @@
-#include "dice.h"
+#include "die.h"
 
 #include "random.h"
 
-void Dice::roll() {
+void Die::roll() {
     const int draw = static_cast<int>(random_->draw() * 10000 + 1);
-    value = static_cast<Integer>(draw % 6 + 1);
+    value_ = static_cast<Integer>(draw % 6 + 1);
 }

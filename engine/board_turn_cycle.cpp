@@ -7,25 +7,25 @@
 #include "random.h"
 
 void Board::shufflePlayers() {
-    const int n = numPlayer;
+    const int n = playerCount_;
     // turnOf[slot] is the place in the new order (1..n) drawn for the player in that slot; 0 while free.
     std::array<int, 9> turnOf{};
     for (int i = 1; i <= n; ++i) {
-        int slot = std::min(static_cast<int>(n * random->draw()), n - 1);
+        int slot = std::min(static_cast<int>(n * random_->draw()), n - 1);
         while (turnOf[slot] != 0) slot = (slot + 1) % n;
         turnOf[slot] = i;
     }
     std::array<Player*, 9> shuffled{};
-    for (int j = 0; j < n; ++j) shuffled[turnOf[j] - 1] = players[j];
+    for (int j = 0; j < n; ++j) shuffled[turnOf[j] - 1] = players_[j];
     for (Integer k = 0; k < n; ++k) {
-        players[k] = shuffled[k];
-        players[k]->setId(k);
+        players_[k] = shuffled[k];
+        players_[k]->setId(k);
     }
 }
 
 void Board::playTurnFrame() {
-    FrameDepth frame(*this);
-    Player* current = getCurrPlayer();
+    TurnGuard::Frame frame(guard_);
+    Player* current = getCurrentPlayer();
     if (!current) return;
     if (current->isComputer()) {
         ComputerPlayer computer(*current);
@@ -36,19 +36,19 @@ void Board::playTurnFrame() {
         return;
     }
     rollDice();
-    getCell(current->getPosition())->land(*current);
-    ui->mainWindow().UpdateTurnPlaying(1);
+    getSquare(current->getPosition())->land(*current);
+    ui_->mainWindow().UpdateTurnPlaying(1);
 }
 
 void Board::rollDice() {
-    Player* current = getCurrPlayer();
+    Player* current = getCurrentPlayer();
     if (!current) return;
-    MainWindowView& main = ui->mainWindow();
-    dice1.roll();
-    dice2.roll();
-    const Integer first = dice1.getValue();
-    const Integer second = dice2.getValue();
-    const std::string name = current->getName();
+    MainWindowView& main = ui_->mainWindow();
+    dice_[0].roll();
+    dice_[1].roll();
+    const Integer first = dice_[0].getValue();
+    const Integer second = dice_[1].getValue();
+    const std::string& name = current->getName();
     if (first == second) {
         current->incDoubleCount();
         main.showInfo(name + ", you have rolled doubles, go again!");
@@ -75,12 +75,12 @@ void Board::rollDice() {
 }
 
 void Board::endTurnFrame() {
-    FrameDepth frame(*this);
+    TurnGuard::Frame frame(guard_);
     if (countPlayersLeft() <= 1) return;
 
-    MainWindowView& main = ui->mainWindow();
-    Player* current = getCurrPlayer();
-    Square* here = getCell(current->getPosition());
+    MainWindowView& main = ui_->mainWindow();
+    Player* current = getCurrentPlayer();
+    Square* here = getSquare(current->getPosition());
     const bool actionRequired = here && (here->asProperty() || here->isTax());
     if (actionRequired && !current->isActionDone()) {
         main.showInfo("You must do something before you end your turn");
@@ -91,10 +91,10 @@ void Board::endTurnFrame() {
         const bool keepsTurn = current->getDoubleCount() != 0 && !current->isBankrupt();
         if (!keepsTurn) {
             do {
-                currPlayer = static_cast<Integer>((currPlayer + 1) % numPlayer);
-            } while (!players[currPlayer] || players[currPlayer]->isBankrupt());
+                current_ = static_cast<Integer>((current_ + 1) % playerCount_);
+            } while (!players_[current_] || players_[current_]->isBankrupt());
         }
-        Player* next = getCurrPlayer();
+        Player* next = getCurrentPlayer();
         next->setActionDone(false);
         if (next->getDoubleCount() >= 1 && next->isInJail()) {
             next->setActionDone(true);
@@ -104,14 +104,22 @@ void Board::endTurnFrame() {
             main.UpdateTurnPlaying(0);
         } else {
             main.UpdateTurnPlaying(2);
-            computerTurnScheduled = true;
+            guard_.scheduleComputerTurn();
         }
     }
     // While a computer turn waits to be played, this last step belongs after it, as if it ran inside.
-    if (computerTurnScheduled)
-        ++deferredJailChecks;
+    if (guard_.isComputerTurnScheduled())
+        guard_.deferJailExits();
     else
         offerJailExits();
+}
+
+void Board::playTurn() {
+    guard_.runTurnAction([this] { playTurnFrame(); });
+}
+
+void Board::endTurn() {
+    guard_.runTurnAction([this] { endTurnFrame(); });
 }
 
 void Board::passTurnAfterBankruptcy() {
@@ -122,6 +130,6 @@ void Board::passTurnAfterBankruptcy() {
 }
 
 void Board::offerJailExits() {
-    const Player* current = getCurrPlayer();
-    if (current && !current->isComputer()) ui->mainWindow().showInJail();
+    const Player* current = getCurrentPlayer();
+    if (current && !current->isComputer()) ui_->mainWindow().showInJail();
 }

@@ -37,7 +37,7 @@ void Board::playTurnFrame() {
     }
     rollDice();
     getSquare(current->getPosition())->land(*current);
-    ui_->mainWindow().UpdateTurnPlaying(1);
+    ui_->mainWindow().showTurnButtons(TurnButtons::EndTurn);
 }
 
 void Board::rollDice() {
@@ -51,25 +51,25 @@ void Board::rollDice() {
     const std::string& name = current->getName();
     if (first == second) {
         current->incDoubleCount();
-        main.showInfo(name + ", you have rolled doubles, go again!");
+        main.showMessage(name + ", you have rolled doubles, go again!");
     } else {
         current->resetDoubleCount();
     }
     if (current->getDoubleCount() == 3) {
-        main.showInfo(name + ", you have rolled three doubles, go to jail!");
-        main.MediaPlayer2().play("newpolice.wav");
+        main.showMessage(name + ", you have rolled three doubles, go to jail!");
+        main.sirenChannel().play("newpolice.wav");
         current->goToJail();
     } else if (current->isInJail()) {
         if (current->getDoubleCount() == 0) {
             current->incJailCount();
-            main.showInfo(name + ", no doubles, stay in jail!");
-            main.UpdateTurnPlaying(1);
+            main.showMessage(name + ", no doubles, stay in jail!");
+            main.showTurnButtons(TurnButtons::EndTurn);
         } else {
-            main.showInfo("Good Job" + name + ", you can now get out of jail!");
+            main.showMessage("Good Job" + name + ", you can now get out of jail!");
             current->getOutOfJail();
         }
     }
-    main.Showdice(first, second);
+    main.showDice(first, second);
     checkHalt();
     if (!current->isInJail()) current->move(static_cast<Integer>(first + second), false);
 }
@@ -83,10 +83,10 @@ void Board::endTurnFrame() {
     Square* here = getSquare(current->getPosition());
     const bool actionRequired = here && (here->asProperty() || here->isTax());
     if (actionRequired && !current->isActionDone()) {
-        main.showInfo("You must do something before you end your turn");
+        main.showMessage("You must do something before you end your turn");
         here->land(*current);
     } else if (!current->isBankrupt() && current->getBalance() < 0) {
-        main.showInfo("You must make money first");
+        main.showMessage("You must make money first");
     } else {
         const bool keepsTurn = current->getDoubleCount() != 0 && !current->isBankrupt();
         if (!keepsTurn) {
@@ -101,9 +101,9 @@ void Board::endTurnFrame() {
             next->resetDoubleCount();
             endTurnFrame();
         } else if (!next->isComputer()) {
-            main.UpdateTurnPlaying(0);
+            main.showTurnButtons(TurnButtons::Roll);
         } else {
-            main.UpdateTurnPlaying(2);
+            main.showTurnButtons(TurnButtons::None);
             guard_.scheduleComputerTurn();
         }
     }

@@ -39,7 +39,7 @@ void ComputerPlayer::play(ComputerStep step) {
 }
 
 void ComputerPlayer::playEffect(const char* fileName) {
-    player_.getBoard().getUi().mainWindow().MediaPlayer1().play(fileName);
+    player_.getBoard().getUi().mainWindow().effectsChannel().play(fileName);
 }
 
 // The card if he holds it, else the fee if he has it, else only the roll.
@@ -176,11 +176,11 @@ void ComputerPlayer::offerTrades() {
 
         CardMode mode = CardMode::View;
         street->showCard(player_, mode);
-        ui.propertyCard().trade_Click();
+        ui.propertyCard().clickTrade();
         ui.tradingCard().setAmountText(std::to_string(offer));
         ui.tradingCard().computerThink();
         board.checkHalt();
-        ui.tradingCard().wantIt_Click();
+        ui.tradingCard().clickWantIt();
         board.checkHalt();  // a computer owner paused before answering
         if (ownerIsComputer) {
             ui.tradingCard().computerThink();

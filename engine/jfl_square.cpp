@@ -9,7 +9,7 @@ void JflSquare::land(Player& p) {
     Board& board = getBoard();
     JflCard& card = board.getJflDeck().drawCard();
     JflCardView& window = board.getUi().jflCard();
-    window.showJFLCard(card.getDescription());
+    window.showJflCard(card.getDescription());
     window.computerThink();
     board.checkHalt();
     card.apply(p);

@@ -30,36 +30,36 @@ bool Player::belongsToCurrentGame() const { return board_ && gameGeneration_ == 
 
 void Player::debit(Money amount) {
     MainWindowView& main = board_->getUi().mainWindow();
-    main.MediaPlayer1().play("pay.wav");
+    main.effectsChannel().play("pay.wav");
     balance_ = saturateMoney(static_cast<long long>(balance_) - amount);
     main.showNegBalance(balance_ < 0);
-    main.UpdatePlayers();
+    main.updatePlayers();
 }
 
 void Player::credit(Money amount) {
     MainWindowView& main = board_->getUi().mainWindow();
-    main.MediaPlayer1().play("buy.wav");
+    main.effectsChannel().play("buy.wav");
     balance_ = saturateMoney(static_cast<long long>(balance_) + amount);
     main.showNegBalance(balance_ < 0);
-    main.UpdatePlayers();
+    main.updatePlayers();
 }
 
 void Player::move(Integer steps, bool penalty) {
     MainWindowView& main = board_->getUi().mainWindow();
-    main.UpdateTurnPlaying(2);
+    main.showTurnButtons(TurnButtons::None);
     Integer from = position_;
     position_ = static_cast<Integer>(position_ + std::clamp<Integer>(steps, 0, kSquares));
     board_->getSquare(from)->display();
     if (position_ >= kSquares) {
-        main.MoveToken(id_, from, kSquares - 1);
+        main.moveToken(id_, from, kSquares - 1);
         board_->checkHalt();
         position_ = static_cast<Integer>(position_ - kSquares);
         from = 0;
         if (!penalty) credit(kSalary);
     }
-    main.MoveToken(id_, from, position_);
+    main.moveToken(id_, from, position_);
     board_->checkHalt();
-    if (computer_) main.UpdateTurnPlaying(2);
+    if (computer_) main.showTurnButtons(TurnButtons::None);
 }
 
 void Player::goToJail() {
@@ -70,8 +70,8 @@ void Player::goToJail() {
         move(static_cast<Integer>(kJailSquare - position_), true);
     }
     MainWindowView& main = board_->getUi().mainWindow();
-    main.showInfo("Go to jail!");
-    main.MediaPlayer1().play("jailthere.wav");
+    main.showMessage("Go to jail!");
+    main.effectsChannel().play("jailthere.wav");
     inJail_ = true;
 }
 

@@ -169,7 +169,7 @@ void Player::mortgageProperty(Integer cellId) {
     Property* property = propertyAt(*board_, cellId);
     property->mortgage();
     credit(property->getMortgageValue());
-    board_->getUi().mainWindow().showMort(cellId);
+    board_->getUi().mainWindow().showMortgage(cellId);
 }
 
 void Player::unmortgageProperty(Integer cellId) {
@@ -177,5 +177,5 @@ void Player::unmortgageProperty(Integer cellId) {
     Property* property = propertyAt(*board_, cellId);
     property->unmortgage();
     debit(roundMoney(property->getMortgageValue() * 1.1));
-    board_->getUi().mainWindow().showMort(cellId);
+    board_->getUi().mainWindow().showMortgage(cellId);
 }

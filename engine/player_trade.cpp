@@ -33,7 +33,7 @@ void Player::offerTrade(Integer cellId, Money amount) {
         const Property& property = *board_->getSquare(cellId)->asProperty();
         Player& owner = *property.getOwner();
         GameUi& ui = board_->getUi();
-        ui.tradingCard().seeTrade(cellId, owner, amount);
+        ui.tradingCard().showOffer(cellId, owner, amount);
         if (!owner.isComputer()) return;
         ui.tradingCard().computerThink();
         // Returns instead of throwing: the offer may come from a window's handler inside another wait,
@@ -75,7 +75,7 @@ void Player::goBankrupt() {
         }
         forgetOwnership(*property);
         property->unmortgage();
-        main.showMort(id);
+        main.showMortgage(id);
         property->setOwner(nullptr);
         if (Street* street = property->asStreet()) {
             while (street->getHotelCount() >= 1) street->removeHotel();
@@ -83,7 +83,7 @@ void Player::goBankrupt() {
         }
         main.showOwner(id);
     }
-    main.showBankRupt();
+    main.showBankrupt();
     bankrupt_ = true;
     const Integer stoodOn = position_;
     position_ = 0;

@@ -5,7 +5,7 @@
 #include "player.h"
 
 void PoliceSquare::land(Player& p) {
-    getBoard().getUi().mainWindow().MediaPlayer1().play("newpolice.wav");
+    getBoard().getUi().mainWindow().effectsChannel().play("newpolice.wav");
     p.goToJail();
     display();
 }

@@ -39,8 +39,9 @@ void Property::showCard(Player& p, CardMode& mode) {
             ownerName = &owner_->getName();
         }
     }
-    getBoard().getUi().propertyCard().showInfoCard(getId(), groupCode(), cardValues(),
-                                                   static_cast<Integer>(mode), p, getName(), *ownerName);
+    const CardValues card = cardValues();
+    getBoard().getUi().propertyCard().showPropertyCard(
+        getId(), group(), std::span(card.values.data(), card.count), mode, p, getName(), *ownerName);
 }
 
 void Property::reset() {
@@ -49,6 +50,8 @@ void Property::reset() {
     mortgaged_ = false;
 }
 
-Integer Property::groupCode() const { return kind() == SquareKind::Metro ? 9 : 10; }
+PropertyGroup Property::group() const {
+    return kind() == SquareKind::Metro ? PropertyGroup::Metro : PropertyGroup::Utility;
+}
 
-std::vector<Money> Property::cardValues() const { return {price_, getBaseRent(), getMortgageValue()}; }
+Property::CardValues Property::cardValues() const { return {{price_, getBaseRent(), getMortgageValue()}, 3}; }

@@ -2,7 +2,8 @@
 // the mortgage, applies the landing rule and opens the property card.
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include "game_ui.h"
 #include "square.h"
@@ -33,10 +34,14 @@ public:
     void reset() override;
 
 protected:
-    // The card's group code: 1..8 a street's district, 9 a station, 10 a utility.
-    virtual Integer groupCode() const;
-    // The card's dollar values.
-    virtual std::vector<Money> cardValues() const;
+    // The card's dollar values: a street's eight, a station's or a utility's three.
+    struct CardValues {
+        std::array<Money, 8> values{};
+        std::size_t count = 0;
+    };
+
+    virtual PropertyGroup group() const;
+    virtual CardValues cardValues() const;
     // Whether another player's card may offer to buy it (a street with hotels may not).
     virtual bool canBeOffered() const { return true; }
 

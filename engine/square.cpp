@@ -29,7 +29,7 @@ void Square::display() {
         const Player* p = board_->getPlayer(i);
         playersOn_[i] = p && p->getPosition() == id_;
     }
-    board_->getUi().mainWindow().showCell(playersOn_, id_);
+    board_->getUi().mainWindow().showOccupants(playersOn_, id_);
 }
 
 void Square::land(Player&) { display(); }

@@ -32,9 +32,11 @@ void Street::reset() {
     hotelCount_ = 0;
 }
 
-Integer Street::groupCode() const { return roundMoney(getDistrictId() / 10.0); }
+// The district is the tens digit of the district id, which rounds to it since every place is 1..3.
+PropertyGroup Street::group() const { return static_cast<PropertyGroup>(roundMoney(getDistrictId() / 10.0)); }
 
-std::vector<Money> Street::cardValues() const {
-    return {getPrice(),           getBaseRent(),        getRentWithHotels(1), getRentWithHotels(2),
-            getRentWithHotels(3), getRentWithHotels(4), getMortgageValue(),   getHotelCost()};
+Street::CardValues Street::cardValues() const {
+    return {{getPrice(), getBaseRent(), getRentWithHotels(1), getRentWithHotels(2), getRentWithHotels(3),
+             getRentWithHotels(4), getMortgageValue(), getHotelCost()},
+            8};
 }

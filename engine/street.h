@@ -22,8 +22,8 @@ public:
     void reset() override;
 
 protected:
-    Integer groupCode() const override;
-    std::vector<Money> cardValues() const override;
+    PropertyGroup group() const override;
+    CardValues cardValues() const override;
     bool canBeOffered() const override { return hotelCount_ == 0; }
 
 private:

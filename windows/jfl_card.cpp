@@ -16,7 +16,7 @@ JFLCardWindow::JFLCardWindow(GameWindows& windows) : windows_(windows) {
     Ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { Ok_Click(); });
 }
 
-void JFLCardWindow::showJFLCard(const std::string& sDesc) {
+void JFLCardWindow::showJflCard(const std::string& sDesc) {
     Label2_->setText(QString::fromStdString(sDesc));
     showMainMessage(windows_, sDesc);
     show();

@@ -58,19 +58,19 @@ void MainWindow::startGame() {
     board_->shufflePlayers();
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i)
         tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
-    UpdatePlayers();
+    updatePlayers();
     ShowPlayers();
     Player* first = currentPlayer();
     if (!first) return;
     if (first->isComputer()) {
-        UpdateTurnPlaying(2);
+        showTurnButtons(TurnButtons::None);
         board_->playTurn();
     } else {
-        UpdateTurnPlaying(0);
+        showTurnButtons(TurnButtons::Roll);
     }
 }
 
-void MainWindow::UpdatePlayers() {
+void MainWindow::updatePlayers() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
         const Player& p = *board_->getPlayer(static_cast<Integer>(i));
@@ -90,20 +90,20 @@ void MainWindow::ShowPlayers() {
     }
 }
 
-void MainWindow::showInfo(const std::string& msg) { message_->setText(text(msg)); }
+void MainWindow::showMessage(const std::string& msg) { message_->setText(text(msg)); }
 
 void MainWindow::showInJail() {
     pay50Rent_->hide();
     useJFLCard_->hide();
     const Player* p = currentPlayer();
     if (!p || !p->isInJail()) return;
-    showInfo(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
+    showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
     pay50Rent_->setEnabled(p->getBalance() >= 50);
     pay50Rent_->show();
     if (p->hasJailCard()) useJFLCard_->show();
 }
 
-void MainWindow::showBankRupt() {
+void MainWindow::showBankrupt() {
     const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playerTokens_[p->getId()]->hide();

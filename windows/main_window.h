@@ -31,21 +31,21 @@ public:
     // Gives each player's board token its picture and shows it where it stands.
     void ShowPlayers();
 
-    void UpdatePlayers() override;
-    void UpdateTurnPlaying(Integer opt) override;
-    void MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) override;
-    void Showdice(Integer Dice1Num, Integer Dice2Num) override;
-    void showInfo(const std::string& msg) override;
+    void updatePlayers() override;
+    void showTurnButtons(TurnButtons buttons) override;
+    void moveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) override;
+    void showDice(Integer Dice1Num, Integer Dice2Num) override;
+    void showMessage(const std::string& msg) override;
     void showInJail() override;
     void showNegBalance(bool neg) override;
-    void showBankRupt() override;
-    void showCell(const std::array<bool, 7>& id, Integer cellNum) override;
+    void showBankrupt() override;
+    void showOccupants(const std::array<bool, 7>& id, Integer cellNum) override;
     void showOwner(Integer cellId) override;
     void showHotel(Integer cellId) override;
-    void showMort(Integer cellId) override;
+    void showMortgage(Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    SoundPlayer& MediaPlayer1() override { return *mediaPlayer1_; }
-    SoundPlayer& MediaPlayer2() override { return *mediaPlayer2_; }
+    SoundPlayer& effectsChannel() override { return *mediaPlayer1_; }
+    SoundPlayer& sirenChannel() override { return *mediaPlayer2_; }
 
     // The cards disable the window and give it back with setWindowEnabled(true), never with plain
     // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that

@@ -7,7 +7,7 @@
 #include "street.h"
 #include "token_pictures.h"
 
-void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
+void MainWindow::showOccupants(const std::array<bool, 7>& id, Integer cellNum) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
         if (id[i]) chips.push_back(chipPixmap(tokenTags_[i]));
@@ -28,7 +28,7 @@ void MainWindow::showHotel(Integer cellId) {
     if (street) markers_->showHotels(cellId, street->getHotelCount());
 }
 
-void MainWindow::showMort(Integer cellId) {
+void MainWindow::showMortgage(Integer cellId) {
     Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;

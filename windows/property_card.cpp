@@ -63,18 +63,18 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
         addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { Unmortgage_Click(); });
     Ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { Ok_Click(0); });
     Ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { Ok_Click(1); });
-    trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { trade_Click(); });
+    trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { clickTrade(); });
     // The two half-height hotel buttons take a smaller face so that their captions fit.
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
-void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo,
-                                  Integer iOpt, Player& currPlayer1, const std::string& sStreetName,
-                                  const std::string& sOwner) {
+void CellInfoWindow::showPropertyCard(Integer iCellId, PropertyGroup group, std::span<const Money> cellInfo,
+                                      CardMode mode, Player& currPlayer1, const std::string& sStreetName,
+                                      const std::string& sOwner) {
     const bool wasShowing = isVisible();
     for (QLabel* face : Image1_) face->hide();
 
-    opt = iOpt;
+    opt = static_cast<Integer>(mode);
     cardPlayer = &currPlayer1;
     cellId = iCellId;
     streetName = sStreetName;
@@ -107,7 +107,7 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
         break;
     default: break;
     }
-    showFaceAndValues(iType, cellInfo);
+    showFaceAndValues(static_cast<Integer>(group), cellInfo);
 
     // Shown again while open, the card holds the main window back until it is closed. A human's card that
     // no button of its own can close would leave him no way back, so the main window stays usable then.
@@ -119,7 +119,7 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     raise();
 }
 
-void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo) {
+void CellInfoWindow::showFaceAndValues(Integer iType, std::span<const Money> cellInfo) {
     auto setValues = [&](std::initializer_list<int> labelNumbers) {
         std::size_t index = 0;
         for (int number : labelNumbers) {
@@ -207,7 +207,7 @@ bool CellInfoWindow::computerThink() {
     return true;
 }
 
-void CellInfoWindow::trade_Click() {
+void CellInfoWindow::clickTrade() {
     putAway();
     if (cardPlayer) windows_.trading().proposeTrade(cellId, *cardPlayer, streetName, ownerName);
 }
@@ -247,7 +247,7 @@ void CellInfoWindow::buyHotel_Click() {
     if (!cardPlayer) return;
     cardPlayer->buildHotel(cellId);
     putAway();
-    windows_.main().MediaPlayer1().play("building.wav");
+    windows_.main().effectsChannel().play("building.wav");
 }
 
 void CellInfoWindow::sellHotel_Click() {
@@ -260,7 +260,7 @@ void CellInfoWindow::Mortgage_Click(int) {
     if (!cardPlayer) return;
     cardPlayer->mortgageProperty(cellId);
     putAway();
-    windows_.main().MediaPlayer1().play("mortaged.wav");
+    windows_.main().effectsChannel().play("mortaged.wav");
 }
 
 void CellInfoWindow::Unmortgage_Click() {

@@ -16,12 +16,11 @@ class CellInfoWindow final : public QWidget, public PropertyCardView {
 public:
     explicit CellInfoWindow(GameWindows& windows);
 
-    // iOpt: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      Player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> cellInfo, CardMode mode,
+                          Player& currPlayer1, const std::string& sStreetName,
+                          const std::string& sOwner) override;
     bool computerThink() override;
-    void trade_Click() override;
+    void clickTrade() override;
 
     void buy_Click();
     void forget_Click();
@@ -37,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo);
+    void showFaceAndValues(Integer iType, std::span<const Money> cellInfo);
     void showRentButton();
     void refuseRent(Money missing);
     void showStreetOwnerLayout();
@@ -58,6 +57,7 @@ private:
     Integer cellId = 0;
     std::string streetName;
     std::string ownerName;
+    // The card mode: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
     Integer opt = 0;
 
     std::array<QLabel*, 12> Image1_{};

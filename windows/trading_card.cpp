@@ -54,7 +54,7 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
 
     doneDeal_ = addButton(*this, "doneDeal", "Done Deal Buddy !", QRect(16, 176, 169, 17),
                           [this] { doneDeal_Click(); });
-    wantIt_ = addButton(*this, "wantIt", "I Want It !", QRect(16, 240, 169, 17), [this] { wantIt_Click(); });
+    wantIt_ = addButton(*this, "wantIt", "I Want It !", QRect(16, 240, 169, 17), [this] { clickWantIt(); });
     wantMore_ =
         addButton(*this, "wantMore", "I Want More !", QRect(16, 240, 169, 17), [this] { wantMore_Click(); });
     forgetIt_ =
@@ -90,7 +90,7 @@ void TradingCardWindow::proposeTrade(Integer iId, Player& newBuyer, const std::s
     raise();
 }
 
-void TradingCardWindow::seeTrade(Integer iId, Player& owner, Integer iAmount) {
+void TradingCardWindow::showOffer(Integer iId, Player& owner, Integer iAmount) {
     cellId = iId;
     offer = iAmount;
     seller = &owner;
@@ -122,7 +122,7 @@ void TradingCardWindow::setAmountText(const std::string& text) {
     amount_->setText(kAmountPattern.match(digits).hasMatch() ? digits : QString());
 }
 
-void TradingCardWindow::wantIt_Click() {
+void TradingCardWindow::clickWantIt() {
     if (!buyer) return;
     if (const std::optional<Money> a = readAmount()) buyer->offerTrade(cellId, *a);
 }

@@ -21,11 +21,11 @@ public:
     // The offer step, for the buyer.
     void proposeTrade(Integer iId, Player& buyer, const std::string& sStreetName, const std::string& sOwner);
     // The answer step, for the owner.
-    void seeTrade(Integer iId, Player& owner, Integer iAmount) override;
+    void showOffer(Integer iId, Player& owner, Integer iAmount) override;
     void computerThink() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
-    void wantIt_Click() override;
+    void clickWantIt() override;
 
     void doneDeal_Click();
     void forgetIt_Click();

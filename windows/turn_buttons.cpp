@@ -8,16 +8,16 @@
 #include "property.h"
 #include "tax_square.h"
 
-void MainWindow::UpdateTurnPlaying(Integer opt) {
+void MainWindow::showTurnButtons(TurnButtons buttons) {
     const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playToken_->setPixmap(rows_[p->getId()].token->pixmap());
     currentName_->setText(QString::fromStdString(p->getName()));
     for (const PlayerRow& row : rows_) row.turnBar->hide();
     rows_[p->getId()].turnBar->show();
-    if (opt == 0 || opt == 1 || opt == 2) {
-        rollDice_->setEnabled(opt == 0);
-        endTurn_->setEnabled(opt == 1);
+    if (buttons == TurnButtons::Roll || buttons == TurnButtons::EndTurn || buttons == TurnButtons::None) {
+        rollDice_->setEnabled(buttons == TurnButtons::Roll);
+        endTurn_->setEnabled(buttons == TurnButtons::EndTurn);
     }
     if (owesMoney())
         showOweMoneyArrangement(*p);

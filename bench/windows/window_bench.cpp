@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
             registerAndStart(windows, false, 2);
             const int squares = count;
             measure("walk", (2 * squares + 2) * 0.08,
-                    [&] { windows.main().MoveToken(0, 0, Integer(squares)); });
+                    [&] { windows.main().moveToken(0, 0, Integer(squares)); });
         }
         windows.quit();
     });

@@ -11,7 +11,7 @@
 void CountingSound::play(const std::string&) { ++ui_.calls; }
 void CountingSound::setVolume(int) { ++ui_.calls; }
 
-void CountingTradingCard::seeTrade(Integer, Player&, Integer) { ++ui_.calls; }
+void CountingTradingCard::showOffer(Integer, Player&, Money) { ++ui_.calls; }
 void CountingTradingCard::computerThink() { ++ui_.calls; }
 
 void CountingTradingCard::setAmountText(const std::string& text) {
@@ -19,7 +19,7 @@ void CountingTradingCard::setAmountText(const std::string& text) {
     ui_.amountText = text;
 }
 
-void CountingTradingCard::wantIt_Click() {
+void CountingTradingCard::clickWantIt() {
     ++ui_.calls;
     int amount = -1;
     const std::string& t = ui_.amountText;
@@ -28,15 +28,15 @@ void CountingTradingCard::wantIt_Click() {
     if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
 }
 
-void CountingUi::Showdice(Integer, Integer) {
+void CountingUi::showDice(Integer, Integer) {
     ++calls;
     ++turns;
 }
 
-void CountingUi::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer,
-                              Player& currPlayer1, const std::string&, const std::string&) {
+void CountingUi::showPropertyCard(Integer cellId, PropertyGroup, std::span<const Money>, CardMode,
+                                  Player& player, const std::string&, const std::string&) {
     ++calls;
-    cardPlayer = &currPlayer1;
+    cardPlayer = &player;
     cardCellId = cellId;
 }
 
@@ -45,7 +45,7 @@ bool CountingUi::computerThink() {
     return true;
 }
 
-void CountingUi::trade_Click() {
+void CountingUi::clickTrade() {
     ++calls;
     tradeBuyer = cardPlayer;
     tradeCellId = cardCellId;
@@ -58,7 +58,7 @@ CountedGame playCountedGame(int players, std::uint64_t seed, int turnCap) {
     RandomSource random{clock, generator};
     Board board{ui, random};
     seatComputers(board, players);
-    ui.UpdateTurnPlaying(2);
+    ui.showTurnButtons(TurnButtons::None);
     board.playTurn();
     return {board.isGameOver(), ui.turns, ui.calls};
 }

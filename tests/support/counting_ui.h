@@ -23,10 +23,10 @@ private:
 class CountingTradingCard final : public TradingCardView {
 public:
     explicit CountingTradingCard(CountingUi& ui) : ui_(ui) {}
-    void seeTrade(Integer iId, Player& owner, Integer iAmount) override;
+    void showOffer(Integer cellId, Player& owner, Money amount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
-    void wantIt_Click() override;
+    void clickWantIt() override;
 
 private:
     CountingUi& ui_;
@@ -50,29 +50,28 @@ public:
     GameOverView& gameOver() override { return *this; }
     bool isQuitting() const override { return turns > turnCap_; }
 
-    void UpdatePlayers() override { ++calls; }
-    void UpdateTurnPlaying(Integer) override { ++calls; }
-    void MoveToken(Integer, Integer, Integer) override { ++calls; }
-    void Showdice(Integer, Integer) override;
-    void showInfo(const std::string&) override { ++calls; }
+    void updatePlayers() override { ++calls; }
+    void showTurnButtons(TurnButtons) override { ++calls; }
+    void moveToken(Integer, Integer, Integer) override { ++calls; }
+    void showDice(Integer, Integer) override;
+    void showMessage(const std::string&) override { ++calls; }
     void showInJail() override { ++calls; }
     void showNegBalance(bool) override { ++calls; }
-    void showBankRupt() override { ++calls; }
-    void showCell(const std::array<bool, 7>&, Integer) override { ++calls; }
+    void showBankrupt() override { ++calls; }
+    void showOccupants(const std::array<bool, 7>&, Integer) override { ++calls; }
     void showOwner(Integer) override { ++calls; }
     void showHotel(Integer) override { ++calls; }
-    void showMort(Integer) override { ++calls; }
+    void showMortgage(Integer) override { ++calls; }
     void setWindowVisible(bool) override { ++calls; }
-    SoundPlayer& MediaPlayer1() override { return sound_; }
-    SoundPlayer& MediaPlayer2() override { return sound_; }
+    SoundPlayer& effectsChannel() override { return sound_; }
+    SoundPlayer& sirenChannel() override { return sound_; }
 
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      Player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values, CardMode mode,
+                          Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
-    void trade_Click() override;
+    void clickTrade() override;
 
-    void showJFLCard(const std::string&) override { ++calls; }
+    void showJflCard(const std::string&) override { ++calls; }
     void showTaxCard(Integer, Player&, Money, Integer) override { ++calls; }
     void showWindow() override { ++calls; }
 

@@ -32,7 +32,7 @@ public:
             if (!setup.keepLog && ui.log.size() > kLogLinesKept) ui.log.clear();
         };
 
-        ui.mainWindow().UpdateTurnPlaying(2);
+        ui.mainWindow().showTurnButtons(TurnButtons::None);
         board.playTurn();
 
         report.finished = board.isGameOver();

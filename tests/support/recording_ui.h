@@ -26,21 +26,21 @@ private:
 class RecordingMainWindow final : public MainWindowView {
 public:
     explicit RecordingMainWindow(RecordingUi& ui) : ui_(ui) {}
-    void UpdatePlayers() override;
-    void UpdateTurnPlaying(Integer opt) override;
-    void MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) override;
-    void Showdice(Integer Dice1Num, Integer Dice2Num) override;
-    void showInfo(const std::string& msg) override;
+    void updatePlayers() override;
+    void showTurnButtons(TurnButtons buttons) override;
+    void moveToken(Integer playerId, Integer from, Integer to) override;
+    void showDice(Integer first, Integer second) override;
+    void showMessage(const std::string& text) override;
     void showInJail() override;
-    void showNegBalance(bool neg) override;
-    void showBankRupt() override;
-    void showCell(const std::array<bool, 7>& id, Integer cellNum) override;
+    void showNegBalance(bool negative) override;
+    void showBankrupt() override;
+    void showOccupants(const std::array<bool, 7>& standing, Integer cellId) override;
     void showOwner(Integer cellId) override;
     void showHotel(Integer cellId) override;
-    void showMort(Integer cellId) override;
+    void showMortgage(Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    SoundPlayer& MediaPlayer1() override;
-    SoundPlayer& MediaPlayer2() override;
+    SoundPlayer& effectsChannel() override;
+    SoundPlayer& sirenChannel() override;
 
 private:
     RecordingUi& ui_;
@@ -49,11 +49,10 @@ private:
 class RecordingPropertyCard final : public PropertyCardView {
 public:
     explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      Player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values, CardMode mode,
+                          Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
-    void trade_Click() override;
+    void clickTrade() override;
 
 private:
     RecordingUi& ui_;
@@ -62,10 +61,10 @@ private:
 class RecordingTradingCard final : public TradingCardView {
 public:
     explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
-    void seeTrade(Integer iId, Player& owner, Integer iAmount) override;
+    void showOffer(Integer cellId, Player& owner, Money amount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
-    void wantIt_Click() override;
+    void clickWantIt() override;
 
 private:
     RecordingUi& ui_;
@@ -74,7 +73,7 @@ private:
 class RecordingJflCard final : public JflCardView {
 public:
     explicit RecordingJflCard(RecordingUi& ui) : ui_(ui) {}
-    void showJFLCard(const std::string& sDesc) override;
+    void showJflCard(const std::string& text) override;
     bool computerThink() override;
 
 private:
@@ -84,7 +83,7 @@ private:
 class RecordingTaxCard final : public TaxCardView {
 public:
     explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
-    void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) override;
+    void showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) override;
     bool computerThink() override;
 
 private:

@@ -93,7 +93,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     control<QLineEdit>(trading, "amount")->setText("260");
     shoot(trading, "trade offer");
     trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
-    trading.wantIt_Click();
+    trading.clickWantIt();
     shoot(trading, "trade answer");
 
     Player& longName = addPlayer("Maximilienne-Wolfgang", false);
@@ -104,7 +104,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     shoot(trading, "trade offer, long names");
 
     JFLCardWindow& jfl = windows.jflWindow();
-    jfl.showJFLCard("Advance to Saint-Paul. If you pass GO, collect $200");
+    jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
     taxCellWindow& tax = windows.taxWindow();

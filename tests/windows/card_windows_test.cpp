@@ -137,7 +137,7 @@ TEST_F(CardTextTest, LongNamesStayInsideTheirLabels) {
     EXPECT_EQ(owner->text(), "Maximilienne-Wolfgang");
     EXPECT_LE(owner->fontMetrics().horizontalAdvance(owner->text()), owner->width());
 
-    windows.cellInfo().trade_Click();
+    windows.cellInfo().clickTrade();
     QLabel* tradedOwner = control<QLabel>(windows.trading(), "Label2");
     EXPECT_TRUE(tradedOwner->text().startsWith("Maximilienne"));
     EXPECT_LE(tradedOwner->fontMetrics().horizontalAdvance(tradedOwner->text()), tradedOwner->width());

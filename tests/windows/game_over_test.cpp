@@ -40,7 +40,7 @@ protected:
             board.addPlayer(std::move(newPlayer));
         }
         windows.main().init(board);
-        windows.main().UpdatePlayers();
+        windows.main().updatePlayers();
         windows.main().show();
     }
     void setBalanceText(int row, const QString& text) {

@@ -12,15 +12,16 @@ void LoggedChannel::play(const std::string& fileName) {
     if (onPlay_) onPlay_();
 }
 
-void CardLog::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer iOpt, Player&,
-                           const std::string&, const std::string&) {
-    log.push_back("showInfoCard(" + std::to_string(cellId) + "," + std::to_string(iOpt) + ")");
+void CardLog::showPropertyCard(Integer cellId, PropertyGroup, std::span<const Money>, CardMode mode, Player&,
+                               const std::string&, const std::string&) {
+    log.push_back("showInfoCard(" + std::to_string(cellId) + "," +
+                  std::to_string(static_cast<Integer>(mode)) + ")");
 }
 
-void CardLog::showJFLCard(const std::string& sDesc) { log.push_back("showJFLCard(" + sDesc + ")"); }
+void CardLog::showJflCard(const std::string& text) { log.push_back("showJFLCard(" + text + ")"); }
 
-void CardLog::showTaxCard(Integer iId, Player&, Money amount, Integer) {
-    log.push_back("showTaxCard(" + std::to_string(iId) + "," + std::to_string(amount) + ")");
+void CardLog::showTaxCard(Integer cellId, Player&, Money amount, Integer) {
+    log.push_back("showTaxCard(" + std::to_string(cellId) + "," + std::to_string(amount) + ")");
 }
 
 void CardLog::showWindow() { log.push_back("gameOver"); }

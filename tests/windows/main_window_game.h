@@ -32,23 +32,22 @@ private:
 // The cards as the engine sees them: each opening is logged, e.g. "showInfoCard(12,1)" (square, mode).
 class CardLog final : public PropertyCardView, public JflCardView, public TaxCardView, public GameOverView {
 public:
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      Player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values, CardMode mode,
+                          Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override { return true; }
-    void trade_Click() override {}
-    void showJFLCard(const std::string& sDesc) override;
-    void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) override;
+    void clickTrade() override {}
+    void showJflCard(const std::string& text) override;
+    void showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) override;
     void showWindow() override;
     std::vector<std::string> log;
 };
 
 class IdleTradingCard final : public TradingCardView {
 public:
-    void seeTrade(Integer, Player&, Integer) override {}
+    void showOffer(Integer, Player&, Money) override {}
     void computerThink() override {}
     void setAmountText(const std::string&) override {}
-    void wantIt_Click() override {}
+    void clickWantIt() override {}
 };
 
 // The engine's view: the real main window of windows, the logged cards.

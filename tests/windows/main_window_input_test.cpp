@@ -21,7 +21,7 @@ Player& annInJailWithTheCardAboutToRollThree(MainWindowGame& game) {
     Player& ann = game.at(0);
     ann.goToJail();
     ann.setHasJailCard(true);
-    game.window.UpdateTurnPlaying(0);
+    game.window.showTurnButtons(TurnButtons::Roll);
     game.window.showInJail();
     game.random.generator.pushRoll(1, 2);
     return ann;
@@ -80,8 +80,8 @@ TEST(MainWindowInput, AJailedPlayerClickingAPropertySeesItsCardAndThenTheJailMes
     MainWindowGame game;
     game.startGame();
     game.at(0).goToJail();
-    game.window.UpdateTurnPlaying(1);
-    game.window.showInfo("Ann, no doubles, stay in jail!");
+    game.window.showTurnButtons(TurnButtons::EndTurn);
+    game.window.showMessage("Ann, no doubles, stay in jail!");
     game.window.cell_Click(11);
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(11,0)"});
     EXPECT_EQ(game.textOf("Label1"), "Ann, you are in jail. Please roll a double or pay 50 to get out!");

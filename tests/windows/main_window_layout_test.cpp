@@ -230,7 +230,7 @@ TEST(MainWindowLayout, MenusOfferSoundVoiceExitAndAbout) {
 TEST(MainWindowLayout, NamesAndMessagesShowAsPlainText) {
     MainWindowGame game({{"<b>x</b>", 0}, {"Bob", 1}});
     game.startGame();
-    game.window.showInfo("<i>hello</i>");
+    game.window.showMessage("<i>hello</i>");
     for (const char* label : {"PlayerName_0", "Label2", "Label1", "Balance_0"})
         EXPECT_EQ(game.find<QLabel>(QLatin1String(label))->textFormat(), Qt::PlainText) << label;
     EXPECT_EQ(game.textOf("PlayerName_0"), "<b>x</b>");

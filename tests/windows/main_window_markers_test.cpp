@@ -21,7 +21,7 @@ MainWindowGame sixPlayers() {
 TEST(MainWindowMarkers, PlayersOnASquareFillItsFirstSlotsInTheOrderOfTheirIds) {
     MainWindowGame game = sixPlayers();
     game.startGame();
-    game.window.showCell({true, false, true, false, false, true, false}, 12);
+    game.window.showOccupants({true, false, true, false, false, true, false}, 12);
     EXPECT_EQ(game.pictureOf(on("IsOn1", 12)).cacheKey(), chipPixmap(0).cacheKey());
     EXPECT_EQ(game.pictureOf(on("IsOn2", 12)).cacheKey(), chipPixmap(4).cacheKey());
     EXPECT_EQ(game.pictureOf(on("IsOn3", 12)).cacheKey(), chipPixmap(10).cacheKey());
@@ -31,9 +31,9 @@ TEST(MainWindowMarkers, PlayersOnASquareFillItsFirstSlotsInTheOrderOfTheirIds) {
 TEST(MainWindowMarkers, ASquareNobodyStandsOnHidesAllSixSlots) {
     MainWindowGame game = sixPlayers();
     game.startGame();
-    game.window.showCell({true, true, true, true, true, true, true}, 20);
+    game.window.showOccupants({true, true, true, true, true, true, true}, 20);
     for (const char* slot : kSlots) EXPECT_TRUE(game.shown(on(slot, 20))) << slot;
-    game.window.showCell({}, 20);
+    game.window.showOccupants({}, 20);
     for (const char* slot : kSlots) EXPECT_FALSE(game.shown(on(slot, 20))) << slot;
 }
 
@@ -53,7 +53,7 @@ TEST(MainWindowMarkers, AWalkMovesThePlayersChipFromSquareToSquare) {
 TEST(MainWindowMarkers, PoliceHasNoSlotsAndShowCellThereChangesNothing) {
     MainWindowGame game;
     game.startGame();
-    game.window.showCell({true, true, true, true, true, true, true}, 30);
+    game.window.showOccupants({true, true, true, true, true, true, true}, 30);
     for (int n = 0; n < 40; ++n) {
         if (n != 30) {
             EXPECT_FALSE(game.shown(on("IsOn1", n))) << n;
@@ -111,14 +111,14 @@ TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortg
     MainWindowGame game;
     game.startGame();
     game.property(21).mortgage();
-    game.window.showMort(21);
-    game.window.showMort(21);
+    game.window.showMortgage(21);
+    game.window.showMortgage(21);
     EXPECT_TRUE(game.shown(on("IsMortaged", 21)));
     EXPECT_EQ(game.soundsNamed("mortaged.wav"),
               std::vector<std::string>(2, "MainWindow.MediaPlayer1:mortaged.wav"));
     game.property(21).unmortgage();
-    game.window.showMort(21);
-    game.window.showMort(21);
+    game.window.showMortgage(21);
+    game.window.showMortgage(21);
     EXPECT_FALSE(game.shown(on("IsMortaged", 21)));
     EXPECT_EQ(game.soundsNamed("mortaged.wav").size(), 2u);
 }
@@ -128,9 +128,9 @@ TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     game.startGame();
     for (Integer cellId : {0, 4, 10, 30, 38, -1, 40}) {
         game.window.showOwner(cellId);
-        game.window.showMort(cellId);
+        game.window.showMortgage(cellId);
         game.window.showHotel(cellId);
-        game.window.showCell({true}, cellId);
+        game.window.showOccupants({true}, cellId);
     }
     EXPECT_TRUE(game.soundsNamed("mortaged.wav").empty());
 }

@@ -39,7 +39,7 @@ void leaveAnnWith(Player& ann, Money balance) { ann.debit(static_cast<Money>(ann
 // Ann rolls onto square cellId: the panel switches to "End Turn" as the turn cycle does.
 void rollOnto(MainWindowGame& game, int cellId) {
     game.walkTo(0, cellId);
-    game.window.UpdateTurnPlaying(1);
+    game.window.showTurnButtons(TurnButtons::EndTurn);
 }
 
 const std::vector<OweCase> kOweCases{
@@ -88,7 +88,7 @@ const std::vector<OweCase> kOweCases{
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 30);
-         game.window.UpdateTurnPlaying(0);
+         game.window.showTurnButtons(TurnButtons::Roll);
          game.window.showNegBalance(false);
      },
      kRollOnly},
@@ -104,13 +104,13 @@ const std::vector<OweCase> kOweCases{
     {"turn begins with a balance below zero", false,
      [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -5);
-         game.window.UpdateTurnPlaying(0);
+         game.window.showTurnButtons(TurnButtons::Roll);
      },
      kBankruptcyOnly},
     {"turn begins below zero, then money brings the balance to zero", false,
      [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -5);
-         game.window.UpdateTurnPlaying(0);
+         game.window.showTurnButtons(TurnButtons::Roll);
          ann.credit(5);
      },
      kRollOnly},
@@ -119,12 +119,12 @@ const std::vector<OweCase> kOweCases{
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 10);
-         game.window.UpdateTurnPlaying(1);
+         game.window.showTurnButtons(TurnButtons::EndTurn);
      },
      kBankruptcyOnly},
     {"a computer below zero: none of the three usable", true,
      [](MainWindowGame& game, Player& ann) {
-         game.window.UpdateTurnPlaying(2);
+         game.window.showTurnButtons(TurnButtons::None);
          leaveAnnWith(ann, -1);
      },
      "roll hidden end disabled bank disabled"},
@@ -136,7 +136,7 @@ TEST(MainWindowTurnPanel, TheOweMoneyTestSetsTheTurnButtons) {
         SCOPED_TRACE(owe.name);
         MainWindowGame game({{"Ann", 3, owe.annIsComputer}, {"Bob", 7}});
         game.window.init(game.board);
-        game.window.UpdateTurnPlaying(owe.annIsComputer ? 2 : 0);
+        game.window.showTurnButtons(owe.annIsComputer ? TurnButtons::None : TurnButtons::Roll);
         owe.play(game, game.at(0));
         EXPECT_EQ(turnButtons(game), owe.expected);
     }
@@ -156,8 +156,8 @@ TEST(MainWindowTurnPanel, UpdateTurnPlayingShowsWhoseTurnItIs) {
 TEST(MainWindowTurnPanel, UpdateTurnPlayingLeavesTheButtonsAloneForAnUnknownOption) {
     MainWindowGame game;
     game.startGame();
-    game.window.UpdateTurnPlaying(1);
-    game.window.UpdateTurnPlaying(7);
+    game.window.showTurnButtons(TurnButtons::EndTurn);
+    game.window.showTurnButtons(static_cast<TurnButtons>(7));
     EXPECT_EQ(turnButtons(game), kEndOnly);
 }
 
@@ -239,7 +239,7 @@ TEST(MainWindowTurnPanel, ShowInJailOutsideJailHidesTheJailButtonsAndKeepsTheMes
     game.at(0).setHasJailCard(true);
     game.window.showInJail();
     game.at(0).getOutOfJail();
-    game.window.showInfo("kept");
+    game.window.showMessage("kept");
     game.window.showInJail();
     EXPECT_FALSE(game.shown("pay50Rent"));
     EXPECT_FALSE(game.shown("useJFLCard"));

@@ -32,7 +32,7 @@ TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWh
     Player& p = c.computer ? *cy : *ann;
     if (c.ownsBoulevard) give(p, {kBoulevard});
     setBalance(p, c.balance);
-    windows.main().showInfo("before");
+    windows.main().showMessage("before");
     land(p, c.cell);
 
     EXPECT_TRUE(card().isVisible());

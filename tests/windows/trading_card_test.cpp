@@ -30,7 +30,7 @@ protected:
     void offer(const QString& typed) {
         propose(*ann);
         amount()->setText(typed);
-        card().wantIt_Click();
+        card().clickWantIt();
     }
 };
 
@@ -69,7 +69,7 @@ class TradingCardAnswerTest : public TradingCardTest, public ::testing::WithPara
 
 TEST_P(TradingCardAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
     propose(GetParam().buyerComputer ? *cy : *ann);
-    card().seeTrade(kBoulevard, GetParam().ownerComputer ? *cy : *bob, 260);
+    card().showOffer(kBoulevard, GetParam().ownerComputer ? *cy : *bob, 260);
 
     EXPECT_EQ(buttons(false), QStringList({"doneDeal", "wantMore", "forgetIt"}));
     EXPECT_EQ(buttons(true), GetParam().usable);
@@ -244,7 +244,7 @@ TEST_F(TradingCardTest, NeitherStepClearsTheAmountBox) {
     amount()->setText("77");
     propose(*ann);
     EXPECT_EQ(amount()->text(), "77");
-    card().seeTrade(kBoulevard, *bob, 77);
+    card().showOffer(kBoulevard, *bob, 77);
     EXPECT_EQ(amount()->text(), "77");
 }
 
@@ -268,7 +268,7 @@ TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
     give(*cy, {5});
     card().proposeTrade(5, *ann, "Outremont", "Cy");
     amount()->setText("151");
-    card().wantIt_Click();
+    card().clickWantIt();
     EXPECT_FALSE(card().isVisible());
     EXPECT_EQ(square(5).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1349);

@@ -9,6 +9,8 @@
 #include "street.h"
 #include "tax_square.h"
 
+namespace engine {
+
 namespace {
 
 std::unique_ptr<Square> makeSquare(Board& board, Integer id) {
@@ -84,3 +86,5 @@ void Board::finishGame() {
     ui_->mainWindow().setWindowVisible(false);
     ui_->gameOver().showWindow();
 }
+
+}  // namespace engine

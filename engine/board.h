@@ -12,6 +12,8 @@
 #include "square.h"
 #include "turn_guard.h"
 
+namespace engine {
+
 class GameUi;
 class Property;
 class RandomSource;
@@ -98,3 +100,5 @@ private:
     JflDeck deck_;
     std::array<Die, 2> dice_;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "types.h"
 
+namespace engine {
+
 enum class SquareKind { Go, Street, Jfl, IncomeTax, Metro, Jail, Utility, OlympicPark, Police, LuxuryTax };
 
 struct SquareData {
@@ -71,3 +73,5 @@ constexpr bool isPropertyKind(SquareKind kind) {
 constexpr bool isTaxKind(SquareKind kind) {
     return kind == SquareKind::IncomeTax || kind == SquareKind::LuxuryTax;
 }
+
+}  // namespace engine

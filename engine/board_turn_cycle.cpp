@@ -6,6 +6,8 @@
 #include "property.h"
 #include "random.h"
 
+namespace engine {
+
 void Board::shufflePlayers() {
     const int n = playerCount_;
     // turnOf[slot] is the place in the new order (1..n) drawn for the player in that slot; 0 while free.
@@ -133,3 +135,5 @@ void Board::offerJailExits() {
     const Player* current = getCurrentPlayer();
     if (current && !current->isComputer()) ui_->mainWindow().showInJail();
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "random.h"
 #include "street.h"
 
+namespace engine {
+
 namespace {
 
 // Districts 1 and 8 have two streets, the others three.
@@ -188,3 +190,5 @@ void ComputerPlayer::offerTrades() {
         }
     }
 }
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "types.h"
 
+namespace engine {
+
 class Player;
 
 // The steps of a computer player's turn, played in this order.
@@ -41,3 +43,5 @@ private:
 
     Player& player_;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 
 #include "types.h"
 
+namespace engine {
+
 class RandomSource;
 
 class Die {
@@ -17,3 +19,5 @@ private:
     Integer value_ = 0;
     RandomSource* random_;
 };
+
+}  // namespace engine

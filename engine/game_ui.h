@@ -8,6 +8,8 @@
 
 #include "types.h"
 
+namespace engine {
+
 class Player;
 
 // The turn buttons that can be used: only "Roll Dice", only "End Turn", or neither.
@@ -138,3 +140,5 @@ public:
     // True once the program is ending: waits return early and the engine abandons the turn in progress.
     virtual bool isQuitting() const = 0;
 };
+
+}  // namespace engine

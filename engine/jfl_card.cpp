@@ -4,6 +4,8 @@
 #include "player.h"
 #include "square.h"
 
+namespace engine {
+
 namespace {
 
 constexpr Integer kSquares = 40;
@@ -53,3 +55,5 @@ void JflCard::apply(Player& player) {
     const bool moved = type_ >= 13 && type_ <= 18;
     if (moved) deck_->getBoard().getSquare(player.getPosition())->land(player);
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "types.h"
 
+namespace engine {
+
 class JflDeck;
 class Player;
 
@@ -22,3 +24,5 @@ private:
     std::string description_;
     JflDeck* deck_ = nullptr;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "board.h"
 #include "random.h"
 
+namespace engine {
+
 namespace {
 
 constexpr int kCards = 20;
@@ -83,3 +85,5 @@ void JflDeck::returnJailCard() {
     cards_[place] = std::move(card);
     setJailCardInDeck(true);
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "jfl_card.h"
 #include "types.h"
 
+namespace engine {
+
 class Board;
 
 class JflDeck {
@@ -36,3 +38,5 @@ private:
     bool jailCardInDeck_ = true;
     Integer drawIndex_ = 0;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "jfl_card.h"
 #include "jfl_deck.h"
 
+namespace engine {
+
 void JflSquare::land(Player& p) {
     Board& board = getBoard();
     JflCard& card = board.getJflDeck().drawCard();
@@ -15,3 +17,5 @@ void JflSquare::land(Player& p) {
     card.apply(p);
     display();
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "board.h"
 #include "game_ui.h"
 
+namespace engine {
+
 namespace {
 constexpr Integer kSquares = 40;
 constexpr Integer kJailSquare = 10;
@@ -97,3 +99,5 @@ void Player::useJailCard() {
     board_->getJflDeck().returnJailCard();
     getOutOfJail();
 }
+
+}  // namespace engine

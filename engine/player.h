@@ -7,6 +7,8 @@
 
 #include "types.h"
 
+namespace engine {
+
 class Board;
 class Property;
 class Square;
@@ -121,3 +123,5 @@ private:
     bool actionDone_ = false;
     unsigned gameGeneration_ = 0;
 };
+
+}  // namespace engine

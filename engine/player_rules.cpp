@@ -6,6 +6,8 @@
 #include "player.h"
 #include "street.h"
 
+namespace engine {
+
 namespace {
 
 // The district table's row and column of a street: district - 1, place - 1.
@@ -179,3 +181,5 @@ void Player::unmortgageProperty(Integer cellId) {
     debit(roundMoney(property->getMortgageValue() * 1.1));
     board_->getUi().mainWindow().showMortgage(cellId);
 }
+
+}  // namespace engine

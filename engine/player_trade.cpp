@@ -5,6 +5,8 @@
 #include "random.h"
 #include "street.h"
 
+namespace engine {
+
 namespace {
 
 // The owner of the property on cellId, or nullptr.
@@ -90,3 +92,5 @@ void Player::goBankrupt() {
     board_->getSquare(stoodOn)->display();
     board_->passTurnAfterBankruptcy();
 }
+
+}  // namespace engine

@@ -3,8 +3,12 @@
 
 #include "square.h"
 
+namespace engine {
+
 class PoliceSquare final : public Square {
 public:
     using Square::Square;
     void land(Player& p) override;
 };
+
+}  // namespace engine

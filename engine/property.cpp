@@ -4,6 +4,8 @@
 #include "game_ui.h"
 #include "player.h"
 
+namespace engine {
+
 Property::Property(Board& board, Integer id) : Square(board, id), price_(kBoardSquares[id].price) {}
 
 Money Property::getBaseRent() const { return mortgaged_ ? 0 : roundMoney(price_ * 0.1); }
@@ -55,3 +57,5 @@ PropertyGroup Property::group() const {
 }
 
 Property::CardValues Property::cardValues() const { return {{price_, getBaseRent(), getMortgageValue()}, 3}; }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include "game_ui.h"
 #include "square.h"
 
+namespace engine {
+
 class Property : public Square {
 public:
     // Unowned and unmortgaged, at the price the board table gives.
@@ -50,3 +52,5 @@ private:
     Player* owner_ = nullptr;
     bool mortgaged_ = false;
 };
+
+}  // namespace engine

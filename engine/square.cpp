@@ -7,6 +7,8 @@
 #include "player.h"
 #include "street.h"
 
+namespace engine {
+
 Square::Square(Board& board, Integer id)
     : board_(&board), id_(id), kind_(kBoardSquares[id].kind), name_(kBoardSquares[id].name) {}
 
@@ -33,3 +35,5 @@ void Square::display() {
 }
 
 void Square::land(Player&) { display(); }
+
+}  // namespace engine

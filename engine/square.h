@@ -8,6 +8,8 @@
 #include "board_table.h"
 #include "types.h"
 
+namespace engine {
+
 class Board;
 class Player;
 class Property;
@@ -51,3 +53,5 @@ private:
     std::string name_;
     std::array<bool, 7> playersOn_{};
 };
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "street.h"
 
+namespace engine {
+
 Money Street::getRent() const { return hotelCount_ != 0 ? getRentWithHotels(hotelCount_) : getBaseRent(); }
 
 Money Street::getRentWithHotels(Integer hotels) const {
@@ -40,3 +42,5 @@ Street::CardValues Street::cardValues() const {
              getRentWithHotels(4), getMortgageValue(), getHotelCost()},
             8};
 }
+
+}  // namespace engine

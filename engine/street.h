@@ -3,6 +3,8 @@
 
 #include "property.h"
 
+namespace engine {
+
 class Street final : public Property {
 public:
     using Property::Property;
@@ -29,3 +31,5 @@ protected:
 private:
     Integer hotelCount_ = 0;
 };
+
+}  // namespace engine

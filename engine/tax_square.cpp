@@ -3,6 +3,8 @@
 #include "board.h"
 #include "game_ui.h"
 
+namespace engine {
+
 namespace {
 // The tax card's paying mode.
 constexpr Integer kPayingMode = 1;
@@ -12,3 +14,5 @@ void TaxSquare::land(Player& p) {
     getBoard().getUi().taxCard().showTaxCard(getId(), p, getRent(), kPayingMode);
     display();
 }
+
+}  // namespace engine

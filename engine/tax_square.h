@@ -3,6 +3,8 @@
 
 #include "square.h"
 
+namespace engine {
+
 class TaxSquare final : public Square {
 public:
     using Square::Square;
@@ -11,3 +13,5 @@ public:
     // The fixed amount, 200 or 75; the income tax charged may be less.
     Money getRent() const override { return kBoardSquares[getId()].price; }
 };
+
+}  // namespace engine

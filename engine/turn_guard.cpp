@@ -2,6 +2,8 @@
 
 #include "game_ui.h"
 
+namespace engine {
+
 TurnGuard::TurnGuard(const GameUi& ui, std::function<void()> playComputerTurn,
                      std::function<void()> offerJailExits)
     : ui_(&ui), playComputerTurn_(std::move(playComputerTurn)), offerJailExits_(std::move(offerJailExits)) {}
@@ -63,3 +65,5 @@ void TurnGuard::runScheduledTurns() {
 TurnGuard::Frame::Frame(TurnGuard& guard) : guard_(guard) {
     if (++guard_.depth_ > guard_.maxDepth_) guard_.maxDepth_ = guard_.depth_;
 }
+
+}  // namespace engine

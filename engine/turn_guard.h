@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace engine {
+
 class GameUi;
 
 class TurnGuard {
@@ -80,3 +82,5 @@ private:
     int depth_ = 0;
     int maxDepth_ = 0;
 };
+
+}  // namespace engine

@@ -15,6 +15,17 @@
 #include "tax_card.h"
 #include "trading_card.h"
 
+using engine::Board;
+using engine::GameOverView;
+using engine::JflCardView;
+using engine::MainWindowView;
+using engine::PropertyCardView;
+using engine::RandomSource;
+using engine::SoundPlayer;
+using engine::systemRandom;
+using engine::TaxCardView;
+using engine::TradingCardView;
+
 namespace {
 // Creates the window behind pointer if it is not loaded, and returns it.
 template <class Window>

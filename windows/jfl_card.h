@@ -9,7 +9,7 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class JFLCardWindow final : public QWidget, public JflCardView {
+class JFLCardWindow final : public QWidget, public engine::JflCardView {
     Q_OBJECT
 public:
     explicit JFLCardWindow(GameWindows& windows);

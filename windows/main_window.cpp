@@ -11,6 +11,11 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace

@@ -9,6 +9,11 @@
 #include "player.h"
 #include "property.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::Player;
+using engine::Square;
+
 namespace {
 constexpr int kNormalVolume = -600;
 constexpr int kQuietVolume = -3000;

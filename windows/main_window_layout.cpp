@@ -9,6 +9,8 @@
 #include "pictures.h"
 #include "wrapping_button.h"
 
+using engine::Integer;
+
 namespace {
 QString indexed(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);

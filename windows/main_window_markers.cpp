@@ -7,6 +7,12 @@
 #include "street.h"
 #include "token_pictures.h"
 
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::Street;
+
 void MainWindow::showOccupants(const std::array<bool, 7>& id, Integer cellNum) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)

@@ -9,6 +9,12 @@
 #include "player.h"
 #include "trading_card.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+
 namespace {
 constexpr int kFaceCount = 12;
 constexpr int kStationFace = 11;

@@ -11,13 +11,14 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class CellInfoWindow final : public QWidget, public PropertyCardView {
+class CellInfoWindow final : public QWidget, public engine::PropertyCardView {
     Q_OBJECT
 public:
     explicit CellInfoWindow(GameWindows& windows);
 
-    void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> cellInfo, CardMode mode,
-                          Player& currPlayer1, const std::string& sStreetName,
+    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+                          std::span<const engine::Money> cellInfo, engine::CardMode mode,
+                          engine::Player& currPlayer1, const std::string& sStreetName,
                           const std::string& sOwner) override;
     bool computerThink() override;
     void clickTrade() override;
@@ -36,9 +37,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFaceAndValues(Integer iType, std::span<const Money> cellInfo);
+    void showFaceAndValues(engine::Integer iType, std::span<const engine::Money> cellInfo);
     void showRentButton();
-    void refuseRent(Money missing);
+    void refuseRent(engine::Money missing);
     void showStreetOwnerLayout();
     void showPlainOwnerLayout();
     // The layout's mortgage button, or "Unmortgage", for a human owner whose rule allows it.
@@ -53,12 +54,12 @@ private:
     void putAway();
 
     GameWindows& windows_;
-    Player* cardPlayer = nullptr;
-    Integer cellId = 0;
+    engine::Player* cardPlayer = nullptr;
+    engine::Integer cellId = 0;
     std::string streetName;
     std::string ownerName;
     // The card mode: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
-    Integer opt = 0;
+    engine::Integer opt = 0;
 
     std::array<QLabel*, 12> Image1_{};
     std::array<QLabel*, 10> labels_{};

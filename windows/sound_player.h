@@ -17,7 +17,7 @@ QString soundResource(const std::string& fileName);
 // Linear gain of a volume in hundredths of a decibel: 10^(v/2000), at most 1.
 double gainForVolume(int hundredthsOfDb);
 
-class QtSoundPlayer final : public QObject, public SoundPlayer {
+class QtSoundPlayer final : public QObject, public engine::SoundPlayer {
     Q_OBJECT
 public:
     explicit QtSoundPlayer(QObject* parent = nullptr);

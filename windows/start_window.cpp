@@ -16,6 +16,10 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Integer;
+using engine::Player;
+using engine::SoundPlayer;
+
 namespace {
 // Where the badges stand: two rows of seven, with the design's few stray pixels.
 QPoint badgePlace(int t) {

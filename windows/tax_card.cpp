@@ -8,6 +8,10 @@
 #include "pause_timer.h"
 #include "player.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 namespace {
 constexpr Integer kIncomeTaxSquare = 4;
 constexpr Integer kLuxuryTaxSquare = 38;

@@ -10,12 +10,13 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class taxCellWindow final : public QWidget, public TaxCardView {
+class taxCellWindow final : public QWidget, public engine::TaxCardView {
     Q_OBJECT
 public:
     explicit taxCellWindow(GameWindows& windows);
     // opt 1 is the paying mode; any other shows the card without its button.
-    void showTaxCard(Integer iId, Player& payer, Money amount, Integer opt) override;
+    void showTaxCard(engine::Integer iId, engine::Player& payer, engine::Money amount,
+                     engine::Integer opt) override;
     bool computerThink() override;
     void payRent_Click();
 
@@ -24,12 +25,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void refuseTax(Money missing);
+    void refuseTax(engine::Money missing);
     void putAway();
 
     GameWindows& windows_;
-    Integer cellId = 0;
-    Player* payer = nullptr;
+    engine::Integer cellId = 0;
+    engine::Player* payer = nullptr;
 
     std::array<QLabel*, 2> Image1_{};
     QLabel* Label1_ = nullptr;

@@ -6,6 +6,8 @@
 #include "main_window.h"
 #include "picture_label.h"
 
+using engine::Integer;
+
 namespace {
 // Where a walking token stands on a square, from the square's top-left corner.
 QPoint tokenOffset(int cellId) {

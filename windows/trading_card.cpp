@@ -11,6 +11,11 @@
 #include "pause_timer.h"
 #include "player.h"
 
+using engine::Integer;
+using engine::kMoneyMax;
+using engine::Money;
+using engine::Player;
+
 namespace {
 // What the amount box may hold: up to five digits.
 const QRegularExpression kAmountPattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,5}")));

@@ -8,6 +8,13 @@
 #include "property.h"
 #include "tax_square.h"
 
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::TaxSquare;
+using engine::TurnButtons;
+
 void MainWindow::showTurnButtons(TurnButtons buttons) {
     const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;

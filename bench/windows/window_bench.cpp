@@ -19,6 +19,8 @@
 #include "pause_timer.h"
 #include "start_window.h"
 
+using engine::Integer;
+
 namespace {
 double processorSeconds() {
     rusage usage{};

@@ -4,6 +4,16 @@
 
 #include "engine_game.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::JflDeck;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::SquareKind;
+using engine::Street;
+
 namespace {
 
 using Kind = SquareKind;

@@ -17,8 +17,8 @@ protected:
         bob = &game.addPlayer("Bob", true);
     }
 
-    void give(Player& p, std::initializer_list<Integer> cells) {
-        for (Integer cell : cells) game.give(p, cell);
+    void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
+        for (engine::Integer cell : cells) game.give(p, cell);
     }
 
     // Queues the offerTrades draw that gives m = Int(Rnd * 10000 + 1) Mod 10.
@@ -44,9 +44,9 @@ protected:
     TestGame game;
     RecordingUi& ui = game.ui;
     TestRandom& random = game.random;
-    Board& board = game.board;
-    Player* ann = nullptr;
-    Player* bob = nullptr;
+    engine::Board& board = game.board;
+    engine::Player* ann = nullptr;
+    engine::Player* bob = nullptr;
 };
 
 // Ann, a computer, against two humans, Bob and Cid.
@@ -57,5 +57,5 @@ protected:
         bob = &game.addPlayer("Bob", false);
         cid = &game.addPlayer("Cid", false);
     }
-    Player* cid = nullptr;
+    engine::Player* cid = nullptr;
 };

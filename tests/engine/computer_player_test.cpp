@@ -4,6 +4,12 @@
 
 #include "computer_fixture.h"
 
+using engine::CardMode;
+using engine::ComputerPlayer;
+using engine::ComputerStep;
+using engine::Integer;
+using engine::Money;
+
 namespace {
 
 struct JailCase {

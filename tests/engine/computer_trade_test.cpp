@@ -3,6 +3,10 @@
 
 #include "computer_fixture.h"
 
+using engine::ComputerPlayer;
+using engine::Integer;
+using engine::Money;
+
 namespace {
 
 struct TargetCase {

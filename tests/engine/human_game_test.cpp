@@ -3,6 +3,16 @@
 #include "engine_game.h"
 #include "tax_square.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::MixingGenerator;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::Street;
+using engine::TaxSquare;
+
 namespace {
 
 // Plays the current human's turn as a plain player would, through the calls the windows make.

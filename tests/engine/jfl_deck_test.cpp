@@ -2,6 +2,9 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::JflDeck;
+
 namespace {
 
 using Order = std::vector<int>;

@@ -2,6 +2,12 @@
 
 #include "engine_game.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::JflDeck;
+using engine::Money;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -2,6 +2,10 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -2,6 +2,15 @@
 
 #include "engine_game.h"
 
+using engine::Board;
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::Street;
+
 namespace {
 
 struct StreetAmounts {

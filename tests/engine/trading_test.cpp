@@ -2,6 +2,11 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -2,6 +2,9 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;

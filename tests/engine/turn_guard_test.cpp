@@ -2,6 +2,8 @@
 
 #include "engine_game.h"
 
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;

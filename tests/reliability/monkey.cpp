@@ -20,6 +20,9 @@
 #include "player.h"
 #include "start_window.h"
 
+using engine::Board;
+using engine::Player;
+
 namespace {
 // The buttons with which a player moves his turn on.
 const QStringList kTurnButtons = {"rollDice", "endTurn", "declareBank", "pay50Rent", "useJFLCard"};

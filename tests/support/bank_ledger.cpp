@@ -9,6 +9,17 @@
 #include "property.h"
 #include "street.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::kMoneyMax;
+using engine::kMoneyMin;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::roundMoney;
+using engine::Square;
+using engine::Street;
+
 namespace {
 
 // The largest single payment of the game: the rent of The Boulevard with 4 hotels.

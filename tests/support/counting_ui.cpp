@@ -8,6 +8,16 @@
 #include "random.h"
 #include "scripted_random.h"
 
+using engine::Board;
+using engine::CardMode;
+using engine::Integer;
+using engine::MixingGenerator;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+using engine::RandomSource;
+using engine::TurnButtons;
+
 void CountingSound::play(const std::string&) { ++ui_.calls; }
 void CountingSound::setVolume(int) { ++ui_.calls; }
 

@@ -10,7 +10,7 @@
 
 class CountingUi;
 
-class CountingSound final : public SoundPlayer {
+class CountingSound final : public engine::SoundPlayer {
 public:
     explicit CountingSound(CountingUi& ui) : ui_(ui) {}
     void play(const std::string& fileName) override;
@@ -20,10 +20,10 @@ private:
     CountingUi& ui_;
 };
 
-class CountingTradingCard final : public TradingCardView {
+class CountingTradingCard final : public engine::TradingCardView {
 public:
     explicit CountingTradingCard(CountingUi& ui) : ui_(ui) {}
-    void showOffer(Integer cellId, Player& owner, Money amount) override;
+    void showOffer(engine::Integer cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
@@ -32,47 +32,48 @@ private:
     CountingUi& ui_;
 };
 
-class CountingUi final : public GameUi,
-                         public MainWindowView,
-                         public PropertyCardView,
-                         public JflCardView,
-                         public TaxCardView,
-                         public GameOverView {
+class CountingUi final : public engine::GameUi,
+                         public engine::MainWindowView,
+                         public engine::PropertyCardView,
+                         public engine::JflCardView,
+                         public engine::TaxCardView,
+                         public engine::GameOverView {
 public:
     // The game is abandoned, as the program quits, once the dice have been shown more than turnCap times.
     explicit CountingUi(int turnCap) : turnCap_(turnCap) {}
 
-    MainWindowView& mainWindow() override { return *this; }
-    PropertyCardView& propertyCard() override { return *this; }
-    TradingCardView& tradingCard() override { return trading_; }
-    JflCardView& jflCard() override { return *this; }
-    TaxCardView& taxCard() override { return *this; }
-    GameOverView& gameOver() override { return *this; }
+    engine::MainWindowView& mainWindow() override { return *this; }
+    engine::PropertyCardView& propertyCard() override { return *this; }
+    engine::TradingCardView& tradingCard() override { return trading_; }
+    engine::JflCardView& jflCard() override { return *this; }
+    engine::TaxCardView& taxCard() override { return *this; }
+    engine::GameOverView& gameOver() override { return *this; }
     bool isQuitting() const override { return turns > turnCap_; }
 
     void updatePlayers() override { ++calls; }
-    void showTurnButtons(TurnButtons) override { ++calls; }
-    void moveToken(Integer, Integer, Integer) override { ++calls; }
-    void showDice(Integer, Integer) override;
+    void showTurnButtons(engine::TurnButtons) override { ++calls; }
+    void moveToken(engine::Integer, engine::Integer, engine::Integer) override { ++calls; }
+    void showDice(engine::Integer, engine::Integer) override;
     void showMessage(const std::string&) override { ++calls; }
     void showInJail() override { ++calls; }
     void showNegBalance(bool) override { ++calls; }
     void showBankrupt() override { ++calls; }
-    void showOccupants(const std::array<bool, 7>&, Integer) override { ++calls; }
-    void showOwner(Integer) override { ++calls; }
-    void showHotel(Integer) override { ++calls; }
-    void showMortgage(Integer) override { ++calls; }
+    void showOccupants(const std::array<bool, 7>&, engine::Integer) override { ++calls; }
+    void showOwner(engine::Integer) override { ++calls; }
+    void showHotel(engine::Integer) override { ++calls; }
+    void showMortgage(engine::Integer) override { ++calls; }
     void setWindowVisible(bool) override { ++calls; }
-    SoundPlayer& effectsChannel() override { return sound_; }
-    SoundPlayer& sirenChannel() override { return sound_; }
+    engine::SoundPlayer& effectsChannel() override { return sound_; }
+    engine::SoundPlayer& sirenChannel() override { return sound_; }
 
-    void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values, CardMode mode,
-                          Player& player, const std::string& name, const std::string& owner) override;
+    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+                          std::span<const engine::Money> values, engine::CardMode mode,
+                          engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
     void clickTrade() override;
 
     void showJflCard(const std::string&) override { ++calls; }
-    void showTaxCard(Integer, Player&, Money, Integer) override { ++calls; }
+    void showTaxCard(engine::Integer, engine::Player&, engine::Money, engine::Integer) override { ++calls; }
     void showWindow() override { ++calls; }
 
     // Every call the engine made, and how often the dice were shown: one roll each.
@@ -80,10 +81,10 @@ public:
     int turns = 0;
 
     // The last property card, and the trading card's offer.
-    Player* cardPlayer = nullptr;
-    Integer cardCellId = -1;
-    Player* tradeBuyer = nullptr;
-    Integer tradeCellId = -1;
+    engine::Player* cardPlayer = nullptr;
+    engine::Integer cardCellId = -1;
+    engine::Player* tradeBuyer = nullptr;
+    engine::Integer tradeCellId = -1;
     std::string amountText;
 
 private:

@@ -5,6 +5,12 @@
 
 #include "property.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Street;
+
 void pushDeckInTableOrder(ScriptedGenerator& generator) {
     // Drawing place i on pass i leaves every card where it was.
     for (int i = 0; i < 20; ++i) generator.pushPick(i, 20);

@@ -5,6 +5,12 @@
 #include "property.h"
 #include "street.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Street;
+
 namespace {
 
 bool isPlayerOf(Board& board, const Player* p) {

@@ -11,6 +11,13 @@
 #include "recording_ui.h"
 #include "scripted_random.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::MixingGenerator;
+using engine::Player;
+using engine::RandomSource;
+using engine::TurnButtons;
+
 namespace {
 
 // Enough to show what went wrong without flooding the report.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
 class Board;
+}  // namespace engine
 
 struct GameSetup {
     int players = 4;  // 2..6
@@ -32,4 +34,4 @@ struct GameReport {
 GameReport playComputerGame(const GameSetup& setup);
 
 // Starts a game of computer players named "Computer 1" onwards on board and draws their turn order.
-void seatComputers(Board& board, int players);
+void seatComputers(engine::Board& board, int players);

@@ -5,6 +5,14 @@
 
 #include "player.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+using engine::SoundPlayer;
+using engine::TurnButtons;
+
 namespace {
 std::string num(long long v) { return std::to_string(v); }
 }  // namespace

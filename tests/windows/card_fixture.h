@@ -19,13 +19,13 @@
 #include "street.h"
 
 // Squares the card tests use.
-inline constexpr Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
-inline constexpr Integer kSaintJacques = 3;  // 100
-inline constexpr Integer kIncomeTax = 4;
-inline constexpr Integer kOutremont = 5;   // metro station, 300
-inline constexpr Integer kSaintPaul = 14;  // 190, district 3
-inline constexpr Integer kLuxuryTax = 38;
-inline constexpr Integer kBoulevard = 39;  // 500, rent 50
+inline constexpr engine::Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
+inline constexpr engine::Integer kSaintJacques = 3;  // 100
+inline constexpr engine::Integer kIncomeTax = 4;
+inline constexpr engine::Integer kOutremont = 5;   // metro station, 300
+inline constexpr engine::Integer kSaintPaul = 14;  // 190, district 3
+inline constexpr engine::Integer kLuxuryTax = 38;
+inline constexpr engine::Integer kBoulevard = 39;  // 500, rent 50
 
 class CardFixture : public ::testing::Test {
 protected:
@@ -37,42 +37,42 @@ protected:
         cy = &addPlayer("Cy", true);
     }
 
-    Player& addPlayer(const std::string& name, bool computer) {
-        auto created = std::make_unique<Player>();
-        Player& p = *created;
+    engine::Player& addPlayer(const std::string& name, bool computer) {
+        auto created = std::make_unique<engine::Player>();
+        engine::Player& p = *created;
         p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
         board.addPlayer(std::move(created));
         return p;
     }
 
-    void setBalance(Player& p, Money target) {
+    void setBalance(engine::Player& p, engine::Money target) {
         if (target > p.getBalance())
-            p.credit(static_cast<Money>(target - p.getBalance()));
+            p.credit(static_cast<engine::Money>(target - p.getBalance()));
         else if (target < p.getBalance())
-            p.debit(static_cast<Money>(p.getBalance() - target));
+            p.debit(static_cast<engine::Money>(p.getBalance() - target));
     }
 
-    void give(Player& p, std::initializer_list<Integer> cells) {
-        for (Integer cell : cells) p.takeOwnership(*board.getSquare(cell)->asProperty());
+    void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
+        for (engine::Integer cell : cells) p.takeOwnership(*board.getSquare(cell)->asProperty());
     }
 
     // Walks forward to cell without the salary.
-    void placeAt(Player& p, Integer cell) {
-        p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true);
+    void placeAt(engine::Player& p, engine::Integer cell) {
+        p.move(static_cast<engine::Integer>((cell - p.getPosition() + 40) % 40), true);
     }
 
-    Square& square(Integer cell) { return *board.getSquare(cell); }
-    Street& street(Integer cell) { return dynamic_cast<Street&>(square(cell)); }
+    engine::Square& square(engine::Integer cell) { return *board.getSquare(cell); }
+    engine::Street& street(engine::Integer cell) { return dynamic_cast<engine::Street&>(square(cell)); }
 
     // Puts p on cell and lands there.
-    void land(Player& p, Integer cell) {
+    void land(engine::Player& p, engine::Integer cell) {
         placeAt(p, cell);
         square(cell).land(p);
     }
 
     // Opens the property card for viewing, as a click on the board does.
-    void view(Player& p, Integer cell) {
-        CardMode mode = CardMode::View;
+    void view(engine::Player& p, engine::Integer cell) {
+        engine::CardMode mode = engine::CardMode::View;
         square(cell).asProperty()->showCard(p, mode);
     }
 
@@ -111,8 +111,8 @@ protected:
 
     TestRandom random;
     GameWindows windows{1, &random.source};
-    Board& board = windows.board();
-    Player* ann = nullptr;
-    Player* bob = nullptr;
-    Player* cy = nullptr;
+    engine::Board& board = windows.board();
+    engine::Player* ann = nullptr;
+    engine::Player* bob = nullptr;
+    engine::Player* cy = nullptr;
 };

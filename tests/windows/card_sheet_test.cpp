@@ -12,6 +12,9 @@
 #include "tax_card.h"
 #include "trading_card.h"
 
+using engine::Integer;
+using engine::Player;
+
 namespace {
 struct Shot {
     QString title;

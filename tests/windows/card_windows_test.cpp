@@ -13,6 +13,8 @@
 #include "tax_card.h"
 #include "trading_card.h"
 
+using engine::Player;
+
 namespace {
 struct Place {
     const char* name;

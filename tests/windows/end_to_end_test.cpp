@@ -24,6 +24,11 @@
 #include "token_pictures.h"
 #include "trading_card.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::Street;
+
 namespace {
 
 // Far more turns than a game takes; a game still running then has run away.

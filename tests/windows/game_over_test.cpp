@@ -22,6 +22,12 @@
 #include "street.h"
 #include "token_pictures.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Street;
+
 namespace {
 
 void deleteUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -5,6 +5,8 @@
 #include "main_window_game.h"
 #include "tick_wait.h"
 
+using engine::Integer;
+
 namespace {
 QString token(int id) { return QStringLiteral("PlayerToken_%1").arg(id); }
 QString face(const char* die, int value) {

@@ -7,6 +7,14 @@
 #include "player.h"
 #include "tick_wait.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::MainWindowView;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+using engine::SoundPlayer;
+
 void LoggedChannel::play(const std::string& fileName) {
     log_.push_back(channel_ + ":" + fileName);
     if (onPlay_) onPlay_();

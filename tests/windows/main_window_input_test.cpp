@@ -7,6 +7,10 @@
 #include "main_window_game.h"
 #include "player.h"
 
+using engine::Integer;
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 using Log = std::vector<std::string>;
 

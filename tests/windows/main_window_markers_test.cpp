@@ -5,6 +5,9 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Integer;
+using engine::Street;
+
 namespace {
 const std::array<const char*, 6> kSlots{"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"};
 

@@ -6,6 +6,10 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Money;
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 // What a user sees of the three turn buttons, e.g. "roll hidden end hidden bank enabled".
 std::string turnButtons(const MainWindowGame& game) {

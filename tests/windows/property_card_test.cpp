@@ -6,6 +6,10 @@
 #include "property_card.h"
 #include "trading_card.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 namespace {
 const QStringList kButtons{"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
                            "Mortgage_1", "Unmortgage", "Ok_0",    "Ok_1",     "trade"};

@@ -15,6 +15,8 @@
 
 #include "sound_player.h"
 
+using engine::SoundPlayer;
+
 namespace {
 
 struct Wave {

@@ -14,6 +14,10 @@
 #include "start_window.h"
 #include "start_window_driver.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+
 namespace {
 
 class StartWindowTest : public ::testing::Test {

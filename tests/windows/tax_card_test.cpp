@@ -5,6 +5,10 @@
 #include "card_fixture.h"
 #include "tax_card.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 class TaxCardTest : public CardFixture {
 protected:
     taxCellWindow& card() { return windows.taxWindow(); }

@@ -11,6 +11,8 @@
 #include "card_fixture.h"
 #include "trading_card.h"
 
+using engine::Player;
+
 class TradingCardTest : public CardFixture {
 protected:
     void SetUp() override {

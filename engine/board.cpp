@@ -47,6 +47,7 @@ void Board::init() {
     // The slots are emptied too, so that no look-up hands out a player of the game before.
     players_.fill(nullptr);
     guard_.startGame();
+    turnButtons_ = TurnButtons::Roll;
     deck_.init(*this);
     for (const auto& square : squares_) square->reset();
 }
@@ -75,9 +76,49 @@ Square* Board::getSquare(Integer pos) {
     return squares_[pos].get();
 }
 
+const Square* Board::getSquare(Integer pos) const {
+    if (pos < 0 || pos >= kSquareCount) return nullptr;
+    return squares_[pos].get();
+}
+
 Street* Board::getStreetOfDistrict(Integer districtId) const {
     for (Street* street : streets_)
         if (street->getDistrictId() == districtId) return street;
+    return nullptr;
+}
+
+void Board::showTurnButtons(TurnButtons buttons) {
+    turnButtons_ = buttons;
+    ui_->mainWindow().showTurnButtons(buttons);
+}
+
+bool Board::isRollOffered() const {
+    // A computer is never offered the roll: it rolls by itself.
+    const Player* current = getCurrentPlayer();
+    return current && !current->isComputer() && turnButtons_ == TurnButtons::Roll;
+}
+
+Money Board::owedOnSquare() const {
+    const Player* current = getCurrentPlayer();
+    if (!current || isRollOffered() || current->isActionDone()) return 0;
+    const Integer position = current->getPosition();
+    const Square* here = getSquare(position);
+    if (!here) return 0;
+    if (here->isTax()) return current->missingTax(position);
+    const Property* property = here->asProperty();
+    if (!property || !property->getOwner() || property->getOwner() == current) return 0;
+    return current->missingRent(position);
+}
+
+bool Board::owesMoney() const {
+    const Player* current = getCurrentPlayer();
+    return current && (current->getBalance() < 0 || owedOnSquare() > 0);
+}
+
+Player* Board::getWinner() const {
+    if (countPlayersLeft() != 1) return nullptr;
+    for (Integer slot = 0; slot < playerCount_; ++slot)
+        if (players_[slot] && !players_[slot]->isBankrupt()) return players_[slot];
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "die.h"
+#include "game_ui.h"
 #include "jfl_deck.h"
 #include "player.h"
 #include "square.h"
@@ -45,6 +46,7 @@ public:
     // Squares.
     // The square at pos 0..39, or nullptr.
     Square* getSquare(Integer pos);
+    const Square* getSquare(Integer pos) const;
     // The 28 properties, and the 22 streets, in board order.
     const std::vector<Property*>& getProperties() const { return properties_; }
     const std::vector<Street*>& getStreets() const { return streets_; }
@@ -60,10 +62,24 @@ public:
     void playTurn();
     void rollDice();
     void endTurn();
+    // Shows which turn buttons the current player can use, and remembers it.
+    void showTurnButtons(TurnButtons buttons);
     // Ends the game with the last player left: hides the main window and shows the game-over window.
     void finishGame();
     // What follows a bankruptcy: the end of the game when one player is left, else the next turn.
     void passTurnAfterBankruptcy();
+
+    // The rules the windows show.
+    // Whether the current player, a human, may roll: from the moment the turn is his until he rolls.
+    bool isRollOffered() const;
+    // What the current player owes on his square and cannot pay: rent to another player or tax, from his
+    // roll until he has done what the square requires; 0 otherwise.
+    Money owedOnSquare() const;
+    // The owe-money state: the current player's balance is below zero, or he owes on his square what he
+    // cannot pay. He can then only raise money or declare bankruptcy.
+    bool owesMoney() const;
+    // The one player left once the others are bankrupt; nullptr while two or more play on.
+    Player* getWinner() const;
 
     // How calls from the windows enter the engine (TurnGuard).
     bool isTurnInProgress() const { return guard_.isTurnInProgress(); }
@@ -99,6 +115,8 @@ private:
     std::vector<Street*> streets_;
     JflDeck deck_;
     std::array<Die, 2> dice_;
+    // The turn buttons last shown.
+    TurnButtons turnButtons_ = TurnButtons::Roll;
 };
 
 }  // namespace engine

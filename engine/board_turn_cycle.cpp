@@ -39,7 +39,7 @@ void Board::playTurnFrame() {
     }
     rollDice();
     getSquare(current->getPosition())->land(*current);
-    ui_->mainWindow().showTurnButtons(TurnButtons::EndTurn);
+    showTurnButtons(TurnButtons::EndTurn);
 }
 
 void Board::rollDice() {
@@ -65,7 +65,7 @@ void Board::rollDice() {
         if (current->getDoubleCount() == 0) {
             current->incJailCount();
             main.showMessage(name + ", no doubles, stay in jail!");
-            main.showTurnButtons(TurnButtons::EndTurn);
+            showTurnButtons(TurnButtons::EndTurn);
         } else {
             main.showMessage("Good Job" + name + ", you can now get out of jail!");
             current->getOutOfJail();
@@ -103,9 +103,9 @@ void Board::endTurnFrame() {
             next->resetDoubleCount();
             endTurnFrame();
         } else if (!next->isComputer()) {
-            main.showTurnButtons(TurnButtons::Roll);
+            showTurnButtons(TurnButtons::Roll);
         } else {
-            main.showTurnButtons(TurnButtons::None);
+            showTurnButtons(TurnButtons::None);
             guard_.scheduleComputerTurn();
         }
     }

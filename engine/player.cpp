@@ -48,7 +48,7 @@ void Player::credit(Money amount) {
 
 void Player::move(Integer steps, bool penalty) {
     MainWindowView& main = board_->getUi().mainWindow();
-    main.showTurnButtons(TurnButtons::None);
+    board_->showTurnButtons(TurnButtons::None);
     Integer from = position_;
     position_ = static_cast<Integer>(position_ + std::clamp<Integer>(steps, 0, kSquares));
     board_->getSquare(from)->display();
@@ -61,7 +61,7 @@ void Player::move(Integer steps, bool penalty) {
     }
     main.moveToken(id_, from, position_);
     board_->checkHalt();
-    if (computer_) main.showTurnButtons(TurnButtons::None);
+    if (computer_) board_->showTurnButtons(TurnButtons::None);
 }
 
 void Player::goToJail() {

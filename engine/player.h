@@ -69,14 +69,14 @@ public:
     // Takes property out of his district table only; the caller sets the new owner.
     void forgetOwnership(Property& property);
     // The rent charged on the square he stands on.
-    Money getRentDue();
+    Money getRentDue() const;
     // Pays the rent or the tax of the square he stands on.
     void payRent();
     // Amounts still missing for the rent or the tax where he stands, or 0.
-    Money missingRent(Integer cellId);
-    Money missingTax(Integer cellId);
+    Money missingRent(Integer cellId) const;
+    Money missingTax(Integer cellId) const;
     // Cash, plus each property's price (and its hotels), or half the price while mortgaged.
-    Money getAssets();
+    Money getAssets() const;
     bool canBuild(Integer cellId);
     bool canSellHotel(Integer cellId);
     bool canMortgage(Integer cellId);
@@ -102,7 +102,7 @@ public:
 
 private:
     // The tax payRent would charge on a tax square.
-    Money taxDue(const Square& taxSquare);
+    Money taxDue(const Square& taxSquare) const;
     // Whether a sale of cellId to this player for amount may go ahead now: another player of this game
     // owns it, neither is bankrupt, the game is on and the amount is not negative.
     bool tradeIsValid(Integer cellId, Money amount);

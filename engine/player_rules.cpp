@@ -56,7 +56,7 @@ void Player::forgetOwnership(Property& property) {
         owned_[districtRow(*street)][placeColumn(*street)] = false;
 }
 
-Money Player::getRentDue() {
+Money Player::getRentDue() const {
     const Square* here = board_->getSquare(position_);
     return here ? here->getRent() : 0;
 }
@@ -80,7 +80,7 @@ void Player::payRent() {
     }
 }
 
-Money Player::taxDue(const Square& taxSquare) {
+Money Player::taxDue(const Square& taxSquare) const {
     Money tax = taxSquare.getRent();
     if (taxSquare.kind() == SquareKind::IncomeTax) {
         // A tenth of the assets, never below nothing: debts do not turn the tax into a payment.
@@ -90,7 +90,7 @@ Money Player::taxDue(const Square& taxSquare) {
     return tax;
 }
 
-Money Player::getAssets() {
+Money Player::getAssets() const {
     long long assets = balance_;
     for (const Property* property : board_->getProperties()) {
         if (property->getOwner() != this) continue;
@@ -105,12 +105,12 @@ Money Player::getAssets() {
     return saturateMoney(assets);
 }
 
-Money Player::missingRent(Integer cellId) {
+Money Player::missingRent(Integer cellId) const {
     const Property* property = propertyAt(*board_, cellId);
     return property ? shortfall(property->getRent(), balance_) : 0;
 }
 
-Money Player::missingTax(Integer cellId) {
+Money Player::missingTax(Integer cellId) const {
     const Square* square = board_->getSquare(cellId);
     if (!square || !square->isTax()) return 0;
     return shortfall(taxDue(*square), balance_);

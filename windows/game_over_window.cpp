@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 
+#include "board.h"
 #include "card_controls.h"
 #include "game_windows.h"
 #include "main_window.h"
@@ -11,7 +12,6 @@
 #include "start_window.h"
 
 namespace {
-constexpr int kPlayerRows = 6;
 constexpr int kWinnerLineHeight = 17;
 }  // namespace
 
@@ -37,15 +37,15 @@ GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
 
 void GameEnd::Form_Load() {
     MainWindow& main = windows_.main();
-    for (int row = 0; row < kPlayerRows; ++row) {
-        if (main.balanceText(row) == QStringLiteral("Bankrupt")) continue;
-        Label1->setText(main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
-        // A line longer than the design's width wraps downwards instead of being cut off.
-        Label1->resize(Label1->width(), std::max(kWinnerLineHeight, Label1->heightForWidth(Label1->width())));
-        const QPixmap token = main.tokenPicture(row);
-        Image2->setPixmap(token);
-        Image2->resize(token.size());
-    }
+    const engine::Player* winner = windows_.board().getWinner();
+    if (!winner) return;
+    const int row = winner->getId();
+    Label1->setText(main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
+    // A line longer than the design's width wraps downwards instead of being cut off.
+    Label1->resize(Label1->width(), std::max(kWinnerLineHeight, Label1->heightForWidth(Label1->width())));
+    const QPixmap token = main.tokenPicture(row);
+    Image2->setPixmap(token);
+    Image2->resize(token.size());
 }
 
 void GameEnd::showWindow() { show(); }

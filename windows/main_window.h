@@ -96,10 +96,8 @@ private:
 
     // The current player, or nullptr before a game is opened.
     engine::Player* currentPlayer() const;
-    // The owe-money test, worked out afresh for the current player; it changes nothing.
+    // The engine's owe-money state for the current player.
     bool owesMoney() const;
-    // Whether he still owes rent or tax on his square that he cannot pay.
-    bool owesOnSquare(engine::Player& p) const;
     void showOweMoneyArrangement(const engine::Player& p);
     void showNormalArrangement();
     // The turn buttons as the owe-money test gives them now.

@@ -97,7 +97,6 @@ void MainWindow::buildPanels(QWidget* central) {
         // fits; the name ends where it begins.
         row.name = placeText(players, indexed("PlayerName", i), QRect(56, y + 3, 69, 17));
         row.balance = placeText(players, indexed("Balance", i), QRect(125, y + 2, 46, 17));
-        row.balance->setText(QStringLiteral("Bankrupt"));
         for (QLabel* control : {row.turnBar, row.token, row.name, row.balance}) control->hide();
     }
 

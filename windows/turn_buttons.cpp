@@ -5,14 +5,8 @@
 #include "board.h"
 #include "main_window.h"
 #include "player.h"
-#include "property.h"
-#include "tax_square.h"
 
-using engine::Integer;
 using engine::Player;
-using engine::Property;
-using engine::Square;
-using engine::TaxSquare;
 using engine::TurnButtons;
 
 void MainWindow::showTurnButtons(TurnButtons buttons) {
@@ -48,24 +42,7 @@ void MainWindow::arrangeTurnButtons() {
     }
 }
 
-bool MainWindow::owesMoney() const {
-    Player* p = currentPlayer();
-    return p && (p->getBalance() < 0 || owesOnSquare(*p));
-}
-
-bool MainWindow::owesOnSquare(Player& p) const {
-    // Until the roll the player stands where his previous turn left him: nothing counts as owed there.
-    // The button's own state is asked, whatever the cards have done to the window's.
-    if (rollDice_->isEnabledTo(this) || p.isActionDone()) return false;
-    const Integer position = p.getPosition();
-    Square* square = board_->getSquare(position);
-    if (!square) return false;
-    if (dynamic_cast<TaxSquare*>(square)) return p.missingTax(position) > 0;
-    const Property* property = square->asProperty();
-    if (!property) return false;
-    const Player* owner = property->getOwner();
-    return owner && owner != &p && p.missingRent(position) > 0;
-}
+bool MainWindow::owesMoney() const { return board_ && board_->owesMoney(); }
 
 void MainWindow::showOweMoneyArrangement(const Player& p) {
     if (p.isComputer()) {

@@ -1,5 +1,5 @@
-// The game-over window: naming the winner from the main window's player list, "Start a new game" and
-// "Exit game".
+// The game-over window: naming the engine's winner with his row of the main window's player list, "Start a
+// new game" and "Exit game".
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +49,7 @@ protected:
         windows.main().updatePlayers();
         windows.main().show();
     }
-    void setBalanceText(int row, const QString& text) {
-        windows.main().findChild<QLabel*>(QStringLiteral("Balance_%1").arg(row))->setText(text);
-    }
-    // Loads the game-over window afresh, which names the winner from the list as it reads now.
+    // Loads the game-over window afresh, which names the winner as the engine has it now.
     GameEnd& reloadGameEnd() {
         windows.unloadGameEnd();
         deleteUnloadedWindows();
@@ -102,40 +99,38 @@ TEST_F(GameOverTest, WhenRowZeroGoesBankruptRowOneIsNamedWithHisToken) {
     EXPECT_EQ(token->pixmap().toImage(), tokenPixmap(11).toImage());
 }
 
-// The last row whose balance is not exactly "Bankrupt" is named; rows without a player read "Bankrupt".
-TEST_F(GameOverTest, TheLastRowNotReadingBankruptIsNamed) {
-    const QString B = QStringLiteral("Bankrupt");
+// The one player the others' bankruptcies leave is named with his token, whichever his row.
+TEST_F(GameOverTest, TheLastPlayerLeftIsNamedWithHisToken) {
     const struct {
         const char* why;
         int players;
-        std::vector<QString> balances;
-        int namedRow;
+        int winner;
     } cases[] = {
-        {"row 3 of six", 6, {B, B, B, QStringLiteral("1200"), B, B}, 3},
-        {"a negative balance", 6, {B, QStringLiteral("-25"), B, B, B, B}, 1},
-        {"a balance of zero", 6, {QStringLiteral("0"), B, B, B, B, B}, 0},
-        {"a later row overwrites", 6, {QStringLiteral("10"), B, QStringLiteral("20"), B, B, B}, 2},
-        {"only the exact text", 6, {QStringLiteral("bankrupt"), B, B, B, B, B}, 0},
-        {"rows without a player", 3, {B, B, QStringLiteral("700")}, 2},
+        {"row 3 of six", 6, 3},
+        {"row 0 of six", 6, 0},
+        {"the last row of three", 3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         std::vector<std::pair<std::string, Integer>> players;
         for (int i = 0; i < c.players; ++i)
             players.emplace_back("P" + std::to_string(i), static_cast<Integer>(i));
+        windows.unloadGameEnd();
+        deleteUnloadedWindows();
         openGame(players);
-        for (int row = 0; row < c.players; ++row) setBalanceText(row, c.balances[static_cast<size_t>(row)]);
-        reloadGameEnd();
+        for (int row = 0; row < c.players; ++row)
+            if (row != c.winner) windows.board().getPlayer(static_cast<Integer>(row))->declareBankruptcy();
+        ASSERT_TRUE(windows.isGameEndLoaded());
         EXPECT_EQ(gameEndLabel("Label1")->text(),
-                  QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.namedRow));
-        EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.namedRow).toImage());
+                  QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.winner));
+        EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.winner).toImage());
     }
 }
 
 // The design's line is too short for most winners in this font: it wraps downwards, never cut off.
 TEST_F(GameOverTest, ALongWinnerLineWrapsInsteadOfBeingCutOff) {
     openGame({{"Maximilian Ostrevane", 0}, {"Bob", 1}});
-    setBalanceText(1, QStringLiteral("Bankrupt"));
+    windows.board().getPlayer(1)->declareBankruptcy();
     reloadGameEnd();
     QLabel* line = gameEndLabel("Label1");
     EXPECT_TRUE(line->wordWrap());
@@ -146,7 +141,7 @@ TEST_F(GameOverTest, ALongWinnerLineWrapsInsteadOfBeingCutOff) {
 
 TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
     openGame({{"<i>Ann</i>", 0}, {"Bob", 1}});
-    setBalanceText(1, QStringLiteral("Bankrupt"));
+    windows.board().getPlayer(1)->declareBankruptcy();
     reloadGameEnd();
     EXPECT_EQ(gameEndLabel("Label1")->textFormat(), Qt::PlainText);
     EXPECT_EQ(gameEndLabel("Label1")->text(), QStringLiteral("<i>Ann</i>, the richest person in Ostrevane!"));

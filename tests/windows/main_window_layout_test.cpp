@@ -168,7 +168,7 @@ TEST(MainWindowLayout, ALoadedWindowIsInItsDesignState) {
     for (int i = 0; i < 6; ++i) {
         for (const char* row : {"Token", "PlayerName", "Balance", "Image1", "PlayerToken"})
             EXPECT_FALSE(game.shown(named(row, i))) << row << i;
-        EXPECT_EQ(game.textOf(named("Balance", i)), "Bankrupt");
+        EXPECT_EQ(game.textOf(named("Balance", i)), "");
     }
     EXPECT_TRUE(game.shown("rollDice") && game.enabled("rollDice"));
     EXPECT_TRUE(game.shown("endTurn") && game.enabled("endTurn"));

@@ -92,7 +92,7 @@ const std::vector<OweCase> kOweCases{
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 30);
-         game.window.showTurnButtons(TurnButtons::Roll);
+         game.board.showTurnButtons(TurnButtons::Roll);
          game.window.showNegBalance(false);
      },
      kRollOnly},
@@ -179,11 +179,11 @@ TEST(MainWindowTurnPanel, StartGameWithAHumanFirstDrawsRowsAndTokensAndOffersThe
                   tokenPixmap(seats[i].second).cacheKey());
         EXPECT_TRUE(game.shown(QStringLiteral("PlayerToken_%1").arg(i)));
     }
-    // Rows of ids no player has stay hidden and read "Bankrupt" for the game-over window.
+    // Rows of ids no player has stay hidden and empty.
     for (int i = 3; i < 6; ++i) {
         EXPECT_FALSE(game.shown(QStringLiteral("PlayerName_%1").arg(i)));
         EXPECT_FALSE(game.shown(QStringLiteral("PlayerToken_%1").arg(i)));
-        EXPECT_EQ(game.window.balanceText(i), "Bankrupt");
+        EXPECT_EQ(game.window.balanceText(i), "");
     }
     EXPECT_EQ(game.textOf("Label2"), "Ann");
     EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");

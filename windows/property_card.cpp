@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "board_table.h"
 #include "card_controls.h"
 #include "game_windows.h"
 #include "main_window.h"
@@ -17,6 +18,7 @@ using engine::PropertyGroup;
 
 namespace {
 constexpr int kFaceCount = 12;
+constexpr int kFirstUtilityFace = 9;
 constexpr int kStationFace = 11;
 
 // A number as the pay button writes it: a blank where a plus sign would stand.
@@ -139,8 +141,9 @@ void CellInfoWindow::showFaceAndValues(Integer iType, std::span<const Money> cel
         if (opt == 3) showStreetOwnerLayout();
     } else if (iType == 9 || iType == 10) {
         if (iType == 9) Image1_[kStationFace]->show();
-        if (iType == 10 && cellId == 12) Image1_[9]->show();
-        if (iType == 10 && cellId == 28) Image1_[10]->show();
+        // The two utilities have a face each, in board order.
+        if (iType == 10 && engine::isSquareOfKind(cellId, engine::SquareKind::Utility))
+            Image1_[kFirstUtilityFace + engine::placeAmongItsKind(cellId)]->show();
         setValues({2, 6, 8});
         if (opt == 3) showPlainOwnerLayout();
     }

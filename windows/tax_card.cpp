@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "board_table.h"
 #include "card_controls.h"
 #include "game_windows.h"
 #include "main_window.h"
@@ -11,11 +12,6 @@
 using engine::Integer;
 using engine::Money;
 using engine::Player;
-
-namespace {
-constexpr Integer kIncomeTaxSquare = 4;
-constexpr Integer kLuxuryTaxSquare = 38;
-}  // namespace
 
 taxCellWindow::taxCellWindow(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
@@ -34,8 +30,8 @@ void taxCellWindow::showTaxCard(Integer iId, Player& newPayer, Money amount, Int
     payer = &newPayer;
     Label1_->setText(dollars(amount).prepend("Pay "));
     payRent_->hide();
-    if (cellId == kIncomeTaxSquare) Image1_[0]->show();
-    if (cellId == kLuxuryTaxSquare) Image1_[1]->show();
+    if (engine::isSquareOfKind(cellId, engine::SquareKind::IncomeTax)) Image1_[0]->show();
+    if (engine::isSquareOfKind(cellId, engine::SquareKind::LuxuryTax)) Image1_[1]->show();
     if (opt == 1) {
         payRent_->show();
         if (const Money missing = payer->missingTax(cellId); missing != 0)

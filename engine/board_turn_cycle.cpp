@@ -1,3 +1,4 @@
+// The turn cycle: the turn order, a human's and a computer's turn, the roll and the end of a turn.
 #include <algorithm>
 
 #include "board.h"

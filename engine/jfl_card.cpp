@@ -1,4 +1,5 @@
 #include "jfl_card.h"
+
 #include "board.h"
 #include "jfl_deck.h"
 #include "player.h"
@@ -8,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr Integer kSquares = 40;
+constexpr Integer kSquares = kSquareCount;
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
 void advanceTo(Player& p, Integer target) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr Integer kSquares = 40;
+constexpr Integer kSquares = kSquareCount;
 constexpr Integer kJailSquare = 10;
 constexpr Money kSalary = 200;
 }  // namespace

@@ -2,135 +2,130 @@
 
 #include <algorithm>
 
+#include "board_table.h"
 #include "game_ui.h"
+#include "jfl_square.h"
+#include "police_square.h"
+#include "street.h"
+#include "tax_square.h"
+
+namespace engine {
 
 namespace {
 
-enum class Kind { Go, Street, Jfl, IncomeTax, Metro, Jail, Utility, OlympicPark, Police, LuxuryTax };
-
-struct SquareLayout {
-    const char* name;
-    Kind kind;
-    Money price;
-    Integer distId;
-};
-
-constexpr std::array<SquareLayout, 40> kLayout{{
-    {"GO", Kind::Go, 0, 0},
-    {"Saint-Antoine", Kind::Street, 90, 11},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Jacques", Kind::Street, 100, 12},
-    {"Income Tax", Kind::IncomeTax, 0, 0},
-    {"Outremont", Kind::Metro, 300, 0},
-    {"Wellington", Kind::Street, 130, 21},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Centre", Kind::Street, 140, 22},
-    {"Bridge", Kind::Street, 150, 23},
-    {"Jail", Kind::Jail, 0, 0},
-    {"Notre-Dame", Kind::Street, 170, 31},
-    {"Utility 1", Kind::Utility, 200, 0},
-    {"Saint-Sulpice", Kind::Street, 180, 32},
-    {"Saint-Paul", Kind::Street, 190, 33},
-    {"Guy-Concordia", Kind::Metro, 300, 0},
-    {"Saint-Laurent", Kind::Street, 210, 41},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Urbain", Kind::Street, 220, 42},
-    {"De La Gauchetiere", Kind::Street, 230, 43},
-    {"Parc Olympique", Kind::OlympicPark, 0, 0},
-    {"Jarry", Kind::Street, 250, 51},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Jean Talon", Kind::Street, 260, 52},
-    {"Saint-Zotique", Kind::Street, 270, 53},
-    {"Vendome", Kind::Metro, 300, 0},
-    {"Saint-Catherine", Kind::Street, 290, 61},
-    {"Crescent", Kind::Street, 300, 62},
-    {"HQ", Kind::Utility, 200, 0},
-    {"Peel", Kind::Street, 310, 63},
-    {"Police", Kind::Police, 0, 0},
-    {"Mont-Royal", Kind::Street, 330, 71},
-    {"Rachel", Kind::Street, 350, 72},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Joseph", Kind::Street, 350, 73},
-    {"Bonaventure", Kind::Metro, 300, 0},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Green", Kind::Street, 400, 81},
-    {"Luxury Tax", Kind::LuxuryTax, 0, 0},
-    {"The Boulevard", Kind::Street, 500, 82},
-}};
+std::unique_ptr<Square> makeSquare(Board& board, Integer id) {
+    switch (kBoardSquares[id].kind) {
+    case SquareKind::Street: return std::make_unique<Street>(board, id);
+    case SquareKind::Metro:
+    case SquareKind::Utility: return std::make_unique<Property>(board, id);
+    case SquareKind::IncomeTax:
+    case SquareKind::LuxuryTax: return std::make_unique<TaxSquare>(board, id);
+    case SquareKind::Jfl: return std::make_unique<JflSquare>(board, id);
+    case SquareKind::Police: return std::make_unique<PoliceSquare>(board, id);
+    default: return std::make_unique<Square>(board, id);
+    }
+}
 
 }  // namespace
 
-Board::Board(GameUi& ui, RandomSource& random) : ui(&ui), random(&random), dice1(random), dice2(random) {
-    std::size_t street = 0, jfl = 0, metro = 0, utility = 0;
-    for (std::size_t pos = 0; pos < kLayout.size(); ++pos) {
-        switch (kLayout[pos].kind) {
-        case Kind::Go: squareAt[pos] = &go; break;
-        case Kind::Street: squareAt[pos] = &streets[street++]; break;
-        case Kind::Jfl: squareAt[pos] = &jfls[jfl++]; break;
-        case Kind::IncomeTax: squareAt[pos] = &incomeTax; break;
-        case Kind::Metro: squareAt[pos] = &metros[metro++]; break;
-        case Kind::Jail: squareAt[pos] = &jail; break;
-        case Kind::Utility: squareAt[pos] = &utilities[utility++]; break;
-        case Kind::OlympicPark: squareAt[pos] = &olympicPark; break;
-        case Kind::Police: squareAt[pos] = &goToJailCell; break;
-        case Kind::LuxuryTax: squareAt[pos] = &luxuryTax; break;
-        }
+Board::Board(GameUi& ui, RandomSource& random)
+    : ui_(&ui),
+      random_(&random),
+      guard_(
+          ui, [this] { playTurnFrame(); }, [this] { offerJailExits(); }),
+      dice_{Die(random), Die(random)} {
+    for (Integer id = 0; id < kSquareCount; ++id) {
+        squares_[id] = makeSquare(*this, id);
+        if (Property* property = squares_[id]->asProperty()) properties_.push_back(property);
+        if (Street* street = squares_[id]->asStreet()) streets_.push_back(street);
     }
-}
-
-void Board::deleteAllPlayer() { players.fill(nullptr); }
-
-void Board::addPlayer(std::unique_ptr<player> playerInfo) {
-    player* added = playerInfo.get();
-    keptPlayers.push_back(std::move(playerInfo));
-    if (numPlayer >= static_cast<Integer>(players.size())) return;
-    players[numPlayer++] = added;
-}
-
-player* Board::getPlayer(Integer id) const {
-    if (id < 0 || id >= static_cast<Integer>(players.size())) return nullptr;
-    return players[id];
 }
 
 void Board::init() {
-    currPlayer = 0;
-    numPlayer = 0;
+    current_ = 0;
+    playerCount_ = 0;
     // The slots are emptied too, so that no look-up hands out a player of the game before.
-    players.fill(nullptr);
-    ++generation;
-    gameOver = false;
-    turnInProgress = false;
-    computerTurnScheduled = false;
-    deferredJailChecks = 0;
-    jDeck.init(*this);
-    for (std::size_t pos = 0; pos < kLayout.size(); ++pos) {
-        const SquareLayout& layout = kLayout[pos];
-        cell record;
-        record.init(static_cast<Integer>(pos), layout.name, *this);
-        Square* square = squareAt[pos];
-        switch (layout.kind) {
-        case Kind::Street: static_cast<Street*>(square)->init(record, layout.price, layout.distId); break;
-        case Kind::Metro: static_cast<Metro*>(square)->init(record, layout.price); break;
-        case Kind::Utility: static_cast<Utility*>(square)->init(record, layout.price); break;
-        case Kind::IncomeTax: incomeTax.init(record); break;
-        case Kind::LuxuryTax: luxuryTax.init(record); break;
-        default: static_cast<RecordSquare*>(square)->init(record); break;
-        }
-    }
+    players_.fill(nullptr);
+    guard_.startGame();
+    turnButtons_ = TurnButtons::Roll;
+    deck_.init(*this);
+    for (const auto& square : squares_) square->reset();
+}
+
+void Board::addPlayer(std::unique_ptr<Player> player) {
+    Player* added = player.get();
+    keptPlayers_.push_back(std::move(player));
+    if (playerCount_ >= static_cast<Integer>(players_.size())) return;
+    players_[playerCount_++] = added;
+}
+
+void Board::emptyPlayerSlots() { players_.fill(nullptr); }
+
+Player* Board::getPlayer(Integer id) const {
+    if (id < 0 || id >= static_cast<Integer>(players_.size())) return nullptr;
+    return players_[id];
 }
 
 int Board::countPlayersLeft() const {
-    return static_cast<int>(std::count_if(players.begin(), players.begin() + numPlayer,
-                                          [](const player* p) { return p && !p->isBankrupt2(); }));
+    return static_cast<int>(std::count_if(players_.begin(), players_.begin() + playerCount_,
+                                          [](const Player* p) { return p && !p->isBankrupt(); }));
 }
 
-Square* Board::getCell(Integer pos) {
-    if (pos < 0 || pos >= static_cast<Integer>(squareAt.size())) return nullptr;
-    return squareAt[pos];
+Square* Board::getSquare(Integer pos) {
+    if (pos < 0 || pos >= kSquareCount) return nullptr;
+    return squares_[pos].get();
+}
+
+const Square* Board::getSquare(Integer pos) const {
+    if (pos < 0 || pos >= kSquareCount) return nullptr;
+    return squares_[pos].get();
+}
+
+Street* Board::getStreetOfDistrict(Integer districtId) const {
+    for (Street* street : streets_)
+        if (street->getDistrictId() == districtId) return street;
+    return nullptr;
+}
+
+void Board::showTurnButtons(TurnButtons buttons) {
+    turnButtons_ = buttons;
+    ui_->mainWindow().showTurnButtons(buttons);
+}
+
+bool Board::isRollOffered() const {
+    // A computer is never offered the roll: it rolls by itself.
+    const Player* current = getCurrentPlayer();
+    return current && !current->isComputer() && turnButtons_ == TurnButtons::Roll;
+}
+
+Money Board::owedOnSquare() const {
+    const Player* current = getCurrentPlayer();
+    if (!current || isRollOffered() || current->isActionDone()) return 0;
+    const Integer position = current->getPosition();
+    const Square* here = getSquare(position);
+    if (!here) return 0;
+    if (here->isTax()) return current->missingTax(position);
+    const Property* property = here->asProperty();
+    if (!property || !property->getOwner() || property->getOwner() == current) return 0;
+    return current->missingRent(position);
+}
+
+bool Board::owesMoney() const {
+    const Player* current = getCurrentPlayer();
+    return current && (current->getBalance() < 0 || owedOnSquare() > 0);
+}
+
+Player* Board::getWinner() const {
+    if (countPlayersLeft() != 1) return nullptr;
+    for (Integer slot = 0; slot < playerCount_; ++slot)
+        if (players_[slot] && !players_[slot]->isBankrupt()) return players_[slot];
+    return nullptr;
 }
 
 void Board::finishGame() {
-    gameOver = true;
-    ui->mainWindow().setWindowVisible(false);
-    ui->gameOver().showWindow();
+    guard_.finishGame();
+    ui_->mainWindow().setWindowVisible(false);
+    ui_->gameOver().showWindow();
 }
+
+}  // namespace engine

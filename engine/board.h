@@ -6,14 +6,19 @@
 #include <memory>
 #include <vector>
 
-#include "dice.h"
+#include "die.h"
+#include "game_ui.h"
 #include "jfl_deck.h"
 #include "player.h"
-#include "property.h"
-#include "squares.h"
+#include "square.h"
+#include "turn_guard.h"
+
+namespace engine {
 
 class GameUi;
+class Property;
 class RandomSource;
+class Street;
 
 class Board {
 public:
@@ -21,17 +26,35 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
+    // Lays out the board and starts a game afresh.
+    void init();
+
     // Player list.
-    void deleteAllPlayer();
-    JFLDeck& getJFLDeck() { return jDeck; }
-    // Takes the player into slot numPlayer; past the nine slots he is kept but not listed. The Board keeps
+    // Takes the player into the next slot; past the nine slots he is kept but not listed. The Board keeps
     // every player it was given until it dies, so a window still holding one of an earlier game never
     // holds a dangling one.
-    void addPlayer(std::unique_ptr<player> playerInfo);
-    player* getCurrPlayer() const { return players[currPlayer]; }
-    Integer getNumPlayer() const { return numPlayer; }
+    void addPlayer(std::unique_ptr<Player> player);
+    // Empties the nine slots; the count of players stays.
+    void emptyPlayerSlots();
+    Player* getCurrentPlayer() const { return players_[current_]; }
+    Integer getPlayerCount() const { return playerCount_; }
     // The player in slot id (0..8), or nullptr.
-    player* getPlayer(Integer id) const;
+    Player* getPlayer(Integer id) const;
+    // How many players of the list are not bankrupt.
+    int countPlayersLeft() const;
+
+    // Squares.
+    // The square at pos 0..39, or nullptr.
+    Square* getSquare(Integer pos);
+    const Square* getSquare(Integer pos) const;
+    // The 28 properties, and the 22 streets, in board order.
+    const std::vector<Property*>& getProperties() const { return properties_; }
+    const std::vector<Street*>& getStreets() const { return streets_; }
+    // The street whose district id is districtId, or nullptr.
+    Street* getStreetOfDistrict(Integer districtId) const;
+    JflDeck& getJflDeck() { return deck_; }
+    // The first (0) or second (1) die.
+    Die& getDie(int index) { return dice_[index]; }
 
     // Turn cycle. playTurn and endTurn are what the windows call: they are refused (ignored) while a
     // turn is already in progress or the game is over.
@@ -39,102 +62,61 @@ public:
     void playTurn();
     void rollDice();
     void endTurn();
-
-    // Lays out the board and starts a game afresh.
-    void init();
-    // The square at pos 0..39, or nullptr.
-    Square* getCell(Integer pos);
-
-    // A turn is being played: turn actions from the windows are refused until it returns.
-    bool isTurnInProgress() const { return turnInProgress; }
-    // One player is left; no further turn is played.
-    bool isGameOver() const { return gameOver; }
-    // How many players of the list are not bankrupt.
-    int countPlayersLeft() const;
+    // Shows which turn buttons the current player can use, and remembers it.
+    void showTurnButtons(TurnButtons buttons);
     // Ends the game with the last player left: hides the main window and shows the game-over window.
     void finishGame();
+    // What follows a bankruptcy: the end of the game when one player is left, else the next turn.
+    void passTurnAfterBankruptcy();
 
-    GameUi& getUi() const { return *ui; }
-    RandomSource& getRandom() const { return *random; }
-    Dice& getDice1() { return dice1; }
-    Dice& getDice2() { return dice2; }
+    // The rules the windows show.
+    // Whether the current player, a human, may roll: from the moment the turn is his until he rolls.
+    bool isRollOffered() const;
+    // What the current player owes on his square and cannot pay: rent to another player or tax, from his
+    // roll until he has done what the square requires; 0 otherwise.
+    Money owedOnSquare() const;
+    // The owe-money state: the current player's balance is below zero, or he owes on his square what he
+    // cannot pay. He can then only raise money or declare bankruptcy.
+    bool owesMoney() const;
+    // The one player left once the others are bankrupt; nullptr while two or more play on.
+    Player* getWinner() const;
 
-    // Raised after a wait when the turn in progress must be abandoned: the program is quitting, the
-    // game is over or a new game has started. Caught where the windows called into the engine.
-    struct TurnAborted {};
-    // Whether the turn in progress must stop: the program is quitting, the game is over or a new game has
-    // begun since the turn started.
-    bool mustHalt() const;
-    // Throws TurnAborted when the turn in progress must stop. Called after every wait.
-    void checkHalt() const;
-    // Runs one call from the windows into the engine: sets the turn in progress, runs action, then the
-    // computer turns it scheduled, each from this loop so that the call depth stays bounded. Ignored
-    // while a turn is in progress or the game is over.
-    void runTurnAction(const std::function<void()>& action);
-    // Runs a call from the windows that can wait but is no turn action (a trade offer): inside a turn it
-    // simply runs, otherwise it is guarded like a turn action. It must not throw TurnAborted itself, since
-    // it may be a window's handler running inside a wait.
-    void runGuarded(const std::function<void()>& action);
-    // The deepest nesting of turn frames so far, for tests of the bounded call depth.
-    int maxFrameDepth() const { return maxDepth; }
-    // Counts the games begun by init; players remember the game they joined.
-    unsigned getGeneration() const { return generation; }
+    // How calls from the windows enter the engine (TurnGuard).
+    bool isTurnInProgress() const { return guard_.isTurnInProgress(); }
+    bool isGameOver() const { return guard_.isGameOver(); }
+    bool mustHalt() const { return guard_.mustHalt(); }
+    void checkHalt() const { guard_.checkHalt(); }
+    void runTurnAction(const std::function<void()>& action) { guard_.runTurnAction(action); }
+    void runGuarded(const std::function<void()>& action) { guard_.runGuarded(action); }
+    int maxFrameDepth() const { return guard_.maxFrameDepth(); }
+    unsigned getGeneration() const { return guard_.getGeneration(); }
+
+    GameUi& getUi() const { return *ui_; }
+    RandomSource& getRandom() const { return *random_; }
 
 private:
-    friend class player;
     void playTurnFrame();
     void endTurnFrame();
-    void runScheduledTurns();
     // endTurn's last step: a human who now has the turn is offered the ways out of jail.
     void offerJailExits();
 
-    // Counts a turn frame for as long as it runs.
-    class FrameDepth {
-    public:
-        explicit FrameDepth(Board& board) : board_(board) {
-            if (++board_.depth > board_.maxDepth) board_.maxDepth = board_.depth;
-        }
-        ~FrameDepth() { --board_.depth; }
-        FrameDepth(const FrameDepth&) = delete;
-        FrameDepth& operator=(const FrameDepth&) = delete;
+    GameUi* ui_;
+    RandomSource* random_;
+    TurnGuard guard_;
 
-    private:
-        Board& board_;
-    };
+    Integer current_ = 0;
+    Integer playerCount_ = 0;
+    std::array<Player*, 9> players_{};
+    std::vector<std::unique_ptr<Player>> keptPlayers_;
 
-    GameUi* ui;
-    RandomSource* random;
-
-    Integer currPlayer = 0;
-    Integer numPlayer = 0;
-    std::array<player*, 9> players{};
-    std::vector<std::unique_ptr<player>> keptPlayers;
-
-    Go go;
-    goToJail goToJailCell;
-    Jail jail;
-    OlympicPark olympicPark;
-    IncomeTax incomeTax;
-    LuxuryTax luxuryTax;
-    std::array<JFL, 6> jfls;
-    std::array<Street, 22> streets;
-    std::array<Utility, 2> utilities;
-    std::array<Metro, 4> metros;
-    JFLDeck jDeck;
-    Dice dice1;
-    Dice dice2;
-    // The 40 squares above by position.
-    std::array<Square*, 40> squareAt{};
-
-    bool turnInProgress = false;
-    bool gameOver = false;
-    // A turn of an earlier game is abandoned after its next wait.
-    unsigned generation = 0;
-    unsigned turnGeneration = 0;
-    // Turn actions on the call stack, including one of an earlier game still suspended in a wait.
-    int actionDepth = 0;
-    bool computerTurnScheduled = false;
-    int deferredJailChecks = 0;
-    int depth = 0;
-    int maxDepth = 0;
+    // By position, built from the board table.
+    std::array<std::unique_ptr<Square>, kSquareCount> squares_;
+    std::vector<Property*> properties_;
+    std::vector<Street*> streets_;
+    JflDeck deck_;
+    std::array<Die, 2> dice_;
+    // The turn buttons last shown.
+    TurnButtons turnButtons_ = TurnButtons::Roll;
 };
+
+}  // namespace engine

@@ -1,13 +1,18 @@
+#include "jfl_card.h"
+
 #include "board.h"
 #include "jfl_deck.h"
 #include "player.h"
+#include "square.h"
+
+namespace engine {
 
 namespace {
 
-constexpr Integer kSquares = 40;
+constexpr Integer kSquares = kSquareCount;
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
-void advanceTo(player& p, Integer target) {
+void advanceTo(Player& p, Integer target) {
     if (p.getPosition() > target) {
         p.move(static_cast<Integer>(kSquares - p.getPosition()), false);
         p.move(target, false);
@@ -18,36 +23,38 @@ void advanceTo(player& p, Integer target) {
 
 }  // namespace
 
-void JFLCard::init(const std::string& sDescription, Integer iId, JFLDeck& jDeck1) {
-    description = sDescription;
-    cardType = iId;
-    deck = &jDeck1;
+void JflCard::init(const std::string& description, Integer type, JflDeck& deck) {
+    description_ = description;
+    type_ = type;
+    deck_ = &deck;
 }
 
-void JFLCard::doAction(player& pPlayer) {
-    switch (cardType) {
-    case 0: pPlayer.goToJail(); break;
-    case 1: pPlayer.setHasGoJFC(true); break;
-    case 2: pPlayer.move(static_cast<Integer>(kSquares - pPlayer.getPosition()), false); break;
-    case 3: pPlayer.credit(250); break;
-    case 4: pPlayer.credit(200); break;
-    case 5: pPlayer.credit(150); break;
-    case 6: pPlayer.credit(100); break;
-    case 7: pPlayer.credit(50); break;
-    case 8: pPlayer.debit(250); break;
-    case 9: pPlayer.debit(200); break;
-    case 10: pPlayer.debit(150); break;
-    case 11: pPlayer.debit(100); break;
-    case 12: pPlayer.debit(50); break;
-    case 13: advanceTo(pPlayer, 37); break;
-    case 14: advanceTo(pPlayer, 16); break;
-    case 15: pPlayer.move(7, false); break;
-    case 16: pPlayer.move(11, false); break;
-    case 17: pPlayer.move(5, false); break;
-    case 18: pPlayer.move(37, true); break;
+void JflCard::apply(Player& player) {
+    switch (type_) {
+    case 0: player.goToJail(); break;
+    case 1: player.setHasJailCard(true); break;
+    case 2: player.move(static_cast<Integer>(kSquares - player.getPosition()), false); break;
+    case 3: player.credit(250); break;
+    case 4: player.credit(200); break;
+    case 5: player.credit(150); break;
+    case 6: player.credit(100); break;
+    case 7: player.credit(50); break;
+    case 8: player.debit(250); break;
+    case 9: player.debit(200); break;
+    case 10: player.debit(150); break;
+    case 11: player.debit(100); break;
+    case 12: player.debit(50); break;
+    case 13: advanceTo(player, 37); break;
+    case 14: advanceTo(player, 16); break;
+    case 15: player.move(7, false); break;
+    case 16: player.move(11, false); break;
+    case 17: player.move(5, false); break;
+    case 18: player.move(37, true); break;
     default: break;
     }
     // The moving cards end with the landing square's own action.
-    const bool moved = cardType >= 13 && cardType <= 18;
-    if (moved) deck->getBoard().getCell(pPlayer.getPosition())->doAction(pPlayer);
+    const bool moved = type_ >= 13 && type_ <= 18;
+    if (moved) deck_->getBoard().getSquare(player.getPosition())->land(player);
 }
+
+}  // namespace engine

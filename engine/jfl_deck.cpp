@@ -5,6 +5,8 @@
 #include "board.h"
 #include "random.h"
 
+namespace engine {
+
 namespace {
 
 constexpr int kCards = 20;
@@ -36,50 +38,52 @@ Integer nextPlace(Integer place) { return static_cast<Integer>((place + 1) % kCa
 
 }  // namespace
 
-void JFLDeck::init(Board& bBoard1) {
-    board = &bBoard1;
-    drawIndex = 0;
+void JflDeck::init(Board& board) {
+    board_ = &board;
+    drawIndex_ = 0;
     for (int k = 0; k < kCards; ++k) {
-        if (!cards[k]) cards[k] = std::make_unique<JFLCard>();
-        cards[k]->init(kCardTexts[k], static_cast<Integer>(k), *this);
+        if (!cards_[k]) cards_[k] = std::make_unique<JflCard>();
+        cards_[k]->init(kCardTexts[k], static_cast<Integer>(k), *this);
     }
     shuffle();
-    setInDeck(true);
+    setJailCardInDeck(true);
 }
 
-void JFLDeck::shuffle() {
+void JflDeck::shuffle() {
     // target[k] is the new place of the card now at place k; 0 also marks a place not yet drawn.
     std::array<int, kCards> target{};
     for (int i = 0; i < kCards; ++i) {
-        int r = std::min(static_cast<int>(board->getRandom().draw() * kCards), kCards - 1);
+        int r = std::min(static_cast<int>(board_->getRandom().draw() * kCards), kCards - 1);
         while (target[r] != 0) r = (r + 1) % kCards;
         target[r] = i;
     }
-    std::array<std::unique_ptr<JFLCard>, kCards> shuffled;
-    for (int k = 0; k < kCards; ++k) shuffled[target[k]] = std::move(cards[k]);
-    cards = std::move(shuffled);
+    std::array<std::unique_ptr<JflCard>, kCards> shuffled;
+    for (int k = 0; k < kCards; ++k) shuffled[target[k]] = std::move(cards_[k]);
+    cards_ = std::move(shuffled);
 }
 
-JFLCard& JFLDeck::getCard() {
-    JFLCard* card = nullptr;
-    if (getInDeck()) {
-        card = cards[drawIndex].get();
-        if (card->getType() == kGetOutOfJail) setInDeck(false);
+JflCard& JflDeck::drawCard() {
+    JflCard* card = nullptr;
+    if (isJailCardInDeck()) {
+        card = cards_[drawIndex_].get();
+        if (card->getType() == kGetOutOfJail) setJailCardInDeck(false);
     } else {
-        if (cards[drawIndex]->getType() == kGetOutOfJail) drawIndex = nextPlace(drawIndex);
-        card = cards[drawIndex].get();
+        if (cards_[drawIndex_]->getType() == kGetOutOfJail) drawIndex_ = nextPlace(drawIndex_);
+        card = cards_[drawIndex_].get();
     }
-    drawIndex = nextPlace(drawIndex);
+    drawIndex_ = nextPlace(drawIndex_);
     return *card;
 }
 
-void JFLDeck::insertJail() {
-    const auto held = std::find_if(cards.begin(), cards.end(),
+void JflDeck::returnJailCard() {
+    const auto held = std::find_if(cards_.begin(), cards_.end(),
                                    [](const auto& card) { return card->getType() == kGetOutOfJail; });
-    std::unique_ptr<JFLCard> card = std::move(*held);
-    std::move(held + 1, cards.end(), held);
-    const int place = drawIndex == 0 ? kCards - 1 : drawIndex - 1;
-    std::move_backward(cards.begin() + place, cards.end() - 1, cards.end());
-    cards[place] = std::move(card);
-    setInDeck(true);
+    std::unique_ptr<JflCard> card = std::move(*held);
+    std::move(held + 1, cards_.end(), held);
+    const int place = drawIndex_ == 0 ? kCards - 1 : drawIndex_ - 1;
+    std::move_backward(cards_.begin() + place, cards_.end() - 1, cards_.end());
+    cards_[place] = std::move(card);
+    setJailCardInDeck(true);
 }
+
+}  // namespace engine

@@ -1,54 +1,42 @@
-// The 20 JFL cards and the deck they are drawn from.
+// The deck of 20 JFL cards, drawn in turn; the get-out-of-jail card is passed over while a player holds it.
 #pragma once
 
 #include <array>
 #include <memory>
-#include <string>
 
+#include "jfl_card.h"
 #include "types.h"
 
+namespace engine {
+
 class Board;
-class JFLDeck;
-class player;
 
-class JFLCard {
-public:
-    // Applies the card to the player; a moving card ends with the landing square's action.
-    void doAction(player& pPlayer);
-    void display() {}
-    std::string getDescription() const { return description; }
-    Integer getType() const { return cardType; }
-    void init(const std::string& sDescription, Integer iId, JFLDeck& jDeck1);
-
-private:
-    Integer cardType = 0;
-    std::string description;
-    JFLDeck* deck = nullptr;
-};
-
-class JFLDeck {
+class JflDeck {
 public:
     // Type 1, the card a player keeps until he uses it.
     static constexpr Integer kGetOutOfJail = 1;
 
-    Board& getBoard() const { return *board; }
-    void setInDeck(bool bInDeck) { inDeck = bInDeck; }
-    bool getInDeck() const { return inDeck; }
+    // The 20 cards in a fresh shuffled order, with the get-out-of-jail card in the deck.
+    void init(Board& board);
+    Board& getBoard() const { return *board_; }
     void shuffle();
     // The next card; passes over the get-out-of-jail card while a player holds it.
-    JFLCard& getCard();
+    JflCard& drawCard();
     // Puts the get-out-of-jail card back just before the draw position.
-    void insertJail();
-    void init(Board& bBoard1);
+    void returnJailCard();
+    bool isJailCardInDeck() const { return jailCardInDeck_; }
+    void setJailCardInDeck(bool inDeck) { jailCardInDeck_ = inDeck; }
 
     // The card at place 0..19, in drawing order.
-    JFLCard& cardAt(int place) { return *cards[place]; }
-    Integer getDrawIndex() const { return drawIndex; }
-    void setDrawIndex(Integer index) { drawIndex = index; }
+    JflCard& cardAt(int place) { return *cards_[place]; }
+    Integer getDrawIndex() const { return drawIndex_; }
+    void setDrawIndex(Integer index) { drawIndex_ = index; }
 
 private:
-    Board* board = nullptr;
-    std::array<std::unique_ptr<JFLCard>, 20> cards;
-    bool inDeck = true;
-    Integer drawIndex = 0;
+    Board* board_ = nullptr;
+    std::array<std::unique_ptr<JflCard>, 20> cards_;
+    bool jailCardInDeck_ = true;
+    Integer drawIndex_ = 0;
 };
+
+}  // namespace engine

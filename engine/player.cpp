@@ -5,96 +5,99 @@
 #include "board.h"
 #include "game_ui.h"
 
+namespace engine {
+
 namespace {
-constexpr Integer kSquares = 40;
+constexpr Integer kSquares = kSquareCount;
 constexpr Integer kJailSquare = 10;
 constexpr Money kSalary = 200;
 }  // namespace
 
-std::string player::getTokenName() const { return std::to_string(token); }
+std::string Player::getTokenName() const { return std::to_string(token_); }
 
-void player::init(Integer iId, const std::string& sName, Board& bBoard1, bool is_Computer,
-                  Integer token_Name) {
-    id = iId;
-    name = sName;
-    doubleCount = 0;
-    balance = 1500;
-    token = token_Name;
-    isComputer = is_Computer;
-    owned = {};
-    inJail = false;
-    board = &bBoard1;
-    gameGeneration = bBoard1.getGeneration();
+void Player::init(Integer id, const std::string& name, Board& board, bool computer, Integer token) {
+    id_ = id;
+    name_ = name;
+    doubleCount_ = 0;
+    balance_ = 1500;
+    token_ = token;
+    computer_ = computer;
+    owned_ = {};
+    inJail_ = false;
+    board_ = &board;
+    gameGeneration_ = board.getGeneration();
 }
 
-bool player::belongsToCurrentGame() const { return board && gameGeneration == board->getGeneration(); }
+bool Player::belongsToCurrentGame() const { return board_ && gameGeneration_ == board_->getGeneration(); }
 
-void player::debit(Money amount) {
-    MainWindowView& main = board->getUi().mainWindow();
-    main.MediaPlayer1().play("pay.wav");
-    balance = saturateMoney(static_cast<long long>(balance) - amount);
-    main.showNegBalance(balance < 0);
-    main.UpdatePlayers();
+void Player::debit(Money amount) {
+    MainWindowView& main = board_->getUi().mainWindow();
+    main.effectsChannel().play("pay.wav");
+    balance_ = saturateMoney(static_cast<long long>(balance_) - amount);
+    main.showNegBalance(balance_ < 0);
+    main.updatePlayers();
 }
 
-void player::credit(Money amount) {
-    MainWindowView& main = board->getUi().mainWindow();
-    main.MediaPlayer1().play("buy.wav");
-    balance = saturateMoney(static_cast<long long>(balance) + amount);
-    main.showNegBalance(balance < 0);
-    main.UpdatePlayers();
+void Player::credit(Money amount) {
+    MainWindowView& main = board_->getUi().mainWindow();
+    main.effectsChannel().play("buy.wav");
+    balance_ = saturateMoney(static_cast<long long>(balance_) + amount);
+    main.showNegBalance(balance_ < 0);
+    main.updatePlayers();
 }
 
-void player::move(Integer numCells, bool penalty) {
-    MainWindowView& main = board->getUi().mainWindow();
-    main.UpdateTurnPlaying(2);
-    Integer from = position;
-    position = static_cast<Integer>(position + std::clamp<Integer>(numCells, 0, kSquares));
-    board->getCell(from)->display();
-    if (position >= kSquares) {
-        main.MoveToken(id, from, kSquares - 1);
-        board->checkHalt();
-        position = static_cast<Integer>(position - kSquares);
+void Player::move(Integer steps, bool penalty) {
+    MainWindowView& main = board_->getUi().mainWindow();
+    board_->showTurnButtons(TurnButtons::None);
+    Integer from = position_;
+    position_ = static_cast<Integer>(position_ + std::clamp<Integer>(steps, 0, kSquares));
+    board_->getSquare(from)->display();
+    if (position_ >= kSquares) {
+        main.moveToken(id_, from, kSquares - 1);
+        board_->checkHalt();
+        position_ = static_cast<Integer>(position_ - kSquares);
         from = 0;
         if (!penalty) credit(kSalary);
     }
-    main.MoveToken(id, from, position);
-    board->checkHalt();
-    if (isComputer) main.UpdateTurnPlaying(2);
+    main.moveToken(id_, from, position_);
+    board_->checkHalt();
+    if (computer_) board_->showTurnButtons(TurnButtons::None);
 }
 
-void player::goToJail() {
-    if (position > kJailSquare) {
-        move(static_cast<Integer>(kSquares - position), true);
+void Player::goToJail() {
+    if (position_ > kJailSquare) {
+        move(static_cast<Integer>(kSquares - position_), true);
         move(kJailSquare, true);
     } else {
-        move(static_cast<Integer>(kJailSquare - position), true);
+        move(static_cast<Integer>(kJailSquare - position_), true);
     }
-    MainWindowView& main = board->getUi().mainWindow();
-    main.showInfo("Go to jail!");
-    main.MediaPlayer1().play("jailthere.wav");
-    inJail = true;
+    MainWindowView& main = board_->getUi().mainWindow();
+    main.showMessage("Go to jail!");
+    main.effectsChannel().play("jailthere.wav");
+    inJail_ = true;
 }
 
-void player::getOutOfJail() {
-    inJail = false;
+void Player::getOutOfJail() {
+    inJail_ = false;
     resetJailCount();
 }
 
-void player::incJailCount() {
-    if (jailCount > 1)
+void Player::incJailCount() {
+    if (jailCount_ > 1)
         getOutOfJail();
     else
-        ++jailCount;
+        ++jailCount_;
 }
 
-void player::pay50GOJ() {
+void Player::payJailFee() {
     debit(50);
     getOutOfJail();
 }
 
-void player::useGOJFC() {
-    goJFC = false;
-    board->getJFLDeck().insertJail();
+void Player::useJailCard() {
+    jailCard_ = false;
+    board_->getJflDeck().returnJailCard();
     getOutOfJail();
 }
+
+}  // namespace engine

@@ -1,5 +1,5 @@
-// One player of the game, human or computer: state, money, movement, jail, the property rules,
-// trading, bankruptcy and the computer player's decisions.
+// One player of the game, human or computer: state, money, movement, jail, the property rules, trading and
+// bankruptcy. The computer player's decisions are in ComputerPlayer.
 #pragma once
 
 #include <array>
@@ -7,112 +7,122 @@
 
 #include "types.h"
 
+namespace engine {
+
 class Board;
+class Property;
 class Square;
 
-class player {
+class Player {
 public:
-    // State and accessors.
-    void setId(Integer iId) { id = iId; }
-    bool getDidAction() const { return didAction; }
-    void setDidAction(bool didIt) { didAction = didIt; }
-    void setName(const std::string& sName) { name = sName; }
-    std::string getName() const { return name; }
-    Integer getId() const { return id; }
-    // The token number as decimal text, "0" to "13".
+    // Sets up a new player: 1500 dollars, standing on GO, not in jail.
+    void init(Integer id, const std::string& name, Board& board, bool computer, Integer token);
+
+    // State.
+    Integer getId() const { return id_; }
+    void setId(Integer id) { id_ = id; }
+    const std::string& getName() const { return name_; }
+    // The token number 0..13, and the same as decimal text.
+    Integer getToken() const { return token_; }
     std::string getTokenName() const;
-    Money getBalance() const { return balance; }
-    Integer getPosition() const { return position; }
-    bool IsInJail() const { return inJail; }
-    Integer getJailCount() const { return jailCount; }
-    void incJailCount();
-    void resetJailCount() { jailCount = 0; }
-    void pay50GOJ();
-    bool hasGoJFC() const { return goJFC; }
-    void useGOJFC();
-    void setHasGoJFC(bool bGoJFC) { goJFC = bGoJFC; }
-    void goToJail();
-    void getOutOfJail();
-    bool isBankrupt2() const { return isBankrupt; }
-    // The main window's "Declare Bankruptcy": refused while a turn is in progress.
-    void declareBankruptcy();
-    bool ownsSomething() const { return false; }
-    // Walks numCells squares forward; the salary for reaching or passing GO unless penalty.
-    void move(Integer numCells, bool penalty);
-    void debit(Money amount);
-    void credit(Money amount);
-
-    // The computer player.
-    void autoMakeMoney(Money amount);
-    void autoPlay(Integer opt);
-    void autoTrade();
-
-    // Property rules.
-    void buyProperty();
-    void newlyOwn(Square& pProp);
-    void noMoreOwn(Square& pProp);
-    Money getRent();
-    void payRent();
-    void unmortgageProp(Integer cellId);
-    void mortgageProp(Integer cellId);
-    bool canSellHotel(Integer cellId);
-    bool canBuild(Integer cellId);
-    bool canUnmort(Integer cellId);
-    bool canMort(Integer cellId);
-    bool canBuy(Integer cellId);
-    bool ownDist(Integer iDist);
-    void buildHotel(Integer cellId);
-    void sellHotel(Integer cellId);
-
-    // Trading.
-    void offerTrade(Integer cellId, Money amount);
-    // Sells cellId to this player; refused, with a message, when either balance could not take amount in full.
-    void doTrade(Integer cellId, Money amount);
-
-    // Amounts still missing on the square where the player stands, or 0.
-    Money canPayRent(Integer cellId);
-    Money canPayTax(Integer cellId);
-    // The creditor: the other player who owns the property square where this player stands.
-    player* isInDebtTo();
-    Integer getDoubleCount() const { return doubleCount; }
-    void incDoubleCount() { ++doubleCount; }
-    void resetDoubleCount() { doubleCount = 0; }
-    bool isComputer2() const { return isComputer; }
-    Money calcAssets();
-    void init(Integer iId, const std::string& sName, Board& bBoard1, bool is_Computer, Integer token_Name);
-
-    // The token number 0..13.
-    Integer getToken() const { return token; }
-    Board& getBoard() const { return *board; }
-    // The district table: owned(d, k) for district d + 1, place k + 1.
-    bool isOwned(int d, int k) const { return owned[d][k]; }
-
-    // Bankruptcy itself, without the guard; the computer player calls it inside its turn.
-    void goBankrupt();
+    bool isComputer() const { return computer_; }
+    Board& getBoard() const { return *board_; }
+    Money getBalance() const { return balance_; }
+    Integer getPosition() const { return position_; }
+    // Whether he has done what the square he stands on requires this turn (bought or declined, paid).
+    bool isActionDone() const { return actionDone_; }
+    void setActionDone(bool done) { actionDone_ = done; }
+    Integer getDoubleCount() const { return doubleCount_; }
+    void incDoubleCount() { ++doubleCount_; }
+    void resetDoubleCount() { doubleCount_ = 0; }
+    bool isBankrupt() const { return bankrupt_; }
     // False for a player of an earlier game that a window may still hold.
     bool belongsToCurrentGame() const;
 
+    // Money and movement.
+    void debit(Money amount);
+    void credit(Money amount);
+    // Walks steps squares forward; the salary for reaching or passing GO unless penalty.
+    void move(Integer steps, bool penalty);
+
+    // Jail.
+    bool isInJail() const { return inJail_; }
+    Integer getJailCount() const { return jailCount_; }
+    // A roll without a double in jail; the third frees him.
+    void incJailCount();
+    void resetJailCount() { jailCount_ = 0; }
+    void goToJail();
+    void getOutOfJail();
+    // Pays 50 and leaves jail.
+    void payJailFee();
+    bool hasJailCard() const { return jailCard_; }
+    void setHasJailCard(bool held) { jailCard_ = held; }
+    // Gives the card back to the deck and leaves jail.
+    void useJailCard();
+
+    // Property rules.
+    bool canBuy(Integer cellId);
+    // Buys the property he stands on.
+    void buyProperty();
+    // Makes him the owner of property, redraws its owner and updates his district table.
+    void takeOwnership(Property& property);
+    // Takes property out of his district table only; the caller sets the new owner.
+    void forgetOwnership(Property& property);
+    // The rent charged on the square he stands on.
+    Money getRentDue() const;
+    // Pays the rent or the tax of the square he stands on.
+    void payRent();
+    // Amounts still missing for the rent or the tax where he stands, or 0.
+    Money missingRent(Integer cellId) const;
+    Money missingTax(Integer cellId) const;
+    // Cash, plus each property's price (and its hotels), or half the price while mortgaged.
+    Money getAssets() const;
+    bool canBuild(Integer cellId);
+    bool canSellHotel(Integer cellId);
+    bool canMortgage(Integer cellId);
+    bool canUnmortgage(Integer cellId);
+    void buildHotel(Integer cellId);
+    void sellHotel(Integer cellId);
+    void mortgageProperty(Integer cellId);
+    void unmortgageProperty(Integer cellId);
+    // Whether he owns every street of district + 1 (0..7).
+    bool ownsDistrict(Integer district);
+    // The district table: whether he owns the street of district d + 1, place k + 1.
+    bool isOwned(int d, int k) const { return owned_[d][k]; }
+
+    // Trading and bankruptcy.
+    void offerTrade(Integer cellId, Money amount);
+    // Sells cellId to this player; refused, with a message, when either balance could not take amount in full.
+    void doTrade(Integer cellId, Money amount);
+    // The other player who owns the property square he stands on, or nullptr for the bank.
+    Player* getCreditor();
+    // The main window's "Declare Bankruptcy": refused while a turn is in progress.
+    void declareBankruptcy();
+    // Bankruptcy itself, without the guard; the computer player calls it inside its turn.
+    void goBankrupt();
+
 private:
     // The tax payRent would charge on a tax square.
-    Money taxDue(Square& taxSquare);
+    Money taxDue(const Square& taxSquare) const;
     // Whether a sale of cellId to this player for amount may go ahead now: another player of this game
     // owns it, neither is bankrupt, the game is on and the amount is not negative.
     bool tradeIsValid(Integer cellId, Money amount);
-    friend class Board;
 
-    std::string name;
-    Integer id = 0;
-    Integer token = 0;
-    Money balance = 0;
-    Integer position = 0;
-    bool inJail = false;
-    Integer jailCount = 0;
-    bool goJFC = false;
-    bool isComputer = false;
-    bool isBankrupt = false;
-    Integer doubleCount = 0;
-    std::array<std::array<bool, 3>, 8> owned{};
-    Board* board = nullptr;
-    bool didAction = false;
-    unsigned gameGeneration = 0;
+    std::string name_;
+    Integer id_ = 0;
+    Integer token_ = 0;
+    Money balance_ = 0;
+    Integer position_ = 0;
+    bool inJail_ = false;
+    Integer jailCount_ = 0;
+    bool jailCard_ = false;
+    bool computer_ = false;
+    bool bankrupt_ = false;
+    Integer doubleCount_ = 0;
+    std::array<std::array<bool, 3>, 8> owned_{};
+    Board* board_ = nullptr;
+    bool actionDone_ = false;
+    unsigned gameGeneration_ = 0;
 };
+
+}  // namespace engine

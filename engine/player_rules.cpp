@@ -4,14 +4,26 @@
 #include "board.h"
 #include "game_ui.h"
 #include "player.h"
+#include "street.h"
+
+namespace engine {
 
 namespace {
 
-constexpr Integer kSquares = 40;
-
 // The district table's row and column of a street: district - 1, place - 1.
-int districtRow(const Street& street) { return street.getDistId() / 10 - 1; }
-int placeColumn(const Street& street) { return street.getDistId() % 10 - 1; }
+int districtRow(const Street& street) { return street.getDistrictId() / 10 - 1; }
+int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; }
+
+// The property or street on square cellId, or nullptr.
+Property* propertyAt(Board& board, Integer cellId) {
+    Square* square = board.getSquare(cellId);
+    return square ? square->asProperty() : nullptr;
+}
+
+Street* streetAt(Board& board, Integer cellId) {
+    Square* square = board.getSquare(cellId);
+    return square ? square->asStreet() : nullptr;
+}
 
 // What is missing when amount is due from balance, or 0.
 Money shortfall(Money amount, Money balance) {
@@ -20,158 +32,154 @@ Money shortfall(Money amount, Money balance) {
 
 }  // namespace
 
-void player::buyProperty() {
-    Square* here = board->getCell(position);
+bool Player::canBuy(Integer cellId) {
+    const Property* property = propertyAt(*board_, cellId);
+    return property && !property->getOwner() && property->getPrice() <= balance_;
+}
+
+void Player::buyProperty() {
+    Property* here = propertyAt(*board_, position_);
     // Only an unowned property can be bought: buying one that has an owner would leave his district table wrong.
-    if (!here || !here->getProp() || here->getProp()->getOwners()) return;
-    debit(here->getProp()->getPrice());
-    newlyOwn(*here);
+    if (!here || here->getOwner()) return;
+    debit(here->getPrice());
+    takeOwnership(*here);
 }
 
-void player::newlyOwn(Square& pProp) {
-    pProp.getProp()->setOwner(this);
-    board->getUi().mainWindow().showOwner(pProp.getId());
-    if (const auto* street = dynamic_cast<const Street*>(&pProp))
-        owned[districtRow(*street)][placeColumn(*street)] = true;
+void Player::takeOwnership(Property& property) {
+    property.setOwner(this);
+    board_->getUi().mainWindow().showOwner(property.getId());
+    if (const Street* street = property.asStreet()) owned_[districtRow(*street)][placeColumn(*street)] = true;
 }
 
-void player::noMoreOwn(Square& pProp) {
-    if (const auto* street = dynamic_cast<const Street*>(&pProp))
-        owned[districtRow(*street)][placeColumn(*street)] = false;
+void Player::forgetOwnership(Property& property) {
+    if (const Street* street = property.asStreet())
+        owned_[districtRow(*street)][placeColumn(*street)] = false;
 }
 
-Money player::getRent() {
-    Square* here = board->getCell(position);
+Money Player::getRentDue() const {
+    const Square* here = board_->getSquare(position_);
     return here ? here->getRent() : 0;
 }
 
-void player::payRent() {
-    Square* here = board->getCell(position);
+void Player::payRent() {
+    const Square* here = board_->getSquare(position_);
     if (!here) return;
-    if (const Property* prop = here->getProp()) {
-        player* owner = prop->getOwners();
+    if (const Property* property = here->asProperty()) {
+        Player* owner = property->getOwner();
         if (owner && owner != this) {
-            const Money rent = here->getRent();
-            if (!prop->isMortgaged2() && (isComputer || canPayRent(position) == 0)) {
+            const Money rent = property->getRent();
+            if (!property->isMortgaged() && (computer_ || missingRent(position_) == 0)) {
                 debit(rent);
                 owner->credit(rent);
             }
         }
     }
-    if (dynamic_cast<TaxSquare*>(here)) {
+    if (here->isTax()) {
         const Money tax = taxDue(*here);
-        if (isComputer || canPayTax(position) == 0) debit(tax);
+        if (computer_ || missingTax(position_) == 0) debit(tax);
     }
 }
 
-Money player::taxDue(Square& taxSquare) {
+Money Player::taxDue(const Square& taxSquare) const {
     Money tax = taxSquare.getRent();
-    if (dynamic_cast<IncomeTax*>(&taxSquare)) {
+    if (taxSquare.kind() == SquareKind::IncomeTax) {
         // A tenth of the assets, never below nothing: debts do not turn the tax into a payment.
-        const double tenth = std::max(0.0, calcAssets() * 0.1);
+        const double tenth = std::max(0.0, getAssets() * 0.1);
         if (tenth < tax) tax = roundMoney(tenth);
     }
     return tax;
 }
 
-Money player::calcAssets() {
-    long long assets = balance;
-    for (Integer i = 0; i < kSquares; ++i) {
-        Square* square = board->getCell(i);
-        const Property* prop = square->getProp();
-        if (!prop || prop->getOwners() != this) continue;
-        if (prop->isMortgaged2()) {
-            assets += prop->getMortgage();
+Money Player::getAssets() const {
+    long long assets = balance_;
+    for (const Property* property : board_->getProperties()) {
+        if (property->getOwner() != this) continue;
+        if (property->isMortgaged()) {
+            assets += property->getMortgageValue();
             continue;
         }
-        assets += prop->getPrice();
-        if (const auto* street = dynamic_cast<const Street*>(square))
+        assets += property->getPrice();
+        if (const Street* street = property->asStreet())
             assets += static_cast<long long>(street->getHotelCount()) * street->getHotelCost();
     }
     return saturateMoney(assets);
 }
 
-Money player::canPayRent(Integer cellId) {
-    Square* square = board->getCell(cellId);
-    if (!square || !square->getProp()) return 0;
-    return shortfall(square->getRent(), balance);
+Money Player::missingRent(Integer cellId) const {
+    const Property* property = propertyAt(*board_, cellId);
+    return property ? shortfall(property->getRent(), balance_) : 0;
 }
 
-Money player::canPayTax(Integer cellId) {
-    Square* square = board->getCell(cellId);
-    if (!dynamic_cast<TaxSquare*>(square)) return 0;
-    return shortfall(taxDue(*square), balance);
+Money Player::missingTax(Integer cellId) const {
+    const Square* square = board_->getSquare(cellId);
+    if (!square || !square->isTax()) return 0;
+    return shortfall(taxDue(*square), balance_);
 }
 
-bool player::canBuy(Integer cellId) {
-    Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    return prop && !prop->getOwners() && prop->getPrice() <= balance;
+bool Player::canBuild(Integer cellId) {
+    Street* street = streetAt(*board_, cellId);
+    if (!street || street->getOwner() != this) return false;
+    return ownsDistrict(static_cast<Integer>(districtRow(*street))) && street->getHotelCount() < 4 &&
+           !street->isMortgaged() && street->getHotelCost() <= balance_;
 }
 
-bool player::canBuild(Integer cellId) {
-    auto* street = dynamic_cast<Street*>(board->getCell(cellId));
-    if (!street || street->getProp()->getOwners() != this) return false;
-    return ownDist(static_cast<Integer>(districtRow(*street))) && street->getHotelCount() < 4 &&
-           !street->getProp()->isMortgaged2() && street->getHotelCost() <= balance;
+bool Player::canSellHotel(Integer cellId) {
+    const Street* street = streetAt(*board_, cellId);
+    return street && street->getOwner() == this && street->getHotelCount() >= 1;
 }
 
-bool player::canSellHotel(Integer cellId) {
-    auto* street = dynamic_cast<Street*>(board->getCell(cellId));
-    return street && street->getProp()->getOwners() == this && street->getHotelCount() >= 1;
-}
-
-bool player::canMort(Integer cellId) {
-    Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    if (!prop || prop->getOwners() != this || prop->isMortgaged2()) return false;
-    const auto* street = dynamic_cast<const Street*>(square);
+bool Player::canMortgage(Integer cellId) {
+    const Property* property = propertyAt(*board_, cellId);
+    if (!property || property->getOwner() != this || property->isMortgaged()) return false;
+    const Street* street = property->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 
-bool player::canUnmort(Integer cellId) {
-    Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    return prop && prop->getOwners() == this && prop->isMortgaged2() && prop->getMortgage() * 1.1 <= balance;
+bool Player::canUnmortgage(Integer cellId) {
+    const Property* property = propertyAt(*board_, cellId);
+    return property && property->getOwner() == this && property->isMortgaged() &&
+           property->getMortgageValue() * 1.1 <= balance_;
 }
 
-bool player::ownDist(Integer iDist) {
+bool Player::ownsDistrict(Integer district) {
     // Districts 1 and 8 have two streets: their empty third place counts as owned.
-    owned[0][2] = true;
-    owned[7][2] = true;
-    if (iDist < 0 || iDist >= static_cast<Integer>(owned.size())) return false;
-    const auto& places = owned[iDist];
+    owned_[0][2] = true;
+    owned_[7][2] = true;
+    if (district < 0 || district >= static_cast<Integer>(owned_.size())) return false;
+    const auto& places = owned_[district];
     return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
 }
 
-void player::buildHotel(Integer cellId) {
+void Player::buildHotel(Integer cellId) {
     if (!canBuild(cellId)) return;
-    auto* street = static_cast<Street*>(board->getCell(cellId));
+    Street* street = streetAt(*board_, cellId);
     street->addHotel();
     debit(street->getHotelCost());
-    board->getUi().mainWindow().showHotel(cellId);
+    board_->getUi().mainWindow().showHotel(cellId);
 }
 
-void player::sellHotel(Integer cellId) {
+void Player::sellHotel(Integer cellId) {
     if (!canSellHotel(cellId)) return;
-    auto* street = static_cast<Street*>(board->getCell(cellId));
-    street->destroyHotel();
+    Street* street = streetAt(*board_, cellId);
+    street->removeHotel();
     credit(street->getHotelCost());
-    board->getUi().mainWindow().showHotel(cellId);
+    board_->getUi().mainWindow().showHotel(cellId);
 }
 
-void player::mortgageProp(Integer cellId) {
-    if (!canMort(cellId)) return;
-    Property* prop = board->getCell(cellId)->getProp();
-    prop->Mortgage();
-    credit(prop->getMortgage());
-    board->getUi().mainWindow().showMort(cellId);
+void Player::mortgageProperty(Integer cellId) {
+    if (!canMortgage(cellId)) return;
+    Property* property = propertyAt(*board_, cellId);
+    property->mortgage();
+    credit(property->getMortgageValue());
+    board_->getUi().mainWindow().showMortgage(cellId);
 }
 
-void player::unmortgageProp(Integer cellId) {
-    if (!canUnmort(cellId)) return;
-    Property* prop = board->getCell(cellId)->getProp();
-    prop->Unmortgage();
-    debit(roundMoney(prop->getMortgage() * 1.1));
-    board->getUi().mainWindow().showMort(cellId);
+void Player::unmortgageProperty(Integer cellId) {
+    if (!canUnmortgage(cellId)) return;
+    Property* property = propertyAt(*board_, cellId);
+    property->unmortgage();
+    debit(roundMoney(property->getMortgageValue() * 1.1));
+    board_->getUi().mainWindow().showMortgage(cellId);
 }
+
+}  // namespace engine

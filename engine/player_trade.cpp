@@ -3,92 +3,100 @@
 #include "game_ui.h"
 #include "player.h"
 #include "random.h"
+#include "street.h"
+
+namespace engine {
 
 namespace {
-constexpr Integer kSquares = 40;
+
+// The owner of the property on cellId, or nullptr.
+Player* ownerAt(Board& board, Integer cellId) {
+    const Square* square = board.getSquare(cellId);
+    const Property* property = square ? square->asProperty() : nullptr;
+    return property ? property->getOwner() : nullptr;
+}
+
 }  // namespace
 
-player* player::isInDebtTo() {
-    Square* here = board->getCell(position);
-    const Property* prop = here ? here->getProp() : nullptr;
-    player* owner = prop ? prop->getOwners() : nullptr;
+Player* Player::getCreditor() {
+    Player* owner = ownerAt(*board_, position_);
     return owner != this ? owner : nullptr;
 }
 
-bool player::tradeIsValid(Integer cellId, Money amount) {
-    Square* square = board->getCell(cellId);
-    const Property* prop = square ? square->getProp() : nullptr;
-    const player* seller = prop ? prop->getOwners() : nullptr;
-    return seller && seller != this && amount >= 0 && !board->isGameOver() && !isBankrupt &&
-           !seller->isBankrupt2() && belongsToCurrentGame() && seller->belongsToCurrentGame();
+bool Player::tradeIsValid(Integer cellId, Money amount) {
+    const Player* seller = ownerAt(*board_, cellId);
+    return seller && seller != this && amount >= 0 && !board_->isGameOver() && !bankrupt_ &&
+           !seller->isBankrupt() && belongsToCurrentGame() && seller->belongsToCurrentGame();
 }
 
-void player::offerTrade(Integer cellId, Money amount) {
-    board->runGuarded([this, cellId, amount] {
+void Player::offerTrade(Integer cellId, Money amount) {
+    board_->runGuarded([this, cellId, amount] {
         if (!tradeIsValid(cellId, amount)) return;
-        const Property& prop = *board->getCell(cellId)->getProp();
-        player& owner = *prop.getOwners();
-        GameUi& ui = board->getUi();
-        ui.tradingCard().seeTrade(cellId, owner, amount);
-        if (!owner.isComputer2()) return;
+        const Property& property = *board_->getSquare(cellId)->asProperty();
+        Player& owner = *property.getOwner();
+        GameUi& ui = board_->getUi();
+        ui.tradingCard().showOffer(cellId, owner, amount);
+        if (!owner.isComputer()) return;
         ui.tradingCard().computerThink();
         // Returns instead of throwing: the offer may come from a window's handler inside another wait,
         // whose own turn then stops after that wait.
-        if (board->mustHalt()) return;
-        const Money q = roundMoney(static_cast<double>(amount) / prop.getPrice());
+        if (board_->mustHalt()) return;
+        const Money q = roundMoney(static_cast<double>(amount) / property.getPrice());
         const int limit = q > 0.5 ? 20 * q - 10 : 0;
-        const int r = static_cast<int>(board->getRandom().draw() * 10000 + 1);
+        const int r = static_cast<int>(board_->getRandom().draw() * 10000 + 1);
         if (r % 10 <= limit) doTrade(cellId, amount);
     });
 }
 
-void player::doTrade(Integer cellId, Money amount) {
+void Player::doTrade(Integer cellId, Money amount) {
     if (!tradeIsValid(cellId, amount)) return;
-    Square& square = *board->getCell(cellId);
-    player& seller = *square.getProp()->getOwners();
+    Property& property = *board_->getSquare(cellId)->asProperty();
+    Player& seller = *property.getOwner();
     // Balances saturate: a sale that one of them could not take in full would make money vanish.
-    if (balance - amount < kMoneyMin || seller.balance + amount > kMoneyMax) {
-        board->getUi().mainWindow().showInfo("Sale refused: a balance cannot go below -32768 or above 32767");
+    if (balance_ - amount < kMoneyMin || seller.balance_ + amount > kMoneyMax) {
+        board_->getUi().mainWindow().showMessage(
+            "Sale refused: a balance cannot go below -32768 or above 32767");
         return;
     }
-    seller.noMoreOwn(square);
+    seller.forgetOwnership(property);
     seller.credit(amount);
     debit(amount);
-    newlyOwn(square);
+    takeOwnership(property);
 }
 
-void player::goBankrupt() {
-    if (isBankrupt || !belongsToCurrentGame()) return;
-    MainWindowView& main = board->getUi().mainWindow();
-    player* creditor = isInDebtTo();
-    for (Integer i = 0; i < kSquares; ++i) {
-        Square& square = *board->getCell(i);
-        Property* prop = square.getProp();
-        if (!prop || prop->getOwners() != this) continue;
+void Player::declareBankruptcy() {
+    board_->runTurnAction([this] { goBankrupt(); });
+}
+
+void Player::goBankrupt() {
+    if (bankrupt_ || !belongsToCurrentGame()) return;
+    MainWindowView& main = board_->getUi().mainWindow();
+    Player* creditor = getCreditor();
+    for (Property* property : board_->getProperties()) {
+        if (property->getOwner() != this) continue;
+        const Integer id = property->getId();
         if (creditor) {
-            creditor->newlyOwn(square);
-            noMoreOwn(square);
-            main.showOwner(i);
+            creditor->takeOwnership(*property);
+            forgetOwnership(*property);
+            main.showOwner(id);
             continue;
         }
-        noMoreOwn(square);
-        prop->Unmortgage();
-        main.showMort(i);
-        prop->setOwner(nullptr);
-        if (auto* street = dynamic_cast<Street*>(&square)) {
-            while (street->getHotelCount() >= 1) street->destroyHotel();
-            main.showHotel(i);
+        forgetOwnership(*property);
+        property->unmortgage();
+        main.showMortgage(id);
+        property->setOwner(nullptr);
+        if (Street* street = property->asStreet()) {
+            while (street->getHotelCount() >= 1) street->removeHotel();
+            main.showHotel(id);
         }
-        main.showOwner(i);
+        main.showOwner(id);
     }
-    main.showBankRupt();
-    isBankrupt = true;
-    const Integer stoodOn = position;
-    position = 0;
-    board->getCell(stoodOn)->display();
-
-    if (board->countPlayersLeft() == 1)
-        board->finishGame();
-    else
-        board->endTurnFrame();
+    main.showBankrupt();
+    bankrupt_ = true;
+    const Integer stoodOn = position_;
+    position_ = 0;
+    board_->getSquare(stoodOn)->display();
+    board_->passTurnAfterBankruptcy();
 }
+
+}  // namespace engine

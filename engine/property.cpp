@@ -4,92 +4,58 @@
 #include "game_ui.h"
 #include "player.h"
 
-Money Property::getRent() const { return isMortgaged ? 0 : roundMoney(price * 0.1); }
+namespace engine {
 
-Money Property::getMortgage() const { return roundMoney(price * 0.5); }
+Property::Property(Board& board, Integer id) : Square(board, id), price_(kBoardSquares[id].price) {}
 
-void Property::init(const cell& cCell, Money iPrice) {
-    myCell = cCell;
-    price = iPrice;
-    owner = nullptr;
-    isMortgaged = false;
-}
+Money Property::getBaseRent() const { return mortgaged_ ? 0 : roundMoney(price_ * 0.1); }
 
-void Ownable::doAction(player& p) {
-    prop.doAction(p);
-    const player* owner = prop.getOwners();
-    Integer mode = 0;
-    if (!owner) {
-        mode = 1;
-        showInfo(p, mode);
-    } else if (owner->getId() != p.getId() && !prop.isMortgaged2()) {
-        mode = 2;
-        showInfo(p, mode);
+Money Property::getMortgageValue() const { return roundMoney(price_ * 0.5); }
+
+void Property::land(Player& p) {
+    display();
+    CardMode mode = CardMode::View;
+    if (!owner_) {
+        mode = CardMode::Buy;
+        showCard(p, mode);
+    } else if (owner_->getId() != p.getId() && !mortgaged_) {
+        mode = CardMode::PayRent;
+        showCard(p, mode);
     } else {
-        p.setDidAction(true);
+        p.setActionDone(true);
     }
 }
 
-void Ownable::showInfo(player& p, Integer& opt) {
-    const Integer id = getId();
-    std::string ownerName;
-    const bool viewing = p.getPosition() != id || p.getDidAction();
+void Property::showCard(Player& p, CardMode& mode) {
+    static const std::string kNoOwner;
+    const std::string* ownerName = &kNoOwner;
+    const bool viewing = p.getPosition() != getId() || p.isActionDone();
     if (viewing) {
-        const player* owner = prop.getOwners();
-        if (!owner) {
-            opt = 0;
-        } else if (owner->getId() == p.getId()) {
-            opt = 3;
-            ownerName = p.getName();
+        if (!owner_) {
+            mode = CardMode::View;
+        } else if (owner_->getId() == p.getId()) {
+            mode = CardMode::Owner;
+            ownerName = &p.getName();
         } else {
-            if (p.getBalance() >= 0 && canBeOffered()) opt = 4;
-            ownerName = owner->getName();
+            if (p.getBalance() >= 0 && canBeOffered()) mode = CardMode::Offer;
+            ownerName = &owner_->getName();
         }
     }
-    prop.getCell().getBoard().getUi().propertyCard().showInfoCard(id, groupCode(), cardValues(), opt, p,
-                                                                  getName(), ownerName);
+    const CardValues card = cardValues();
+    getBoard().getUi().propertyCard().showPropertyCard(
+        getId(), group(), std::span(card.values.data(), card.count), mode, p, getName(), *ownerName);
 }
 
-std::vector<Money> Ownable::cardValues() const {
-    return {prop.getPrice(), prop.getRent(), prop.getMortgage()};
+void Property::reset() {
+    Square::reset();
+    owner_ = nullptr;
+    mortgaged_ = false;
 }
 
-Money Street::getRent() { return hotelCount != 0 ? getRentWithHotels(hotelCount) : prop.getRent(); }
-
-Money Street::getRentWithHotels(Integer numHotels) const {
-    const Money price = prop.getPrice();
-    switch (numHotels) {
-    case 1: return roundMoney(price * 0.5);
-    case 2: return roundMoney(price * 1.2);
-    case 3: return saturateMoney(price * 2LL);
-    case 4: return roundMoney(price * 2.5);
-    default: return 0;
-    }
+PropertyGroup Property::group() const {
+    return kind() == SquareKind::Metro ? PropertyGroup::Metro : PropertyGroup::Utility;
 }
 
-Money Street::getHotelCost() const { return roundMoney(prop.getPrice() * 0.6); }
+Property::CardValues Property::cardValues() const { return {{price_, getBaseRent(), getMortgageValue()}, 3}; }
 
-void Street::addHotel() {
-    if (hotelCount >= 4) return;
-    ++hotelCount;
-    display();
-}
-
-void Street::destroyHotel() {
-    if (hotelCount <= 0) return;
-    --hotelCount;
-    display();
-}
-
-void Street::init(const cell& cCell, Money iPrice, Integer iId) {
-    prop.init(cCell, iPrice);
-    hotelCount = 0;
-    distId = iId;
-}
-
-Integer Street::groupCode() const { return roundMoney(distId / 10.0); }
-
-std::vector<Money> Street::cardValues() const {
-    return {prop.getPrice(),      prop.getRent(),       getRentWithHotels(1), getRentWithHotels(2),
-            getRentWithHotels(3), getRentWithHotels(4), prop.getMortgage(),   getHotelCost()};
-}
+}  // namespace engine

@@ -1,97 +1,56 @@
-// Streets, metro stations and utilities: the property record and the three ownable kinds.
+// A square that can be owned: a street, a metro station or a utility. It holds the price, the owner and
+// the mortgage, applies the landing rule and opens the property card.
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
-#include "cell.h"
+#include "game_ui.h"
+#include "square.h"
 
-// What the ownable squares share: price, owner, mortgage flag and the square record.
-class Property {
+namespace engine {
+
+class Property : public Square {
 public:
-    // Redraws who stands on the square.
-    void display() { myCell.display(); }
-    cell& getCell() { return myCell; }
-    player* getOwners() const { return owner; }
-    void setOwner(player* newOwner) { owner = newOwner; }
-    bool isMortgaged2() const { return isMortgaged; }
-    Money getPrice() const { return price; }
-    // The base rent: 10% of the price, 0 while mortgaged.
-    Money getRent() const;
+    // Unowned and unmortgaged, at the price the board table gives.
+    Property(Board& board, Integer id);
+
+    Money getPrice() const { return price_; }
+    Player* getOwner() const { return owner_; }
+    void setOwner(Player* owner) { owner_ = owner; }
+    bool isMortgaged() const { return mortgaged_; }
+    // Only the flag changes: no money moves and nothing is redrawn.
+    void mortgage() { mortgaged_ = true; }
+    void unmortgage() { mortgaged_ = false; }
+    // 10% of the price, 0 while mortgaged.
+    Money getBaseRent() const;
     // Half the price, mortgaged or not.
-    Money getMortgage() const;
-    void Mortgage() { isMortgaged = true; }
-    void Unmortgage() { isMortgaged = false; }
-    // Only redraws the square.
-    void doAction(player& p) { myCell.doAction(p); }
-    // Unowned and unmortgaged, on a new record.
-    void init(const cell& cCell, Money iPrice);
+    Money getMortgageValue() const;
 
-private:
-    Money price = 0;
-    player* owner = nullptr;
-    bool isMortgaged = false;
-    cell myCell;
-};
-
-// The landing rule and the property card, shared by the three ownable kinds.
-class Ownable : public Square {
-public:
-    cell& getRecord() override { return prop.getCell(); }
-    Property* getProp() override { return &prop; }
-    void display() override { prop.display(); }
-    // Landing: the buy card, the rent card, or the required action done at once.
-    void doAction(player& p) override;
-    // Opens the property card for the player; opt is the requested mode and may change in view mode.
-    void showInfo(player& p, Integer& opt) override;
-    // The charged rent: the base rent (a street counts its hotels).
-    Money getRent() override { return prop.getRent(); }
+    // The rent charged: the base rent (a street counts its hotels).
+    Money getRent() const override { return getBaseRent(); }
+    // Landing: the card to buy, the card to pay rent, or the required action done at once.
+    void land(Player& p) override;
+    // Opens the property card for the player in the mode asked for; a card for viewing sets its own mode.
+    void showCard(Player& p, CardMode& mode);
+    void reset() override;
 
 protected:
-    // The card's group code: 1..8 a street's district, 9 a station, 10 a utility.
-    virtual Integer groupCode() const = 0;
-    // The card's dollar values.
-    virtual std::vector<Money> cardValues() const;
-    // Whether another player's card may offer to buy (a street with hotels may not).
+    // The card's dollar values: a street's eight, a station's or a utility's three.
+    struct CardValues {
+        std::array<Money, 8> values{};
+        std::size_t count = 0;
+    };
+
+    virtual PropertyGroup group() const;
+    virtual CardValues cardValues() const;
+    // Whether another player's card may offer to buy it (a street with hotels may not).
     virtual bool canBeOffered() const { return true; }
 
-    Property prop;
-};
-
-class Street final : public Ownable {
-public:
-    Integer getDistId() const { return distId; }
-    // With hotels, the rent with that many hotels (mortgaged or not); without, the base rent.
-    Money getRent() override;
-    // The rent with 1..4 hotels; 0 for any other count.
-    Money getRentWithHotels(Integer numHotels) const;
-    Money getHotelCost() const;
-    Integer getHotelCount() const { return hotelCount; }
-    void addHotel();
-    void destroyHotel();
-    void init(const cell& cCell, Money iPrice, Integer iId);
-
-protected:
-    Integer groupCode() const override;
-    std::vector<Money> cardValues() const override;
-    bool canBeOffered() const override { return hotelCount == 0; }
-
 private:
-    Integer hotelCount = 0;
-    Integer distId = 0;
+    Money price_;
+    Player* owner_ = nullptr;
+    bool mortgaged_ = false;
 };
 
-class Metro final : public Ownable {
-public:
-    void init(const cell& cCell, Money iPrice) { prop.init(cCell, iPrice); }
-
-protected:
-    Integer groupCode() const override { return 9; }
-};
-
-class Utility final : public Ownable {
-public:
-    void init(const cell& cCell, Money iPrice) { prop.init(cCell, iPrice); }
-
-protected:
-    Integer groupCode() const override { return 10; }
-};
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+namespace engine {
+
 double RandomSource::draw() {
     generator_->reseed(clock_->secondsSinceMidnight());
     return generator_->next();
@@ -45,3 +47,5 @@ RandomSource& systemRandom() {
     static RandomSource source{clock, generator};
     return source;
 }
+
+}  // namespace engine

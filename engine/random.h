@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -49,3 +51,5 @@ private:
 
 // The program's one source of randomness: the system clock and a mixing generator.
 RandomSource& systemRandom();
+
+}  // namespace engine

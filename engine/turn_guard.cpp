@@ -1,63 +1,69 @@
-// How calls from the windows enter the engine: one turn action at a time, computer turns played from a
-// loop instead of inside one another, and a turn abandoned after a wait when it can no longer go on.
-#include "board.h"
+#include "turn_guard.h"
+
 #include "game_ui.h"
-#include "player.h"
 
-bool Board::mustHalt() const {
-    const bool newGameBegun = actionDepth > 0 && generation != turnGeneration;
-    return ui->isQuitting() || gameOver || newGameBegun;
+namespace engine {
+
+TurnGuard::TurnGuard(const GameUi& ui, std::function<void()> playComputerTurn,
+                     std::function<void()> offerJailExits)
+    : ui_(&ui), playComputerTurn_(std::move(playComputerTurn)), offerJailExits_(std::move(offerJailExits)) {}
+
+void TurnGuard::startGame() {
+    ++generation_;
+    gameOver_ = false;
+    turnInProgress_ = false;
+    computerTurnScheduled_ = false;
+    deferredJailExits_ = 0;
 }
 
-void Board::checkHalt() const {
-    if (mustHalt()) throw TurnAborted{};
+bool TurnGuard::mustHalt() const {
+    const bool newGameBegun = actionDepth_ > 0 && generation_ != turnGeneration_;
+    return ui_->isQuitting() || gameOver_ || newGameBegun;
 }
 
-void Board::runTurnAction(const std::function<void()>& action) {
-    if (turnInProgress || gameOver) return;
-    const unsigned started = generation;
+void TurnGuard::checkHalt() const {
+    if (mustHalt()) throw Aborted{};
+}
+
+void TurnGuard::runTurnAction(const std::function<void()>& action) {
+    if (turnInProgress_ || gameOver_) return;
+    const unsigned started = generation_;
     // A turn of an earlier game may lie suspended below this one; it must still see that it is stale.
-    const unsigned suspended = turnGeneration;
-    turnInProgress = true;
-    turnGeneration = started;
-    ++actionDepth;
+    const unsigned suspended = turnGeneration_;
+    turnInProgress_ = true;
+    turnGeneration_ = started;
+    ++actionDepth_;
     try {
         action();
         runScheduledTurns();
-    } catch (const TurnAborted&) {
+    } catch (const Aborted&) {
     }
-    --actionDepth;
-    turnGeneration = suspended;
-    if (generation != started) return;
-    turnInProgress = false;
-    computerTurnScheduled = false;
-    deferredJailChecks = 0;
+    --actionDepth_;
+    turnGeneration_ = suspended;
+    if (generation_ != started) return;
+    turnInProgress_ = false;
+    computerTurnScheduled_ = false;
+    deferredJailExits_ = 0;
 }
 
-void Board::runGuarded(const std::function<void()>& action) {
-    if (turnInProgress)
+void TurnGuard::runGuarded(const std::function<void()>& action) {
+    if (turnInProgress_)
         action();
     else
         runTurnAction(action);
 }
 
-void Board::runScheduledTurns() {
-    while (computerTurnScheduled) {
-        computerTurnScheduled = false;
-        playTurnFrame();
+void TurnGuard::runScheduledTurns() {
+    while (computerTurnScheduled_) {
+        computerTurnScheduled_ = false;
+        playComputerTurn_();
     }
     // The last steps of the endTurn calls that handed the turn to a computer, innermost first.
-    for (; deferredJailChecks > 0; --deferredJailChecks) offerJailExits();
+    for (; deferredJailExits_ > 0; --deferredJailExits_) offerJailExits_();
 }
 
-void Board::playTurn() {
-    runTurnAction([this] { playTurnFrame(); });
+TurnGuard::Frame::Frame(TurnGuard& guard) : guard_(guard) {
+    if (++guard_.depth_ > guard_.maxDepth_) guard_.maxDepth_ = guard_.depth_;
 }
 
-void Board::endTurn() {
-    runTurnAction([this] { endTurnFrame(); });
-}
-
-void player::declareBankruptcy() {
-    board->runTurnAction([this] { goBankrupt(); });
-}
+}  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 // Every id, count and amount of the game is a signed 16-bit integer.
 using Integer = std::int16_t;
 using Money = std::int16_t;
@@ -15,3 +17,5 @@ Money saturateMoney(long long value);
 
 // Rounds a double-precision amount to whole dollars, halves to the even neighbour, saturating.
 Money roundMoney(double amount);
+
+}  // namespace engine

@@ -11,11 +11,20 @@
 #include "jfl_card.h"
 #include "main_window.h"
 #include "player.h"
+#include "property.h"
 #include "property_card.h"
 #include "scripted_random.h"
 #include "start_window.h"
 #include "tax_card.h"
 #include "trading_card.h"
+
+using engine::Board;
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::Square;
+using engine::TurnButtons;
 
 namespace {
 struct Seat {
@@ -39,8 +48,8 @@ public:
     GameStart& start() { return windows.start(); }
     MainWindow& main() { return windows.main(); }
     Board& board() { return windows.board(); }
-    player& at(int id) { return *board().getPlayer(static_cast<Integer>(id)); }
-    Square& square(int cellId) { return *board().getCell(static_cast<Integer>(cellId)); }
+    Player& at(int id) { return *board().getPlayer(static_cast<Integer>(id)); }
+    Square& square(int cellId) { return *board().getSquare(static_cast<Integer>(cellId)); }
 
     // Chooses the seat's type, name and badge, as a user does before "Add Player".
     void prepare(const Seat& seat) {
@@ -59,33 +68,33 @@ public:
     }
     // "Let's Start", with the turn order drawn to keep the order of registration.
     void letsStart() {
-        const int n = board().getNumPlayer();
+        const int n = board().getPlayerCount();
         for (int k = 0; k < n; ++k) random.generator.pushPick(k, n);
         start().Command2_Click();
     }
     void own(int id, std::initializer_list<int> cells) {
-        for (int cell : cells) at(id).newlyOwn(square(cell));
+        for (int cell : cells) at(id).takeOwnership(*square(cell).asProperty());
     }
     void build(int id, int cellId, int hotels) {
         for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<Integer>(cellId));
     }
     void setBalance(int id, Money target) {
-        player& p = at(id);
+        Player& p = at(id);
         if (target > p.getBalance()) p.credit(static_cast<Money>(target - p.getBalance()));
         if (target < p.getBalance()) p.debit(static_cast<Money>(p.getBalance() - target));
     }
     // Walks forward to cellId without the salary.
     void walkTo(int id, int cellId) {
-        player& p = at(id);
+        Player& p = at(id);
         p.move(static_cast<Integer>((cellId - p.getPosition() + 40) % 40), true);
     }
     void view(int id, int cellId) {
-        Integer opt = 0;
-        square(cellId).showInfo(at(id), opt);
+        CardMode mode = CardMode::View;
+        square(cellId).asProperty()->showCard(at(id), mode);
     }
     void land(int id, int cellId) {
         walkTo(id, cellId);
-        square(cellId).doAction(at(id));
+        square(cellId).land(at(id));
     }
 
     TestRandom random;
@@ -130,14 +139,14 @@ void shootMainWindow(const TakeShot& take) {
     session.build(1, 14, 3);
     session.build(2, 21, 4);
     for (int cell : {31, 32, 34}) session.build(3, cell, 1);
-    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProp(static_cast<Integer>(cell));
-    session.at(2).mortgageProp(28);
+    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProperty(static_cast<Integer>(cell));
+    session.at(2).mortgageProperty(28);
     const std::array<int, 6> squares{12, 25, 35, 5, 28, 28};
     for (int id = 0; id < 6; ++id) session.walkTo(id, squares[id]);
     const std::array<Money, 6> balances{2340, -250, 15, 10950, 0, 1500};
     for (int id = 0; id < 6; ++id) session.setBalance(id, balances[id]);
-    session.main().UpdateTurnPlaying(1);
-    session.main().Showdice(3, 4);
+    session.main().showTurnButtons(TurnButtons::EndTurn);
+    session.main().showDice(3, 4);
     take(QStringLiteral("main_midgame"), session.main());
 
     // A property card shown again while it is open holds the main window back.
@@ -147,10 +156,10 @@ void shootMainWindow(const TakeShot& take) {
     session.windows.cellInfo().Ok_Click(0);
 
     // His turn begins in jail, with the card that gets him out; then he owes more than he has.
-    player& first = session.at(0);
+    Player& first = session.at(0);
     first.goToJail();
-    first.setHasGoJFC(true);
-    session.main().UpdateTurnPlaying(0);
+    first.setHasJailCard(true);
+    session.main().showTurnButtons(TurnButtons::Roll);
     session.main().showInJail();
     take(QStringLiteral("main_in_jail"), session.main());
     session.setBalance(0, -120);
@@ -164,16 +173,16 @@ void shootCards(const TakeShot& take) {
     CellInfoWindow& card = session.windows.cellInfo();
     session.own(1, {28, 37});
     session.own(0, {1, 3, 5, 6, 31});
-    session.at(0).mortgageProp(6);
+    session.at(0).mortgageProperty(6);
 
     // Maximilian-Alexander offers 250 for Bob's street, and Bob answers.
     session.view(0, 37);
     take(QStringLiteral("property_offer_street"), card);
     TradingCardWindow& trading = session.windows.trading();
-    card.trade_Click();
+    card.clickTrade();
     trading.setAmountText("250");
     take(QStringLiteral("trading_offer"), trading);
-    trading.wantIt_Click();
+    trading.clickWantIt();
     takeCard(take, QStringLiteral("trading_answer"), trading);
 
     session.view(0, 39);
@@ -200,7 +209,7 @@ void shootCards(const TakeShot& take) {
     takeCard(take, QStringLiteral("property_offer_long_owner"), card);
 
     JFLCardWindow& jfl = session.windows.jflWindow();
-    jfl.showJFLCard("Get Out of Jail Free Card");
+    jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
     taxCellWindow& tax = session.windows.taxWindow();
     tax.showTaxCard(4, session.at(0), 200, 1);

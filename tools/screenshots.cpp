@@ -13,6 +13,8 @@
 #include "game_windows.h"
 #include "screenshot_scenes.h"
 
+using engine::SoundPlayer;
+
 namespace {
 class SilentChannel final : public SoundPlayer {
 public:

@@ -1,25 +1,18 @@
 #include "board_markers.h"
 
 #include <QPixmap>
-#include <algorithm>
 
+#include "board_table.h"
 #include "picture_label.h"
 #include "pictures.h"
 
 namespace {
-constexpr int kSquares = 40;
+constexpr int kSquares = engine::kSquareCount;
 constexpr int kPitch = 48;
 
-bool isProperty(int cellId) {
-    static constexpr std::array<int, 28> properties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 16, 18, 19,
-                                                    21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 34, 35, 37, 39};
-    return std::find(properties.begin(), properties.end(), cellId) != properties.end();
-}
+bool isProperty(int cellId) { return engine::isPropertyKind(engine::kBoardSquares[cellId].kind); }
 
-bool isStreet(int cellId) {
-    static constexpr std::array<int, 6> notStreets{5, 12, 15, 25, 28, 35};
-    return isProperty(cellId) && std::find(notStreets.begin(), notStreets.end(), cellId) == notStreets.end();
-}
+bool isStreet(int cellId) { return engine::kBoardSquares[cellId].kind == engine::SquareKind::Street; }
 
 // A marker's offset from its square's top-left corner on each side of the board.
 struct SideOffsets {

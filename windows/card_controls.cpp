@@ -63,4 +63,4 @@ void setMainWindowEnabled(GameWindows& windows, bool enabled) {
     if (windows.isMainLoaded()) windows.main().setWindowEnabled(enabled);
 }
 
-void showMainMessage(GameWindows& windows, const std::string& msg) { windows.main().showInfo(msg); }
+void showMainMessage(GameWindows& windows, const std::string& msg) { windows.main().showMessage(msg); }

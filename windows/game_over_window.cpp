@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 
+#include "board.h"
 #include "card_controls.h"
 #include "fitting_text.h"
 #include "game_windows.h"
@@ -10,10 +11,6 @@
 #include "picture_label.h"
 #include "pictures.h"
 #include "start_window.h"
-
-namespace {
-constexpr int kPlayerRows = 6;
-}  // namespace
 
 GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
     setWindowTitle(QStringLiteral("Game Over"));
@@ -40,14 +37,13 @@ GameEnd::GameEnd(GameWindows& windows) : windows_(windows) {
 
 void GameEnd::Form_Load() {
     MainWindow& main = windows_.main();
-    for (int row = 0; row < kPlayerRows; ++row) {
-        if (main.balanceText(row) == QStringLiteral("Bankrupt")) continue;
-        setFittingText(*Label1,
-                       main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
-        const QPixmap token = main.tokenPicture(row);
-        Image2->setPixmap(token);
-        Image2->resize(token.size());
-    }
+    const engine::Player* winner = windows_.board().getWinner();
+    if (!winner) return;
+    const int row = winner->getId();
+    setFittingText(*Label1, main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
+    const QPixmap token = main.tokenPicture(row);
+    Image2->setPixmap(token);
+    Image2->resize(token.size());
 }
 
 void GameEnd::showWindow() {

@@ -9,7 +9,7 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class GameEnd final : public QWidget, public GameOverView {
+class GameEnd final : public QWidget, public engine::GameOverView {
     Q_OBJECT
 public:
     // Loading the window names the winner from the main window's player list as it reads now.

@@ -15,6 +15,18 @@
 #include "tax_card.h"
 #include "trading_card.h"
 
+using engine::Board;
+using engine::GameOverView;
+using engine::JflCardView;
+using engine::MainWindowView;
+using engine::Player;
+using engine::PropertyCardView;
+using engine::RandomSource;
+using engine::SoundPlayer;
+using engine::systemRandom;
+using engine::TaxCardView;
+using engine::TradingCardView;
+
 namespace {
 // Creates the window behind pointer if it is not loaded, and returns it.
 template <class Window>
@@ -73,7 +85,7 @@ void GameWindows::settleCards() {
     main_->setWindowEnabled(true);
 }
 
-void GameWindows::putAwayCardsOf(const player& p) {
+void GameWindows::putAwayCardsOf(const Player& p) {
     if (cellInfo_ && cellInfo_->belongsTo(p)) cellInfo_->hide();
     if (tax_ && tax_->belongsTo(p)) tax_->hide();
     if (trading_ && trading_->belongsTo(p)) trading_->hide();

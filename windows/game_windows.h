@@ -10,8 +10,12 @@
 
 #include "game_ui.h"
 
+namespace engine {
 class Board;
+class Player;
 class RandomSource;
+}  // namespace engine
+
 class GameStart;
 class MainWindow;
 class CellInfoWindow;
@@ -22,22 +26,22 @@ class delayTime;
 class GameEnd;
 class About_Help;
 
-class GameWindows final : public GameUi {
+class GameWindows final : public engine::GameUi {
 public:
     // tickMs is the length of one tick of the waits: 80 in the game, shorter in tests.
     // random: the Board's randomness; the system's when none is given.
-    explicit GameWindows(int tickMs = 80, RandomSource* random = nullptr);
+    explicit GameWindows(int tickMs = 80, engine::RandomSource* random = nullptr);
     ~GameWindows() override;
     GameWindows(const GameWindows&) = delete;
     GameWindows& operator=(const GameWindows&) = delete;
 
     // The engine's view.
-    MainWindowView& mainWindow() override;
-    PropertyCardView& propertyCard() override;
-    TradingCardView& tradingCard() override;
-    JflCardView& jflCard() override;
-    TaxCardView& taxCard() override;
-    GameOverView& gameOver() override;
+    engine::MainWindowView& mainWindow() override;
+    engine::PropertyCardView& propertyCard() override;
+    engine::TradingCardView& tradingCard() override;
+    engine::JflCardView& jflCard() override;
+    engine::TaxCardView& taxCard() override;
+    engine::GameOverView& gameOver() override;
     bool isQuitting() const override { return quitting_; }
 
     // The windows, each loaded (created in its design state) on first use.
@@ -72,12 +76,12 @@ public:
     void settleCards();
     // Puts away (hides, never unloads) the cards of a player who went bankrupt: his property and tax cards
     // and the trading card of his offer or of an offer made to him; the main window is then settled.
-    void putAwayCardsOf(const player& p);
+    void putAwayCardsOf(const engine::Player& p);
     // Puts away every card, as at the end of a game and for a new game.
     void putAwayAllCards();
 
     // The game's one Board, created on first use and kept for the program's whole life.
-    Board& board();
+    engine::Board& board();
     int tickMs() const { return tickMs_; }
     // Ends the program at once: every window closes and every wait returns.
     void quit();
@@ -90,8 +94,8 @@ public:
 
     // A new sound channel for a window, named after its owner ("GameStart.MediaPlayer1"): a channel of the mixer, or
     // what a test hands in with setSoundChannels to hear what the window plays.
-    using SoundChannels = std::function<std::unique_ptr<SoundPlayer>(const QString& name)>;
-    std::unique_ptr<SoundPlayer> newSoundChannel(const QString& name);
+    using SoundChannels = std::function<std::unique_ptr<engine::SoundPlayer>(const QString& name)>;
+    std::unique_ptr<engine::SoundPlayer> newSoundChannel(const QString& name);
     void setSoundChannels(SoundChannels channels) { soundChannels_ = std::move(channels); }
     // The same for every GameWindows of the process that has none of its own: test programs that are not
     // about sound play into silent channels, so they never touch the audio system.
@@ -99,11 +103,11 @@ public:
 
 private:
     int tickMs_;
-    RandomSource* random_;
+    engine::RandomSource* random_;
     bool quitting_ = false;
     MessageBox messageBox_;
     SoundChannels soundChannels_;
-    std::unique_ptr<Board> board_;
+    std::unique_ptr<engine::Board> board_;
     QPointer<GameStart> start_;
     QPointer<MainWindow> main_;
     QPointer<CellInfoWindow> cellInfo_;

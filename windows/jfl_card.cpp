@@ -17,7 +17,7 @@ JFLCardWindow::JFLCardWindow(GameWindows& windows) : windows_(windows) {
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void JFLCardWindow::showJFLCard(const std::string& sDesc) {
+void JFLCardWindow::showJflCard(const std::string& sDesc) {
     Label2_->setText(QString::fromStdString(sDesc));
     showMainMessage(windows_, sDesc);
     show();

@@ -9,11 +9,11 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class JFLCardWindow final : public QWidget, public JflCardView {
+class JFLCardWindow final : public QWidget, public engine::JflCardView {
     Q_OBJECT
 public:
     explicit JFLCardWindow(GameWindows& windows);
-    void showJFLCard(const std::string& sDesc) override;
+    void showJflCard(const std::string& sDesc) override;
     bool computerThink() override;
     // Closes the card sooner; the pause that follows a drawing still runs to its end.
     void Ok_Click();

@@ -13,6 +13,11 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
@@ -54,32 +59,32 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
 
-player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrPlayer() : nullptr; }
+Player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrentPlayer() : nullptr; }
 
 void MainWindow::startGame() {
     if (!board_) return;
     board_->shufflePlayers();
-    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i)
+    for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i)
         tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
-    UpdatePlayers();
+    updatePlayers();
     ShowPlayers();
-    player* first = currentPlayer();
+    Player* first = currentPlayer();
     if (!first) return;
-    if (first->isComputer2()) {
-        UpdateTurnPlaying(2);
+    if (first->isComputer()) {
+        showTurnButtons(TurnButtons::None);
         board_->playTurn();
     } else {
-        UpdateTurnPlaying(0);
+        showTurnButtons(TurnButtons::Roll);
     }
 }
 
-void MainWindow::UpdatePlayers() {
+void MainWindow::updatePlayers() {
     if (!board_) return;
-    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
-        const player& p = *board_->getPlayer(static_cast<Integer>(i));
+    for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
+        const Player& p = *board_->getPlayer(static_cast<Integer>(i));
         const PlayerRow& row = rows_[i];
         setFittingText(*row.name, text(p.getName()));
-        row.balance->setText(p.isBankrupt2() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
+        row.balance->setText(p.isBankrupt() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
         row.token->setPixmap(tokenPixmap(p.getToken()));
         for (QLabel* control : {row.name, row.balance, row.token}) control->show();
     }
@@ -87,28 +92,28 @@ void MainWindow::UpdatePlayers() {
 
 void MainWindow::ShowPlayers() {
     if (!board_) return;
-    for (int i = 0; i < std::min<int>(board_->getNumPlayer(), kRows); ++i) {
+    for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
         playerTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
         playerTokens_[i]->show();
     }
 }
 
 // A long message shrinks to fit the message line before anything of it is cut.
-void MainWindow::showInfo(const std::string& msg) { setFittingText(*message_, text(msg)); }
+void MainWindow::showMessage(const std::string& msg) { setFittingText(*message_, text(msg)); }
 
 void MainWindow::showInJail() {
     pay50Rent_->hide();
     useJFLCard_->hide();
-    const player* p = currentPlayer();
-    if (!p || !p->IsInJail()) return;
-    showInfo(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
+    const Player* p = currentPlayer();
+    if (!p || !p->isInJail()) return;
+    showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
     pay50Rent_->setEnabled(p->getBalance() >= 50);
     pay50Rent_->show();
-    if (p->hasGoJFC()) useJFLCard_->show();
+    if (p->hasJailCard()) useJFLCard_->show();
 }
 
-void MainWindow::showBankRupt() {
-    const player* p = currentPlayer();
+void MainWindow::showBankrupt() {
+    const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playerTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));

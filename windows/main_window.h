@@ -11,42 +11,45 @@
 #include "game_ui.h"
 #include "tick_wait.h"
 
+namespace engine {
 class Board;
+class Player;
+}  // namespace engine
+
 class BoardMarkers;
 class GameWindows;
 class InputBlocker;
 class QLabel;
 class QPushButton;
-class player;
 
-class MainWindow final : public QMainWindow, public MainWindowView {
+class MainWindow final : public QMainWindow, public engine::MainWindowView {
     Q_OBJECT
 public:
     explicit MainWindow(GameWindows& windows);
     ~MainWindow() override;
 
     // Keeps the game's Board; every operation reaches the players and the squares through it.
-    void init(Board& bBoard1);
+    void init(engine::Board& bBoard1);
     // Opens the game: turn order, player rows, board tokens, and the first turn if a computer plays first.
     void startGame();
     // Gives each player's board token its picture and shows it where it stands.
     void ShowPlayers();
 
-    void UpdatePlayers() override;
-    void UpdateTurnPlaying(Integer opt) override;
-    void MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) override;
-    void Showdice(Integer Dice1Num, Integer Dice2Num) override;
-    void showInfo(const std::string& msg) override;
+    void updatePlayers() override;
+    void showTurnButtons(engine::TurnButtons buttons) override;
+    void moveToken(engine::Integer playerid, engine::Integer Cell_Start, engine::Integer Cell_End) override;
+    void showDice(engine::Integer Dice1Num, engine::Integer Dice2Num) override;
+    void showMessage(const std::string& msg) override;
     void showInJail() override;
     void showNegBalance(bool neg) override;
-    void showBankRupt() override;
-    void showCell(const std::array<bool, 7>& id, Integer cellNum) override;
-    void showOwner(Integer cellId) override;
-    void showHotel(Integer cellId) override;
-    void showMort(Integer cellId) override;
+    void showBankrupt() override;
+    void showOccupants(const std::array<bool, 7>& id, engine::Integer cellNum) override;
+    void showOwner(engine::Integer cellId) override;
+    void showHotel(engine::Integer cellId) override;
+    void showMortgage(engine::Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    SoundPlayer& MediaPlayer1() override { return *mediaPlayer1_; }
-    SoundPlayer& MediaPlayer2() override { return *mediaPlayer2_; }
+    engine::SoundPlayer& effectsChannel() override { return *mediaPlayer1_; }
+    engine::SoundPlayer& sirenChannel() override { return *mediaPlayer2_; }
 
     // The cards disable the window and give it back with setWindowEnabled(true), never with plain
     // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
@@ -61,7 +64,7 @@ public:
     void declareBank_Click();
     void pay50Rent_Click();
     void useJFLCard_Click();
-    void cell_Click(Integer Index);
+    void cell_Click(engine::Integer Index);
     void Mute_Click();
     void Enable_Click();
     void Exit_Click();
@@ -95,24 +98,22 @@ private:
     void buildMenus();
 
     // The current player, or nullptr before a game is opened.
-    player* currentPlayer() const;
-    // The owe-money test, worked out afresh for the current player; it changes nothing.
+    engine::Player* currentPlayer() const;
+    // The engine's owe-money state for the current player.
     bool owesMoney() const;
-    // Whether he still owes rent or tax on his square that he cannot pay.
-    bool owesOnSquare(player& p) const;
-    void showOweMoneyArrangement(const player& p);
+    void showOweMoneyArrangement(const engine::Player& p);
     void showNormalArrangement();
     // The turn buttons as the owe-money test gives them now.
     void arrangeTurnButtons();
     // Whether a turn button may act: not while a turn is being played nor once the game is over.
     bool turnActionsAllowed() const;
 
-    void waitTicks(Integer ticks);
+    void waitTicks(engine::Integer ticks);
     // Moves all twelve dice faces up by dy pixels.
     void raiseDiceFaces(int dy);
 
     GameWindows& windows_;
-    Board* board_ = nullptr;
+    engine::Board* board_ = nullptr;
 
     std::unique_ptr<BoardMarkers> markers_;
     std::unique_ptr<InputBlocker> inputBlocker_;
@@ -134,7 +135,7 @@ private:
     std::array<int, kRows> tokenTags_{};
 
     // The game's effects channel, and the channel of the siren after three doubles.
-    std::unique_ptr<SoundPlayer> mediaPlayer1_;
-    std::unique_ptr<SoundPlayer> mediaPlayer2_;
+    std::unique_ptr<engine::SoundPlayer> mediaPlayer1_;
+    std::unique_ptr<engine::SoundPlayer> mediaPlayer2_;
     TickWait timer1_;
 };

@@ -8,6 +8,12 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
+#include "property.h"
+
+using engine::CardMode;
+using engine::Integer;
+using engine::Player;
+using engine::Square;
 
 namespace {
 constexpr int kNormalVolume = -600;
@@ -32,7 +38,7 @@ void MainWindow::endTurn_Click() {
     if (!turnActionsAllowed()) return;
     board_->endTurn();
     if (board_->isGameOver() || windows_.isQuitting()) return;
-    showInfo(fittedText(*currentName_).toStdString() + ", its your turn to play.");
+    showMessage(fittedText(*currentName_).toStdString() + ", its your turn to play.");
 }
 
 void MainWindow::declareBank_Click() {
@@ -42,34 +48,34 @@ void MainWindow::declareBank_Click() {
 
 void MainWindow::pay50Rent_Click() {
     if (!turnActionsAllowed()) return;
-    currentPlayer()->pay50GOJ();
+    currentPlayer()->payJailFee();
     showInJail();
     board_->playTurn();
 }
 
 void MainWindow::useJFLCard_Click() {
     if (!turnActionsAllowed()) return;
-    currentPlayer()->useGOJFC();
+    currentPlayer()->useJailCard();
     showInJail();
     board_->playTurn();
 }
 
 void MainWindow::cell_Click(Integer Index) {
-    player* p = currentPlayer();
-    if (!p || p->isComputer2() || p->isBankrupt2()) return;
-    Square* square = board_->getCell(Index);
-    if (!square || !square->getProp()) return;
-    Integer viewing = 0;
+    Player* p = currentPlayer();
+    if (!p || p->isComputer() || p->isBankrupt()) return;
+    Square* square = board_->getSquare(Index);
+    if (!square || !square->asProperty()) return;
+    CardMode viewing = CardMode::View;
     if (p->getPosition() == Index) {
         // Landing again opens the buy or rent card, which is a turn action: refused while a turn runs.
-        if (!p->getDidAction())
-            board_->runTurnAction([p, square] { square->doAction(*p); });
+        if (!p->isActionDone())
+            board_->runTurnAction([p, square] { square->land(*p); });
         else
-            square->showInfo(*p, viewing);
+            square->asProperty()->showCard(*p, viewing);
         return;
     }
-    square->showInfo(*p, viewing);
-    if (p->IsInJail()) showInJail();
+    square->asProperty()->showCard(*p, viewing);
+    if (p->isInJail()) showInJail();
 }
 
 void MainWindow::Mute_Click() {

@@ -9,6 +9,8 @@
 #include "pictures.h"
 #include "wrapping_button.h"
 
+using engine::Integer;
+
 namespace {
 QString indexed(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
@@ -96,7 +98,6 @@ void MainWindow::buildPanels(QWidget* central) {
         row.name = placeText(players, indexed("PlayerName", i), QRect(56, y + 3, 69, 17));
         row.name->setContentsMargins(0, 0, 4, 0);
         row.balance = placeText(players, indexed("Balance", i), QRect(125, y + 2, 46, 17));
-        row.balance->setText(QStringLiteral("Bankrupt"));
         for (QLabel* control : {row.turnBar, row.token, row.name, row.balance}) control->hide();
     }
 

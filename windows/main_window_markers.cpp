@@ -4,9 +4,16 @@
 #include "board.h"
 #include "board_markers.h"
 #include "main_window.h"
+#include "street.h"
 #include "token_pictures.h"
 
-void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::Street;
+
+void MainWindow::showOccupants(const std::array<bool, 7>& id, Integer cellNum) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
         if (id[i]) chips.push_back(chipPixmap(tokenTags_[i]));
@@ -14,23 +21,23 @@ void MainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
 }
 
 void MainWindow::showOwner(Integer cellId) {
-    Square* square = board_ ? board_->getCell(cellId) : nullptr;
-    const Property* property = square ? square->getProp() : nullptr;
+    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+    const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
-    const player* owner = property->getOwners();
+    const Player* owner = property->getOwner();
     const QPixmap token = owner ? tokenPixmap(owner->getToken()) : QPixmap();
     markers_->showOwner(cellId, owner ? &token : nullptr);
 }
 
 void MainWindow::showHotel(Integer cellId) {
-    auto* street = board_ ? dynamic_cast<Street*>(board_->getCell(cellId)) : nullptr;
+    auto* street = board_ ? dynamic_cast<Street*>(board_->getSquare(cellId)) : nullptr;
     if (street) markers_->showHotels(cellId, street->getHotelCount());
 }
 
-void MainWindow::showMort(Integer cellId) {
-    Square* square = board_ ? board_->getCell(cellId) : nullptr;
-    const Property* property = square ? square->getProp() : nullptr;
+void MainWindow::showMortgage(Integer cellId) {
+    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+    const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
-    markers_->showMortgaged(cellId, property->isMortgaged2());
-    if (property->isMortgaged2()) mediaPlayer1_->play("mortaged.wav");
+    markers_->showMortgaged(cellId, property->isMortgaged());
+    if (property->isMortgaged()) mediaPlayer1_->play("mortaged.wav");
 }

@@ -2,6 +2,8 @@
 
 #include "game_windows.h"
 
+using engine::Integer;
+
 delayTime::delayTime(GameWindows& windows)
     : Timer1_(
           windows.tickMs(), [&windows] { return windows.isQuitting(); }, this) {}

@@ -15,8 +15,8 @@ public:
 
     // Counts nTime ticks while window events go on; a wait started meanwhile sets the count anew and this
     // one returns right after it. Returns at once when the program is ending.
-    void wait(Integer nTime);
-    Integer ticksLeft() const { return static_cast<Integer>(Timer1_.ticksLeft()); }
+    void wait(engine::Integer nTime);
+    engine::Integer ticksLeft() const { return static_cast<engine::Integer>(Timer1_.ticksLeft()); }
     bool isTimerActive() const { return Timer1_.isTimerActive(); }
 
 private:

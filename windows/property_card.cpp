@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "board_table.h"
 #include "card_controls.h"
 #include "fitting_text.h"
 #include "game_windows.h"
@@ -10,8 +11,15 @@
 #include "player.h"
 #include "trading_card.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+
 namespace {
 constexpr int kFaceCount = 12;
+constexpr int kFirstUtilityFace = 9;
 constexpr int kStationFace = 11;
 
 // A number as the pay button writes it: a blank where a plus sign would stand.
@@ -64,19 +72,19 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
         addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { Unmortgage_Click(); });
     Ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { Ok_Click(0); });
     Ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { Ok_Click(1); });
-    trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { trade_Click(); });
+    trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { clickTrade(); });
     // The two half-height hotel buttons take a smaller face so that their captions fit.
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vector<Money>& cellInfo,
-                                  Integer iOpt, player& currPlayer1, const std::string& sStreetName,
-                                  const std::string& sOwner) {
+void CellInfoWindow::showPropertyCard(Integer iCellId, PropertyGroup group, std::span<const Money> cellInfo,
+                                      CardMode mode, Player& currPlayer1, const std::string& sStreetName,
+                                      const std::string& sOwner) {
     const bool wasShowing = isVisible();
     for (QLabel* face : Image1_) face->hide();
 
-    opt = iOpt;
+    opt = static_cast<Integer>(mode);
     cardPlayer = &currPlayer1;
     cellId = iCellId;
     streetName = sStreetName;
@@ -109,7 +117,7 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
         break;
     default: break;
     }
-    showFaceAndValues(iType, cellInfo);
+    showFaceAndValues(static_cast<Integer>(group), cellInfo);
 
     // Shown again while open, the card holds the main window back until it is closed, if it can be.
     if (wasShowing) setMainWindowEnabled(windows_, false);
@@ -118,7 +126,7 @@ void CellInfoWindow::showInfoCard(Integer iCellId, Integer iType, const std::vec
     windows_.settleCards();
 }
 
-void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo) {
+void CellInfoWindow::showFaceAndValues(Integer iType, std::span<const Money> cellInfo) {
     auto setValues = [&](std::initializer_list<int> labelNumbers) {
         std::size_t index = 0;
         for (int number : labelNumbers) {
@@ -132,8 +140,9 @@ void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& 
         if (opt == 3) showStreetOwnerLayout();
     } else if (iType == 9 || iType == 10) {
         if (iType == 9) Image1_[kStationFace]->show();
-        if (iType == 10 && cellId == 12) Image1_[9]->show();
-        if (iType == 10 && cellId == 28) Image1_[10]->show();
+        // The two utilities have a face each, in board order.
+        if (iType == 10 && engine::isSquareOfKind(cellId, engine::SquareKind::Utility))
+            Image1_[kFirstUtilityFace + engine::placeAmongItsKind(cellId)]->show();
         setValues({2, 6, 8});
         if (opt == 3) showPlainOwnerLayout();
     }
@@ -141,11 +150,11 @@ void CellInfoWindow::showFaceAndValues(Integer iType, const std::vector<Money>& 
 
 void CellInfoWindow::showRentButton() {
     payRent_->show();
-    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+    if (const Money missing = cardPlayer->missingRent(cellId); missing != 0) {
         refuseRent(missing);
         return;
     }
-    const Money rent = cardPlayer->getRent();
+    const Money rent = cardPlayer->getRentDue();
     payRent_->setEnabled(isHumanCard());
     payRent_->setText(QStringLiteral("Pay ") + signedNumber(rent));
     showMainMessage(windows_, cardPlayer->getName() + " you owe $" + std::to_string(rent));
@@ -179,15 +188,15 @@ void CellInfoWindow::showPlainOwnerLayout() {
 
 void CellInfoWindow::offerMortgageButtons(QPushButton& mortgage) {
     if (!isHumanCard()) return;
-    for (auto [button, allowed] : {std::pair{&mortgage, cardPlayer->canMort(cellId)},
-                                   std::pair{Unmortgage_, cardPlayer->canUnmort(cellId)}}) {
+    for (auto [button, allowed] : {std::pair{&mortgage, cardPlayer->canMortgage(cellId)},
+                                   std::pair{Unmortgage_, cardPlayer->canUnmortgage(cellId)}}) {
         if (!allowed) continue;
         button->show();
         button->setEnabled(true);
     }
 }
 
-bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer2(); }
+bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer(); }
 
 std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
     return {trade_,       buy_,         forget_, payRent_, buyHotel_,  sellHotel_,
@@ -211,7 +220,7 @@ bool CellInfoWindow::rentPayableNow() {
         payRent_->setEnabled(false);
         return false;
     }
-    if (const Money missing = cardPlayer->canPayRent(cellId); missing != 0) {
+    if (const Money missing = cardPlayer->missingRent(cellId); missing != 0) {
         refuseRent(missing);
         return false;
     }
@@ -230,7 +239,7 @@ bool CellInfoWindow::computerThink() {
     return true;
 }
 
-void CellInfoWindow::trade_Click() {
+void CellInfoWindow::clickTrade() {
     putAway();
     if (cardPlayer) windows_.trading().proposeTrade(cellId, *cardPlayer, streetName, ownerName);
 }
@@ -262,7 +271,7 @@ void CellInfoWindow::buyHotel_Click() {
     if (!cardPlayer) return;
     cardPlayer->buildHotel(cellId);
     putAway();
-    windows_.main().MediaPlayer1().play("building.wav");
+    windows_.main().effectsChannel().play("building.wav");
 }
 
 void CellInfoWindow::sellHotel_Click() {
@@ -273,14 +282,14 @@ void CellInfoWindow::sellHotel_Click() {
 
 void CellInfoWindow::Mortgage_Click(int) {
     if (!cardPlayer) return;
-    cardPlayer->mortgageProp(cellId);
+    cardPlayer->mortgageProperty(cellId);
     putAway();
-    windows_.main().MediaPlayer1().play("mortaged.wav");
+    windows_.main().effectsChannel().play("mortaged.wav");
 }
 
 void CellInfoWindow::Unmortgage_Click() {
     if (!cardPlayer) return;
-    cardPlayer->unmortgageProp(cellId);
+    cardPlayer->unmortgageProperty(cellId);
     putAway();
 }
 
@@ -292,7 +301,7 @@ void CellInfoWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CellInfoWindow::closeCard() {
-    cardPlayer->setDidAction(true);
+    cardPlayer->setActionDone(true);
     putAway();
 }
 

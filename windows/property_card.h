@@ -11,19 +11,19 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class CellInfoWindow final : public QWidget, public PropertyCardView {
+class CellInfoWindow final : public QWidget, public engine::PropertyCardView {
     Q_OBJECT
 public:
     explicit CellInfoWindow(GameWindows& windows);
 
-    // iOpt: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+                          std::span<const engine::Money> cellInfo, engine::CardMode mode,
+                          engine::Player& currPlayer1, const std::string& sStreetName,
+                          const std::string& sOwner) override;
     bool computerThink() override;
-    void trade_Click() override;
+    void clickTrade() override;
     // Whether the card was last shown to p.
-    bool belongsTo(const player& p) const { return cardPlayer == &p; }
+    bool belongsTo(const engine::Player& p) const { return cardPlayer == &p; }
     // Withdraws "Buy It!" and the rent button once the player's money or place no longer allows them.
     void withdrawStaleButtons();
     // Whether the card may keep the main window disabled: it is showing and will close, through a usable
@@ -44,9 +44,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFaceAndValues(Integer iType, const std::vector<Money>& cellInfo);
+    void showFaceAndValues(engine::Integer iType, std::span<const engine::Money> cellInfo);
     void showRentButton();
-    void refuseRent(Money missing);
+    void refuseRent(engine::Money missing);
     void showStreetOwnerLayout();
     void showPlainOwnerLayout();
     // The layout's mortgage button, or "Unmortgage", for a human owner whose rule allows it.
@@ -65,11 +65,12 @@ private:
     void putAway();
 
     GameWindows& windows_;
-    player* cardPlayer = nullptr;
-    Integer cellId = 0;
+    engine::Player* cardPlayer = nullptr;
+    engine::Integer cellId = 0;
     std::string streetName;
     std::string ownerName;
-    Integer opt = 0;
+    // The card mode: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
+    engine::Integer opt = 0;
 
     std::array<QLabel*, 12> Image1_{};
     std::array<QLabel*, 10> labels_{};

@@ -14,7 +14,7 @@ QString soundResource(const std::string& fileName);
 double gainForVolume(int hundredthsOfDb);
 
 // One channel of the process's mixer; the channels play side by side.
-class MixerSoundPlayer final : public SoundPlayer {
+class MixerSoundPlayer final : public engine::SoundPlayer {
 public:
     MixerSoundPlayer();
     ~MixerSoundPlayer() override;

@@ -17,6 +17,10 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Integer;
+using engine::Player;
+using engine::SoundPlayer;
+
 namespace {
 // Where the badges stand: two rows of seven, with the design's few stray pixels.
 QPoint badgePlace(int t) {
@@ -121,7 +125,7 @@ void GameStart::Form_Load() {
 }
 
 void GameStart::startNew() {
-    windows_.board().deleteAllPlayer();
+    windows_.board().emptyPlayerSlots();
     Form_Load();
 }
 
@@ -189,7 +193,7 @@ void GameStart::registerPlayer(const QString& name, bool isComputer) {
     MediaPlayer1_->play("Player" + std::to_string(n + 1) + ".wav");
     QLabel* rowLabel = Label[n];
     setFittingText(*rowLabel, name);
-    auto newPlayer = std::make_unique<player>();
+    auto newPlayer = std::make_unique<Player>();
     newPlayer->init(n, fittedText(*rowLabel).toStdString(), windows_.board(), isComputer,
                     static_cast<Integer>(selToken_));
     rowLabel->show();

@@ -12,7 +12,9 @@ class GameWindows;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace engine {
 class SoundPlayer;
+}  // namespace engine
 
 class GameStart final : public QWidget {
     Q_OBJECT
@@ -40,12 +42,12 @@ public:
     void startNew();
 
     bool isComputerChosen() const;
-    Integer numPlayers() const { return numPlayers_; }
+    engine::Integer numPlayers() const { return numPlayers_; }
     // The chosen badge 0..13, or -1 when none is chosen.
     int selToken() const { return selToken_; }
     // The window's effects, and its start music.
-    SoundPlayer& MediaPlayer1();
-    SoundPlayer& MediaPlayer2();
+    engine::SoundPlayer& MediaPlayer1();
+    engine::SoundPlayer& MediaPlayer2();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,7 +59,7 @@ private:
     void registerPlayer(const QString& name, bool isComputer);
 
     GameWindows& windows_;
-    Integer numPlayers_ = 0;
+    engine::Integer numPlayers_ = 0;
     int selToken_ = -1;
 
     QLabel* Background = nullptr;
@@ -70,6 +72,6 @@ private:
     std::array<QLabel*, kMaxPlayers> Label{};
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    std::unique_ptr<SoundPlayer> MediaPlayer1_;
-    std::unique_ptr<SoundPlayer> MediaPlayer2_;
+    std::unique_ptr<engine::SoundPlayer> MediaPlayer1_;
+    std::unique_ptr<engine::SoundPlayer> MediaPlayer2_;
 };

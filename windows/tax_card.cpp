@@ -2,16 +2,16 @@
 
 #include <QCloseEvent>
 
+#include "board_table.h"
 #include "card_controls.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "pause_timer.h"
 #include "player.h"
 
-namespace {
-constexpr Integer kIncomeTaxSquare = 4;
-constexpr Integer kLuxuryTaxSquare = 38;
-}  // namespace
+using engine::Integer;
+using engine::Money;
+using engine::Player;
 
 taxCellWindow::taxCellWindow(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
@@ -25,20 +25,20 @@ taxCellWindow::taxCellWindow(GameWindows& windows) : windows_(windows) {
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void taxCellWindow::showTaxCard(Integer iId, player& newPayer, Money amount, Integer opt) {
+void taxCellWindow::showTaxCard(Integer iId, Player& newPayer, Money amount, Integer opt) {
     cellId = iId;
     for (QLabel* face : Image1_) face->hide();
     payer = &newPayer;
     Label1_->setText(dollars(amount).prepend("Pay "));
     payRent_->hide();
-    if (cellId == kIncomeTaxSquare) Image1_[0]->show();
-    if (cellId == kLuxuryTaxSquare) Image1_[1]->show();
+    if (engine::isSquareOfKind(cellId, engine::SquareKind::IncomeTax)) Image1_[0]->show();
+    if (engine::isSquareOfKind(cellId, engine::SquareKind::LuxuryTax)) Image1_[1]->show();
     if (opt == 1) {
         payRent_->show();
-        if (const Money missing = payer->canPayTax(cellId); missing != 0)
+        if (const Money missing = payer->missingTax(cellId); missing != 0)
             refuseTax(missing);
         else
-            payRent_->setEnabled(!payer->isComputer2());
+            payRent_->setEnabled(!payer->isComputer());
     }
     show();
     raise();
@@ -56,7 +56,7 @@ void taxCellWindow::payRent_Click() {
     // The card may be older than the payer's money or place: a tax that is not paid is not marked paid.
     if (!payer || !taxPayableNow()) return;
     payer->payRent();
-    payer->setDidAction(true);
+    payer->setActionDone(true);
     putAway();
 }
 
@@ -69,7 +69,7 @@ bool taxCellWindow::taxPayableNow() {
         payRent_->setEnabled(false);
         return false;
     }
-    if (const Money missing = payer->canPayTax(cellId); missing != 0) {
+    if (const Money missing = payer->missingTax(cellId); missing != 0) {
         refuseTax(missing);
         return false;
     }

@@ -6,6 +6,8 @@
 #include "main_window.h"
 #include "picture_label.h"
 
+using engine::Integer;
+
 namespace {
 // Where a walking token stands on a square, from the square's top-left corner.
 QPoint tokenOffset(int cellId) {
@@ -29,7 +31,7 @@ constexpr int kDiceJump = 16;
 
 void MainWindow::waitTicks(Integer ticks) { timer1_.wait(ticks); }
 
-void MainWindow::MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) {
+void MainWindow::moveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) {
     if (!isRow(playerid) || Cell_Start < 0 || Cell_End > 39) return;
     for (int i = Cell_Start; i <= Cell_End; ++i) {
         waitTicks(2);
@@ -44,7 +46,7 @@ void MainWindow::raiseDiceFaces(int dy) {
         for (QLabel* face : {dice1_[k], dice2_[k]}) face->move(face->pos() - QPoint(0, dy));
 }
 
-void MainWindow::Showdice(Integer Dice1Num, Integer Dice2Num) {
+void MainWindow::showDice(Integer Dice1Num, Integer Dice2Num) {
     raiseDiceFaces(kDiceJump);
     // The first die counts down from 6 and the second up from 1, each face dropping back into place.
     for (int k = 1; k <= 6; ++k) {

@@ -12,13 +12,18 @@
 #include "pause_timer.h"
 #include "player.h"
 
+using engine::Integer;
+using engine::kMoneyMax;
+using engine::Money;
+using engine::Player;
+
 namespace {
 // What the amount box may hold: up to five digits.
 const QRegularExpression kAmountPattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,5}")));
 constexpr int kAnswerFace = 0;
 constexpr int kOfferFace = 1;
 
-bool isComputer(const player* p) { return p && p->isComputer2(); }
+bool isComputer(const Player* p) { return p && p->isComputer(); }
 
 // A key press that would put something other than a digit into the box.
 bool isRefusedKey(const QKeyEvent& key) {
@@ -56,7 +61,7 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
 
     doneDeal_ = addButton(*this, "doneDeal", "Done Deal Buddy !", QRect(16, 176, 169, 17),
                           [this] { doneDeal_Click(); });
-    wantIt_ = addButton(*this, "wantIt", "I Want It !", QRect(16, 240, 169, 17), [this] { wantIt_Click(); });
+    wantIt_ = addButton(*this, "wantIt", "I Want It !", QRect(16, 240, 169, 17), [this] { clickWantIt(); });
     wantMore_ =
         addButton(*this, "wantMore", "I Want More !", QRect(16, 240, 169, 17), [this] { wantMore_Click(); });
     forgetIt_ =
@@ -70,7 +75,7 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::string& sStreetName,
+void TradingCardWindow::proposeTrade(Integer iId, Player& newBuyer, const std::string& sStreetName,
                                      const std::string& sOwner) {
     buyer = &newBuyer;
     cellId = iId;
@@ -94,7 +99,7 @@ void TradingCardWindow::proposeTrade(Integer iId, player& newBuyer, const std::s
     raise();
 }
 
-void TradingCardWindow::seeTrade(Integer iId, player& owner, Integer iAmount) {
+void TradingCardWindow::showOffer(Integer iId, Player& owner, Integer iAmount) {
     cellId = iId;
     offer = iAmount;
     seller = &owner;
@@ -121,7 +126,7 @@ void TradingCardWindow::computerThink() {
     hide();
 }
 
-bool TradingCardWindow::belongsTo(const player& p) const {
+bool TradingCardWindow::belongsTo(const Player& p) const {
     // The seller is kept from the last answer step: he counts only while it shows.
     return buyer == &p || (seller == &p && !doneDeal_->isHidden());
 }
@@ -131,7 +136,7 @@ void TradingCardWindow::setAmountText(const std::string& text) {
     amount_->setText(kAmountPattern.match(digits).hasMatch() ? digits : QString());
 }
 
-void TradingCardWindow::wantIt_Click() {
+void TradingCardWindow::clickWantIt() {
     if (!buyer) return;
     if (const std::optional<Money> a = readAmount()) buyer->offerTrade(cellId, *a);
 }

@@ -13,21 +13,22 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TradingCardWindow final : public QWidget, public TradingCardView {
+class TradingCardWindow final : public QWidget, public engine::TradingCardView {
     Q_OBJECT
 public:
     explicit TradingCardWindow(GameWindows& windows);
 
     // The offer step, for the buyer.
-    void proposeTrade(Integer iId, player& buyer, const std::string& sStreetName, const std::string& sOwner);
+    void proposeTrade(engine::Integer iId, engine::Player& buyer, const std::string& sStreetName,
+                      const std::string& sOwner);
     // The answer step, for the owner.
-    void seeTrade(Integer iId, player& owner, Integer iAmount) override;
+    void showOffer(engine::Integer iId, engine::Player& owner, engine::Integer iAmount) override;
     void computerThink() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
-    void wantIt_Click() override;
+    void clickWantIt() override;
     // Whether p makes the offer shown, or is the owner it is put to.
-    bool belongsTo(const player& p) const;
+    bool belongsTo(const engine::Player& p) const;
 
     void doneDeal_Click();
     void forgetIt_Click();
@@ -40,15 +41,15 @@ protected:
 
 private:
     // The amount in the box, or nothing (with a message) when the box holds no amount from 0 to 32767.
-    std::optional<Money> readAmount();
+    std::optional<engine::Money> readAmount();
 
     GameWindows& windows_;
-    player* buyer = nullptr;
-    player* seller = nullptr;
-    Integer cellId = 0;
+    engine::Player* buyer = nullptr;
+    engine::Player* seller = nullptr;
+    engine::Integer cellId = 0;
     std::string streetName;
     std::string ownerName;
-    Integer offer = 0;
+    engine::Integer offer = 0;
 
     std::array<QLabel*, 2> Image1_{};
     std::array<QLabel*, 4> labels_{};

@@ -8,16 +8,19 @@
 #include "main_window.h"
 #include "player.h"
 
-void MainWindow::UpdateTurnPlaying(Integer opt) {
-    const player* p = currentPlayer();
+using engine::Player;
+using engine::TurnButtons;
+
+void MainWindow::showTurnButtons(TurnButtons buttons) {
+    const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
     playToken_->setPixmap(rows_[p->getId()].token->pixmap());
     setFittingText(*currentName_, QString::fromStdString(p->getName()));
     for (const PlayerRow& row : rows_) row.turnBar->hide();
     rows_[p->getId()].turnBar->show();
-    if (opt == 0 || opt == 1 || opt == 2) {
-        rollDice_->setEnabled(opt == 0);
-        endTurn_->setEnabled(opt == 1);
+    if (buttons == TurnButtons::Roll || buttons == TurnButtons::EndTurn || buttons == TurnButtons::None) {
+        rollDice_->setEnabled(buttons == TurnButtons::Roll);
+        endTurn_->setEnabled(buttons == TurnButtons::EndTurn);
     }
     if (owesMoney())
         showOweMoneyArrangement(*p);
@@ -43,27 +46,10 @@ void MainWindow::arrangeTurnButtons() {
     }
 }
 
-bool MainWindow::owesMoney() const {
-    player* p = currentPlayer();
-    return p && (p->getBalance() < 0 || owesOnSquare(*p));
-}
+bool MainWindow::owesMoney() const { return board_ && board_->owesMoney(); }
 
-bool MainWindow::owesOnSquare(player& p) const {
-    // Until the roll the player stands where his previous turn left him: nothing counts as owed there.
-    // The button's own state is asked, whatever the cards have done to the window's.
-    if (rollDice_->isEnabledTo(this) || p.getDidAction()) return false;
-    const Integer position = p.getPosition();
-    Square* square = board_->getCell(position);
-    if (!square) return false;
-    if (dynamic_cast<TaxSquare*>(square)) return p.canPayTax(position) > 0;
-    const Property* property = square->getProp();
-    if (!property) return false;
-    const player* owner = property->getOwners();
-    return owner && owner != &p && p.canPayRent(position) > 0;
-}
-
-void MainWindow::showOweMoneyArrangement(const player& p) {
-    if (p.isComputer2()) {
+void MainWindow::showOweMoneyArrangement(const Player& p) {
+    if (p.isComputer()) {
         rollDice_->hide();
         rollDice_->setEnabled(false);
         endTurn_->show();

@@ -24,6 +24,9 @@
 #include "pause_timer.h"
 #include "start_window.h"
 
+using engine::Integer;
+using engine::SoundPlayer;
+
 namespace {
 double processorSeconds() {
     rusage usage{};
@@ -116,7 +119,7 @@ int main(int argc, char* argv[]) {
             processEventsFor(4500);
             const int squares = count;
             measure(silent ? "silent walk" : "walk", (2 * squares + 2) * 0.08,
-                    [&] { windows.main().MoveToken(0, 0, Integer(squares)); });
+                    [&] { windows.main().moveToken(0, 0, Integer(squares)); });
         }
         windows.quit();
     });

@@ -2,13 +2,17 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::JflDeck;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;
 
 class BankruptcyTest : public TwoPlayerTest {
 protected:
-    player& cal = game.addPlayer("Cal");
+    Player& cal = game.addPlayer("Cal");
 
     // Ann owns Saint-Antoine, The Boulevard with 2 hotels and a mortgaged Outremont.
     void giveAnnHerEstate() {
@@ -22,12 +26,12 @@ TEST_F(BankruptcyTest, TheCreditorIsTheOtherOwnerOfTheSquareWhateverItsMortgage)
     game.give(bob, 37);
     game.give(ann, 39);
     game.place(ann, 37);
-    EXPECT_EQ(ann.isInDebtTo(), &bob);
+    EXPECT_EQ(ann.getCreditor(), &bob);
     game.mortgage(37);
-    EXPECT_EQ(ann.isInDebtTo(), &bob);
+    EXPECT_EQ(ann.getCreditor(), &bob);
     for (Integer cellId : {39, 38, 2, 12}) {
         game.place(ann, cellId);
-        EXPECT_EQ(ann.isInDebtTo(), nullptr) << cellId;
+        EXPECT_EQ(ann.getCreditor(), nullptr) << cellId;
     }
 }
 
@@ -41,8 +45,8 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_EQ(game.ui.log, (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)",
                                   "showOwner(39)", "showOwner(39)", "showBankRupt()", "showCell(0000000,37)",
                                   "UpdateTurnPlaying(0)", "showInJail()"}));
-    for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwners(), &bob) << cellId;
-    EXPECT_TRUE(game.prop(5).isMortgaged2());
+    for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwner(), &bob) << cellId;
+    EXPECT_TRUE(game.prop(5).isMortgaged());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
     EXPECT_TRUE(bob.isOwned(0, 0));
     EXPECT_TRUE(bob.isOwned(7, 1));
@@ -50,9 +54,9 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_FALSE(ann.isOwned(7, 1));
     EXPECT_EQ(ann.getBalance(), -300);
     EXPECT_EQ(bob.getBalance(), 1500);
-    EXPECT_TRUE(ann.isBankrupt2());
+    EXPECT_TRUE(ann.isBankrupt());
     EXPECT_EQ(ann.getPosition(), 0);
-    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
 }
 
 TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
@@ -64,8 +68,8 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
                                   "showCell(0000000,39)", "showHotel(39)", "showOwner(39)", "showBankRupt()",
                                   "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
     for (Integer cellId : {1, 5, 39}) {
-        EXPECT_EQ(game.prop(cellId).getOwners(), nullptr) << cellId;
-        EXPECT_FALSE(game.prop(cellId).isMortgaged2()) << cellId;
+        EXPECT_EQ(game.prop(cellId).getOwner(), nullptr) << cellId;
+        EXPECT_FALSE(game.prop(cellId).isMortgaged()) << cellId;
     }
     EXPECT_EQ(game.street(39).getHotelCount(), 0);
     EXPECT_FALSE(ann.isOwned(7, 1));
@@ -75,44 +79,44 @@ TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {
     giveAnnHerEstate();
     game.place(ann, 39);
     ann.declareBankruptcy();
-    EXPECT_EQ(game.prop(39).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(39).getOwner(), nullptr);
     EXPECT_EQ(game.street(39).getHotelCount(), 0);
 }
 
 TEST_F(BankruptcyTest, ABankruptPlayerStandsOnGoKeepsHisJailCardAndTheDrawPassesOverIt) {
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
     deck.setDrawIndex(1);
-    deck.getCard().doAction(ann);
+    deck.drawCard().apply(ann);
     game.place(ann, 22);
     ann.declareBankruptcy();
-    EXPECT_TRUE(ann.hasGoJFC());
+    EXPECT_TRUE(ann.hasJailCard());
     EXPECT_EQ(ann.getPosition(), 0);
-    game.board.getCell(0)->display();
+    game.board.getSquare(0)->display();
     EXPECT_EQ(game.ui.log.back(), "showCell(1110000,0)");
-    for (int draw = 0; draw < 40; ++draw) EXPECT_NE(deck.getCard().getType(), 1);
+    for (int draw = 0; draw < 40; ++draw) EXPECT_NE(deck.drawCard().getType(), 1);
 }
 
 TEST_F(BankruptcyTest, WithThreeLeftTheTurnPassesToTheNextPlayerWhoIsNotBankrupt) {
     game.board.endTurn();
     bob.declareBankruptcy();
-    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &cal);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &cal);
     EXPECT_FALSE(game.board.isGameOver());
 }
 
 TEST(GameEnd, TheLastButOneBankruptcyHidesTheMainWindowShowsTheWinnerAndPlaysNoFurtherTurn) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     game.addPlayer("Cal", true);
     ann.declareBankruptcy();
     EXPECT_EQ(game.ui.log, (Lines{"showBankRupt()", "showCell(1100000,0)", "mainWindow.visible(false)",
                                   "gameOver.show()"}));
     EXPECT_TRUE(game.board.isGameOver());
     EXPECT_FALSE(game.ui.mainVisible);
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 
     game.ui.clear();
     game.board.endTurn();
@@ -124,9 +128,9 @@ TEST(GameEnd, TheLastButOneBankruptcyHidesTheMainWindowShowsTheWinnerAndPlaysNoF
 // The computer runs out of money inside his own turn: his bankruptcy passes the turn, and his turn ends there.
 TEST(GameEnd, AComputerWhoGoesBankruptInHisTurnHandsItOnOnce) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
-    player& cal = game.addPlayer("Cal", true);
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
+    Player& cal = game.addPlayer("Cal", true);
     game.give(bob, 39);
     game.addHotels(39, 4);
     game.place(cal, 37);
@@ -136,8 +140,8 @@ TEST(GameEnd, AComputerWhoGoesBankruptInHisTurnHandsItOnOnce) {
     // Bob's "End Turn" plays Cal's turn: a double onto The Boulevard with its four hotels.
     game.roll(1, 1);
     game.board.endTurn();
-    EXPECT_TRUE(cal.isBankrupt2());
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_TRUE(cal.isBankrupt());
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_EQ(game.ui.linesStartingWith("UpdateTurnPlaying(0)").size(), 1u);
     EXPECT_EQ(game.ui.linesStartingWith("showBankRupt()").size(), 1u);
     EXPECT_FALSE(game.board.isGameOver());

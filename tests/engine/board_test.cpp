@@ -4,24 +4,21 @@
 
 #include "engine_game.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::JflDeck;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::SquareKind;
+using engine::Street;
+
 namespace {
 
-enum class Kind { Go, Street, Jfl, IncomeTax, Metro, Jail, Utility, OlympicPark, Police, LuxuryTax };
+using Kind = SquareKind;
 
-Kind kindOf(Square* square) {
-    if (dynamic_cast<Go*>(square)) return Kind::Go;
-    if (dynamic_cast<Street*>(square)) return Kind::Street;
-    if (dynamic_cast<JFL*>(square)) return Kind::Jfl;
-    if (dynamic_cast<IncomeTax*>(square)) return Kind::IncomeTax;
-    if (dynamic_cast<Metro*>(square)) return Kind::Metro;
-    if (dynamic_cast<Jail*>(square)) return Kind::Jail;
-    if (dynamic_cast<Utility*>(square)) return Kind::Utility;
-    if (dynamic_cast<OlympicPark*>(square)) return Kind::OlympicPark;
-    if (dynamic_cast<goToJail*>(square)) return Kind::Police;
-    if (dynamic_cast<LuxuryTax*>(square)) return Kind::LuxuryTax;
-    ADD_FAILURE() << "unknown square kind";
-    return Kind::Go;
-}
+Kind kindOf(Square* square) { return square->kind(); }
 
 struct SquareRow {
     const char* name;
@@ -78,22 +75,22 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
     for (Integer pos = 0; pos < 40; ++pos) {
         SCOPED_TRACE(pos);
         const SquareRow& row = kSquares[pos];
-        Square* square = game.board.getCell(pos);
+        Square* square = game.board.getSquare(pos);
         ASSERT_NE(square, nullptr);
         EXPECT_EQ(kindOf(square), row.kind);
         EXPECT_EQ(square->getName(), row.name);
         EXPECT_EQ(square->getId(), pos);
-        if (Property* prop = square->getProp()) {
-            EXPECT_EQ(prop->getCell().getId(), pos);
-            EXPECT_EQ(prop->getCell().getName(), row.name);
+        if (Property* prop = square->asProperty()) {
+            EXPECT_EQ(prop->getId(), pos);
+            EXPECT_EQ(prop->getName(), row.name);
             EXPECT_EQ(prop->getPrice(), row.price);
-            EXPECT_EQ(prop->getOwners(), nullptr);
-            EXPECT_FALSE(prop->isMortgaged2());
+            EXPECT_EQ(prop->getOwner(), nullptr);
+            EXPECT_FALSE(prop->isMortgaged());
         } else {
             EXPECT_EQ(row.price, 0);
         }
         if (auto* street = dynamic_cast<Street*>(square)) {
-            EXPECT_EQ(street->getDistId(), row.distId);
+            EXPECT_EQ(street->getDistrictId(), row.distId);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
     }
@@ -102,41 +99,28 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
 TEST(Board, GetCellOutsideTheBoardGivesNothing) {
     TestGame game;
     for (Integer pos : {Integer{-1}, Integer{40}, Integer{-32768}, Integer{32767}})
-        EXPECT_EQ(game.board.getCell(pos), nullptr) << pos;
+        EXPECT_EQ(game.board.getSquare(pos), nullptr) << pos;
 }
 
 TEST(Board, TaxSquaresCarryTheirFixedAmounts) {
     TestGame game;
-    EXPECT_EQ(game.board.getCell(4)->getRent(), 200);
-    EXPECT_EQ(game.board.getCell(38)->getRent(), 75);
-}
-
-// Asked of whatever square getCell gives, the card opens on the tax squares as on landing, and nowhere else.
-TEST(Board, ShowInfoOnAnUnownableSquareOpensOnlyTheTaxSquaresCards) {
-    TestGame game;
-    player& ann = game.addPlayer("Ann");
-    game.ui.clear();
-    for (Integer pos : {0, 2, 4, 10, 20, 30, 38}) {
-        Integer mode = 1;
-        game.board.getCell(pos)->showInfo(ann, mode);
-    }
-    EXPECT_EQ(game.ui.log,
-              (std::vector<std::string>{"showTaxCard(4,Ann,200,1)", "showTaxCard(38,Ann,75,1)"}));
+    EXPECT_EQ(game.board.getSquare(4)->getRent(), 200);
+    EXPECT_EQ(game.board.getSquare(38)->getRent(), 75);
 }
 
 TEST(Board, PlayersAreKeptInTheOrderTheyWereAdded) {
     TestGame game;
-    std::vector<player*> added;
+    std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
-    EXPECT_EQ(game.board.getNumPlayer(), 6);
+    EXPECT_EQ(game.board.getPlayerCount(), 6);
     for (Integer k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
-    EXPECT_EQ(game.board.getCurrPlayer(), added[0]);
+    EXPECT_EQ(game.board.getCurrentPlayer(), added[0]);
 }
 
 TEST(Board, GetPlayerOutsideTheNineSlotsGivesNothingAndATenthPlayerIsIgnored) {
     TestGame game;
     for (int i = 0; i < 10; ++i) game.addPlayer("P" + std::to_string(i));
-    EXPECT_EQ(game.board.getNumPlayer(), 9);
+    EXPECT_EQ(game.board.getPlayerCount(), 9);
     EXPECT_NE(game.board.getPlayer(8), nullptr);
     EXPECT_EQ(game.board.getPlayer(-1), nullptr);
     EXPECT_EQ(game.board.getPlayer(9), nullptr);
@@ -146,8 +130,8 @@ TEST(Board, DeleteAllPlayerEmptiesTheSlotsButKeepsTheCount) {
     TestGame game;
     game.addPlayer("Ann");
     game.addPlayer("Bob");
-    game.board.deleteAllPlayer();
-    EXPECT_EQ(game.board.getNumPlayer(), 2);
+    game.board.emptyPlayerSlots();
+    EXPECT_EQ(game.board.getPlayerCount(), 2);
     EXPECT_EQ(game.board.getPlayer(0), nullptr);
     EXPECT_EQ(game.board.getPlayer(1), nullptr);
 }
@@ -156,14 +140,14 @@ TEST(Board, DeleteAllPlayerEmptiesTheSlotsButKeepsTheCount) {
 TEST(Board, RedrawAfterDeleteAllPlayerShowsNobody) {
     TestGame game;
     game.addPlayer("Ann");
-    game.board.deleteAllPlayer();
-    game.board.getCell(0)->display();
+    game.board.emptyPlayerSlots();
+    game.board.getSquare(0)->display();
     EXPECT_EQ(game.ui.log, std::vector<std::string>{"showCell(0000000,0)"});
 }
 
 TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     game.addPlayer("Bob");
     game.give(ann, 37);
     game.give(ann, 39);
@@ -171,30 +155,30 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     game.give(ann, 5);
     game.mortgage(5);
     game.place(ann, 7);
-    game.board.getCell(7)->display();
-    JFLDeck& deck = game.board.getJFLDeck();
+    game.board.getSquare(7)->display();
+    JflDeck& deck = game.board.getJflDeck();
     deck.setDrawIndex(1);
-    deck.getCard();
-    ann.setHasGoJFC(true);
-    ASSERT_FALSE(deck.getInDeck());
+    deck.drawCard();
+    ann.setHasJailCard(true);
+    ASSERT_FALSE(deck.isJailCardInDeck());
 
     game.board.init();
 
-    EXPECT_EQ(game.board.getNumPlayer(), 0);
-    EXPECT_EQ(game.board.getCurrPlayer(), nullptr);
+    EXPECT_EQ(game.board.getPlayerCount(), 0);
+    EXPECT_EQ(game.board.getCurrentPlayer(), nullptr);
     EXPECT_FALSE(game.board.isGameOver());
     for (Integer pos = 0; pos < 40; ++pos) {
-        Square* square = game.board.getCell(pos);
-        EXPECT_EQ(square->getRecord().getPlayersOn(), (std::array<bool, 7>{})) << pos;
-        if (Property* prop = square->getProp()) {
-            EXPECT_EQ(prop->getOwners(), nullptr) << pos;
-            EXPECT_FALSE(prop->isMortgaged2()) << pos;
+        Square* square = game.board.getSquare(pos);
+        EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
+        if (Property* prop = square->asProperty()) {
+            EXPECT_EQ(prop->getOwner(), nullptr) << pos;
+            EXPECT_FALSE(prop->isMortgaged()) << pos;
         }
         if (auto* street = dynamic_cast<Street*>(square)) {
             EXPECT_EQ(street->getHotelCount(), 0) << pos;
         }
     }
-    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_EQ(deck.getDrawIndex(), 0);
     std::vector<int> types;
     for (int place = 0; place < 20; ++place) types.push_back(deck.cardAt(place).getType());

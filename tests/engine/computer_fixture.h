@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "computer_player.h"
 #include "engine_game.h"
 
 class ComputerFixture : public ::testing::Test {
@@ -16,11 +17,11 @@ protected:
         bob = &game.addPlayer("Bob", true);
     }
 
-    void give(player& p, std::initializer_list<Integer> cells) {
-        for (Integer cell : cells) game.give(p, cell);
+    void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
+        for (engine::Integer cell : cells) game.give(p, cell);
     }
 
-    // Queues the autoTrade draw that gives m = Int(Rnd * 10000 + 1) Mod 10.
+    // Queues the offerTrades draw that gives m = Int(Rnd * 10000 + 1) Mod 10.
     void pushOfferDraw(int m) { random.generator.pushDraw10000(10 + m); }
 
     // Forgets what the set-up showed, so that a test sees only the step it runs.
@@ -43,9 +44,9 @@ protected:
     TestGame game;
     RecordingUi& ui = game.ui;
     TestRandom& random = game.random;
-    Board& board = game.board;
-    player* ann = nullptr;
-    player* bob = nullptr;
+    engine::Board& board = game.board;
+    engine::Player* ann = nullptr;
+    engine::Player* bob = nullptr;
 };
 
 // Ann, a computer, against two humans, Bob and Cid.
@@ -56,5 +57,5 @@ protected:
         bob = &game.addPlayer("Bob", false);
         cid = &game.addPlayer("Cid", false);
     }
-    player* cid = nullptr;
+    engine::Player* cid = nullptr;
 };

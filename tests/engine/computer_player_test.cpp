@@ -4,6 +4,12 @@
 
 #include "computer_fixture.h"
 
+using engine::CardMode;
+using engine::ComputerPlayer;
+using engine::ComputerStep;
+using engine::Integer;
+using engine::Money;
+
 namespace {
 
 struct JailCase {
@@ -24,18 +30,18 @@ TEST_P(ComputerInJailTest, LeavesJailByTheFirstWayHeCanThenRolls) {
     ann->goToJail();
     game.setBalance(*ann, c.balance);
     if (c.holdsCard) {
-        ann->setHasGoJFC(true);
-        board.getJFLDeck().setInDeck(false);
+        ann->setHasJailCard(true);
+        board.getJflDeck().setJailCardInDeck(false);
     }
     random.generator.pushRoll(1, 2);
     startWatching();
 
-    ann->autoPlay(0);
+    ComputerPlayer(*ann).play(ComputerStep::LeaveJailAndRoll);
 
-    EXPECT_EQ(ann->hasGoJFC(), c.holdsCard && !c.usesCard);
-    EXPECT_EQ(board.getJFLDeck().getInDeck(), !c.holdsCard || c.usesCard);
+    EXPECT_EQ(ann->hasJailCard(), c.holdsCard && !c.usesCard);
+    EXPECT_EQ(board.getJflDeck().isJailCardInDeck(), !c.holdsCard || c.usesCard);
     EXPECT_EQ(ann->getBalance(), c.balanceAfter);
-    EXPECT_EQ(ann->IsInJail(), c.stillInJail);
+    EXPECT_EQ(ann->isInJail(), c.stillInJail);
     EXPECT_EQ(ann->getPosition(), c.stillInJail ? 10 : 13);
     EXPECT_EQ(count("sound1(DICEROLL.wav)"), 1);
     EXPECT_EQ(count("Showdice(1,2)"), 1);
@@ -64,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
     random.generator.pushRoll(2, 3);
     startWatching();
-    ann->autoPlay(0);
+    ComputerPlayer(*ann).play(ComputerStep::LeaveJailAndRoll);
     EXPECT_TRUE(loggedInOrder({"sound1(DICEROLL.wav)", "Showdice(2,3)", "MoveToken(0,0,5)"}));
     EXPECT_EQ(ann->getPosition(), 5);
 }
@@ -72,24 +78,24 @@ TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
 // The balance is tested once before the scan; the scan then lifts what the money still covers.
 TEST_F(ComputerFixture, FromExactlyFiveHundredLiftsEveryMortgageTheMoneyStillCovers) {
     give(*ann, {12, 37, 39});
-    for (Integer cell : {12, 37, 39}) game.prop(cell).Mortgage();
+    for (Integer cell : {12, 37, 39}) game.prop(cell).mortgage();
     game.setBalance(*ann, 500);
     startWatching();
 
-    ann->autoPlay(1);
+    ComputerPlayer(*ann).play(ComputerStep::Land);
 
-    EXPECT_FALSE(game.prop(12).isMortgaged2());
-    EXPECT_FALSE(game.prop(37).isMortgaged2());
-    EXPECT_TRUE(game.prop(39).isMortgaged2());
+    EXPECT_FALSE(game.prop(12).isMortgaged());
+    EXPECT_FALSE(game.prop(37).isMortgaged());
+    EXPECT_TRUE(game.prop(39).isMortgaged());
     EXPECT_EQ(ann->getBalance(), 500 - 110 - 220);
 }
 
 TEST_F(ComputerFixture, AtFourHundredNinetyNineLiftsNoMortgage) {
     give(*ann, {12});
-    game.prop(12).Mortgage();
+    game.prop(12).mortgage();
     game.setBalance(*ann, 499);
-    ann->autoPlay(1);
-    EXPECT_TRUE(game.prop(12).isMortgaged2());
+    ComputerPlayer(*ann).play(ComputerStep::Land);
+    EXPECT_TRUE(game.prop(12).isMortgaged());
     EXPECT_EQ(ann->getBalance(), 499);
 }
 
@@ -97,37 +103,37 @@ TEST_F(ComputerFixture, StepOneRunsTheLandingOfTheSquareHeStandsOn) {
     game.place(*ann, 13);
     game.setBalance(*ann, 20);
     startWatching();
-    ann->autoPlay(1);
+    ComputerPlayer(*ann).play(ComputerStep::Land);
     EXPECT_EQ(ui.cardCellId, 13);
-    EXPECT_EQ(ui.cardMode, 1);
+    EXPECT_EQ(ui.cardMode, CardMode::Buy);
 }
 
 TEST_F(ComputerFixture, OnAnUnownedStreetItPausesPlaysTheBuySoundAndBuys) {
     game.place(*ann, 13);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_TRUE(loggedInOrder(
         {"propertyCard.computerThink()", "sound1(BUY.wav)", "sound1(pay.wav)", "showOwner(13)"}));
-    EXPECT_EQ(game.prop(13).getOwners(), ann);
+    EXPECT_EQ(game.prop(13).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - 180);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
 }
 
 TEST_F(ComputerFixture, AStreetItCannotAffordIsLeftUnbought) {
     game.place(*ann, 13);
     game.setBalance(*ann, 179);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(count("propertyCard.computerThink()"), 1);
     EXPECT_EQ(count("sound1(BUY.wav)"), 0);
-    EXPECT_EQ(game.prop(13).getOwners(), nullptr);
+    EXPECT_EQ(game.prop(13).getOwner(), nullptr);
 }
 
 TEST_F(ComputerFixture, OnItsOwnPropertyItOnlyPauses) {
     give(*ann, {13});
     game.place(*ann, 13);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(count("propertyCard.computerThink()"), 1);
     EXPECT_TRUE(ui.linesStartingWith("sound1(").empty());
     EXPECT_EQ(ann->getBalance(), 1500);
@@ -137,7 +143,7 @@ TEST_F(ComputerFixture, OnAnotherPlayersPropertyItPaysTheRentToTheOwner) {
     give(*bob, {5});
     game.place(*ann, 5);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_TRUE(loggedInOrder({"propertyCard.computerThink()", "sound1(PAY.wav)", "sound1(pay.wav)"}));
     EXPECT_EQ(ann->getBalance(), 1470);
     EXPECT_EQ(bob->getBalance(), 1530);
@@ -146,7 +152,7 @@ TEST_F(ComputerFixture, OnAnotherPlayersPropertyItPaysTheRentToTheOwner) {
 TEST_F(ComputerFixture, OnATaxSquareItPausesOnTheTaxCardAndPays) {
     game.place(*ann, 38);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_TRUE(loggedInOrder({"taxCard.computerThink()", "sound1(PAY.wav)", "sound1(pay.wav)"}));
     EXPECT_EQ(count("propertyCard.computerThink()"), 0);
     EXPECT_EQ(ann->getBalance(), 1425);
@@ -155,10 +161,10 @@ TEST_F(ComputerFixture, OnATaxSquareItPausesOnTheTaxCardAndPays) {
 TEST_F(ComputerFixture, OnASquareWithoutCardItNeitherPausesNorPays) {
     game.place(*ann, 20);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_TRUE(ui.linesStartingWith("propertyCard.").empty());
     EXPECT_TRUE(ui.linesStartingWith("taxCard.").empty());
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
 }
 
 // Ann could build on district 1 and bid for Bridge, the street she lacks in district 2.
@@ -176,7 +182,7 @@ TEST_F(ComputerAtTheThresholdTest, ExactlyTwoHundredAfterTheRentNeitherTradesNor
     game.setBalance(*ann, 230);
     pushOfferDraw(9);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(ann->getBalance(), 200);
     EXPECT_EQ(random.generator.script.size(), 1u);
     EXPECT_TRUE(ui.linesStartingWith("showInfoCard(").empty());
@@ -187,7 +193,7 @@ TEST_F(ComputerAtTheThresholdTest, JustAboveTwoHundredItTradesThenBuildsWhileThe
     game.setBalance(*ann, 231);
     pushOfferDraw(4);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_TRUE(random.generator.script.empty());
     EXPECT_EQ(game.street(3).getHotelCount(), 1);
     EXPECT_EQ(game.street(1).getHotelCount(), 1);
@@ -197,8 +203,8 @@ TEST_F(ComputerAtTheThresholdTest, JustAboveTwoHundredItTradesThenBuildsWhileThe
 TEST_F(ComputerAtTheThresholdTest, AnAcceptedOfferCanLeaveTooLittleToBuild) {
     game.setBalance(*ann, 231);
     pushOfferDraw(5);
-    ann->autoPlay(2);
-    EXPECT_EQ(game.prop(9).getOwners(), ann);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
+    EXPECT_EQ(game.prop(9).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 201 - 79);
     EXPECT_EQ(game.street(1).getHotelCount() + game.street(3).getHotelCount(), 0);
 }
@@ -217,11 +223,11 @@ TEST_P(ComputerRaisingMoneyTest, RaisesTheBalanceToAHundredUtilitiesFirst) {
     give(*ann, {5, 12});
     game.setBalance(*ann, c.balance);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(ui.linesStartingWith("showMort("), c.mortgages);
     EXPECT_EQ(ann->getBalance(), c.balanceAfter);
-    EXPECT_FALSE(ann->isBankrupt2());
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_FALSE(ann->isBankrupt());
+    EXPECT_TRUE(ann->isActionDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ComputerRaisingMoneyTest,
@@ -237,9 +243,9 @@ TEST_F(ComputerFixture, ADebtIsClearedFirstThenTheRaisingToAHundredStartsOver) {
     game.addHotels(1, 2);
     game.addHotels(3, 2);
     game.setBalance(*ann, -100);
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(game.street(1).getHotelCount(), 0);
-    EXPECT_TRUE(game.prop(1).isMortgaged2());
+    EXPECT_TRUE(game.prop(1).isMortgaged());
     EXPECT_EQ(game.street(3).getHotelCount(), 1);
     EXPECT_EQ(ann->getBalance(), -100 + 2 * 54 + 45 + 60);
 }
@@ -249,9 +255,9 @@ TEST_F(ComputerFixture, HotelSalesStopAtTheAmountAndLeaveTheStreetUnmortgagedOut
     game.addHotels(1, 2);
     game.addHotels(3, 1);
     game.setBalance(*ann, -10);
-    ann->autoMakeMoney(100);
+    ComputerPlayer(*ann).raiseMoney(100);
     EXPECT_EQ(game.street(1).getHotelCount(), 0);
-    EXPECT_FALSE(game.prop(1).isMortgaged2());
+    EXPECT_FALSE(game.prop(1).isMortgaged());
     EXPECT_EQ(game.street(3).getHotelCount(), 0);
     EXPECT_EQ(ann->getBalance(), -10 + 2 * 54 + 60);
 }
@@ -261,17 +267,17 @@ TEST_F(ComputerFixture, HotelSalesThatLeaveADebtAlsoMortgageTheStreet) {
     game.addHotels(1, 2);
     game.addHotels(3, 1);
     game.setBalance(*ann, -200);
-    ann->autoMakeMoney(0);
-    EXPECT_TRUE(game.prop(1).isMortgaged2());
+    ComputerPlayer(*ann).raiseMoney(0);
+    EXPECT_TRUE(game.prop(1).isMortgaged());
     EXPECT_EQ(game.street(3).getHotelCount(), 0);
-    EXPECT_FALSE(game.prop(3).isMortgaged2());
+    EXPECT_FALSE(game.prop(3).isMortgaged());
     EXPECT_EQ(ann->getBalance(), -200 + 2 * 54 + 45 + 60);
 }
 
 TEST_F(ComputerFixture, ABankruptcyWithTwoPlayersLeftEndsTheGame) {
     game.setBalance(*ann, -5);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_TRUE(board.isGameOver());
     EXPECT_EQ(count("showBankRupt()"), 1);
     EXPECT_EQ(ui.log.back(), "gameOver.show()");
@@ -284,8 +290,8 @@ TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheT
     random.generator.pushRoll(1, 3);
     startWatching();
     board.playTurn();
-    EXPECT_TRUE(ann->isBankrupt2());
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_TRUE(ann->isBankrupt());
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
     EXPECT_EQ(count("UpdateTurnPlaying(0)"), 1);
     EXPECT_EQ(count("showBankRupt()"), 1);
     EXPECT_FALSE(board.isTurnInProgress());
@@ -294,31 +300,31 @@ TEST_F(ComputerAmongHumansTest, ABankruptcyInTheTurnPassesTheTurnOnceAndEndsTheT
 TEST_F(ComputerAmongHumansTest, AWholeTurnEndsWithTheTurnPassedToTheNextPlayer) {
     random.generator.pushRoll(1, 2);
     board.playTurn();
-    EXPECT_EQ(game.prop(3).getOwners(), ann);
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(game.prop(3).getOwner(), ann);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
     EXPECT_EQ(ui.turnPlaying, 0);
 }
 
 TEST_F(ComputerAmongHumansTest, WithFiftyAndNothingToPledgeItGoesBankruptAndStops) {
     give(*ann, {1, 3});
     game.setBalance(*ann, 50);
-    game.prop(1).Mortgage();
-    game.prop(3).Mortgage();
+    game.prop(1).mortgage();
+    game.prop(3).mortgage();
     startWatching();
-    ann->autoPlay(2);
-    EXPECT_TRUE(ann->isBankrupt2());
+    ComputerPlayer(*ann).play(ComputerStep::Act);
+    EXPECT_TRUE(ann->isBankrupt());
     EXPECT_EQ(count("showBankRupt()"), 1);
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 0);
-    EXPECT_FALSE(ann->getDidAction());
-    EXPECT_EQ(game.prop(1).getOwners(), nullptr);
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_FALSE(ann->isActionDone());
+    EXPECT_EQ(game.prop(1).getOwner(), nullptr);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
 }
 
 TEST_F(ComputerFixture, ASweepOfTwoHotelsEndsTheBuilding) {
     give(*ann, {1, 3});
     game.setBalance(*ann, 2000);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(game.street(1).getHotelCount(), 1);
     EXPECT_EQ(game.street(3).getHotelCount(), 1);
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 2);
@@ -328,7 +334,7 @@ TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
     give(*ann, {6, 8, 9});
     game.setBalance(*ann, 2000);
     startWatching();
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     for (Integer cell : {6, 8, 9}) EXPECT_EQ(game.street(cell).getHotelCount(), 4) << cell;
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 12);
     EXPECT_EQ(ann->getBalance(), 2000 - 4 * (78 + 84 + 90));
@@ -338,7 +344,7 @@ TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
 TEST_F(ComputerFixture, ASweepBuildsFromTheTopWhileTheMoneyLasts) {
     give(*ann, {6, 8, 9});
     game.setBalance(*ann, 250);
-    ann->autoPlay(2);
+    ComputerPlayer(*ann).play(ComputerStep::Act);
     EXPECT_EQ(game.street(9).getHotelCount(), 1);
     EXPECT_EQ(game.street(8).getHotelCount(), 1);
     EXPECT_EQ(game.street(6).getHotelCount(), 0);
@@ -347,7 +353,7 @@ TEST_F(ComputerFixture, ASweepBuildsFromTheTopWhileTheMoneyLasts) {
 
 TEST_F(ComputerFixture, StepThreeAndUnknownStepsDoNothing) {
     startWatching();
-    for (Integer step : {3, 4, -1}) ann->autoPlay(step);
+    for (Integer step : {3, 4, -1}) ComputerPlayer(*ann).play(static_cast<ComputerStep>(step));
     EXPECT_TRUE(ui.log.empty());
 }
 

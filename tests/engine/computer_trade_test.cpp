@@ -3,6 +3,10 @@
 
 #include "computer_fixture.h"
 
+using engine::ComputerPlayer;
+using engine::Integer;
+using engine::Money;
+
 namespace {
 
 struct TargetCase {
@@ -21,11 +25,11 @@ TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     for (Integer cell : c.bobOwns) give(*bob, {cell});
     // Asking about any district marks the absent third street of districts 1 and 8 as owned.
     if (c.annAskedAboutEveryDistrict)
-        for (Integer d = 0; d < 8; ++d) ann->ownDist(d);
+        for (Integer d = 0; d < 8; ++d) ann->ownsDistrict(d);
     pushOfferDraw(5);
     startWatching();
 
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
 
     const std::vector<std::string> offers = ui.linesStartingWith("seeTrade(");
     if (c.wanted < 0) {
@@ -34,7 +38,7 @@ TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     } else {
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_EQ(offers[0].rfind("seeTrade(" + std::to_string(c.wanted) + ",Bob,", 0), 0u) << offers[0];
-        EXPECT_EQ(game.prop(c.wanted).getOwners(), ann);
+        EXPECT_EQ(game.prop(c.wanted).getOwner(), ann);
     }
 }
 
@@ -65,10 +69,10 @@ TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
     pushOfferDraw(c.m);
     startWatching();
 
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
 
     EXPECT_EQ(count("amount(" + std::to_string(c.offer) + ")"), 1);
-    EXPECT_EQ(game.prop(c.cell).getOwners(), ann);
+    EXPECT_EQ(game.prop(c.cell).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - c.offer);
     EXPECT_EQ(bob->getBalance(), 1500 + c.offer);
 }
@@ -88,17 +92,17 @@ TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {
     give(*bob, {3});
     for (int m = 0; m <= 4; ++m) pushOfferDraw(m);
     startWatching();
-    for (int m = 0; m <= 4; ++m) ann->autoTrade();
+    for (int m = 0; m <= 4; ++m) ComputerPlayer(*ann).offerTrades();
     EXPECT_TRUE(random.generator.script.empty());
     EXPECT_TRUE(ui.log.empty());
-    EXPECT_EQ(game.prop(3).getOwners(), bob);
+    EXPECT_EQ(game.prop(3).getOwner(), bob);
 }
 
 TEST_F(ComputerFixture, AMissingStreetThatNobodyOwnsDrawsNothing) {
     give(*ann, {1});
     pushOfferDraw(9);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_EQ(random.generator.script.size(), 1u);
     EXPECT_TRUE(ui.log.empty());
 }
@@ -109,7 +113,7 @@ TEST_F(ComputerFixture, AnOfferToAComputerOwnerGoesThroughTheCardsAndEndsWithAPa
     give(*bob, {3});
     pushOfferDraw(5);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[100 10 50 120 200 250 50 60],4,Ann,Saint-Jacques,Bob)",
                                "trade_Click()", "amount(52)", "tradingCard.computerThink()", "wantIt_Click()",
                                "seeTrade(3,Bob,52)", "tradingCard.computerThink()", "showOwner(3)",
@@ -129,12 +133,12 @@ protected:
 
 TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen) {
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_EQ(ui.log.back(), "seeTrade(3,Bob,52)");
     EXPECT_EQ(count("tradingCard.computerThink()"), 1);
     EXPECT_EQ(ui.tradeSeller, bob);
     EXPECT_EQ(ui.tradeBuyer, ann);
-    EXPECT_EQ(game.prop(3).getOwners(), bob);
+    EXPECT_EQ(game.prop(3).getOwner(), bob);
     EXPECT_EQ(ann->getBalance(), 1500);
 }
 
@@ -142,7 +146,7 @@ TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen
 TEST_F(ComputerBiddingToAHumanTest, StandingOnTheStreetItBidsForOpensTheCardInModeZero) {
     game.place(*ann, 3);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_TRUE(loggedInOrder(
         {"showInfoCard(3,1,[100 10 50 120 200 250 50 60],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
 }
@@ -154,7 +158,7 @@ TEST_F(ComputerFixture, TargetsAreBidForInAscendingOrderOfDistrict) {
     random.generator.push(0.5);  // Bob's answer to the first offer
     pushOfferDraw(5);
     startWatching();
-    ann->autoTrade();
+    ComputerPlayer(*ann).offerTrades();
     EXPECT_EQ(ui.linesStartingWith("seeTrade("),
               (std::vector<std::string>{"seeTrade(3,Bob,55)", "seeTrade(39,Bob,262)"}));
 }

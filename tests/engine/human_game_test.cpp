@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine_game.h"
+#include "tax_square.h"
+
+using engine::Board;
+using engine::Integer;
+using engine::MixingGenerator;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::Street;
+using engine::TaxSquare;
 
 namespace {
 
@@ -10,10 +21,10 @@ public:
     explicit HumanPlayer(Board& board) : board_(board) {}
 
     void playTurn() {
-        player& me = *board_.getCurrPlayer();
+        Player& me = *board_.getCurrentPlayer();
         board_.playTurn();
         settleSquare(me);
-        if (me.isBankrupt2() || board_.isGameOver()) return;
+        if (me.isBankrupt() || board_.isGameOver()) return;
         if (me.getBalance() < 0 && !raise(me, 0)) {
             me.declareBankruptcy();
             return;
@@ -26,24 +37,24 @@ public:
 
 private:
     // What the property or tax card asks of him: buy, decline, pay, or raise money to pay.
-    void settleSquare(player& me) {
-        if (me.getDidAction()) return;
+    void settleSquare(Player& me) {
+        if (me.isActionDone()) return;
         const Integer here = me.getPosition();
-        Square* square = board_.getCell(here);
-        if (Property* prop = square->getProp()) {
-            if (!prop->getOwners()) {
+        Square* square = board_.getSquare(here);
+        if (Property* prop = square->asProperty()) {
+            if (!prop->getOwner()) {
                 if (me.canBuy(here)) me.buyProperty();
-            } else if (!payOrGiveUp(me, [&] { return me.canPayRent(here); })) {
+            } else if (!payOrGiveUp(me, [&] { return me.missingRent(here); })) {
                 return;
             }
-            me.setDidAction(true);
+            me.setActionDone(true);
         } else if (dynamic_cast<TaxSquare*>(square)) {
-            if (payOrGiveUp(me, [&] { return me.canPayTax(here); })) me.setDidAction(true);
+            if (payOrGiveUp(me, [&] { return me.missingTax(here); })) me.setActionDone(true);
         }
     }
 
     template <class Missing>
-    bool payOrGiveUp(player& me, Missing missing) {
+    bool payOrGiveUp(Player& me, Missing missing) {
         if (missing() > 0 && !raise(me, static_cast<Money>(me.getBalance() + missing()))) {
             me.declareBankruptcy();
             return false;
@@ -53,29 +64,29 @@ private:
     }
 
     // Mortgages, then sells hotels, until the balance reaches target.
-    static bool raise(player& me, Money target) {
+    static bool raise(Player& me, Money target) {
         for (Integer i = 0; i < 40 && me.getBalance() < target; ++i)
-            if (me.canMort(i)) me.mortgageProp(i);
+            if (me.canMortgage(i)) me.mortgageProperty(i);
         for (Integer i = 0; i < 40 && me.getBalance() < target; ++i) {
             while (me.canSellHotel(i) && me.getBalance() < target) me.sellHotel(i);
-            if (me.canMort(i)) me.mortgageProp(i);
+            if (me.canMortgage(i)) me.mortgageProperty(i);
         }
         return me.getBalance() >= target;
     }
 
-    static void liftMortgages(player& me) {
+    static void liftMortgages(Player& me) {
         for (Integer i = 0; i < 40; ++i)
-            if (me.getBalance() > 500 && me.canUnmort(i)) me.unmortgageProp(i);
+            if (me.getBalance() > 500 && me.canUnmortgage(i)) me.unmortgageProperty(i);
     }
 
     // Offers twice the price for the one street that would complete a district; its owner agrees on the
     // trading card ("Done Deal Buddy !") when he can spare it.
-    void tradeForDistricts(player& me) {
+    void tradeForDistricts(Player& me) {
         for (Integer i = 0; i < 40; ++i) {
-            auto* street = dynamic_cast<Street*>(board_.getCell(i));
+            auto* street = dynamic_cast<Street*>(board_.getSquare(i));
             if (!street) continue;
-            player* owner = street->getProp()->getOwners();
-            const Money offer = static_cast<Money>(2 * street->getProp()->getPrice());
+            Player* owner = street->getOwner();
+            const Money offer = static_cast<Money>(2 * street->getPrice());
             if (!owner || owner == &me || me.getBalance() < offer + 300 || !lacksOnly(me, *street)) continue;
             me.offerTrade(i, offer);
             if (street->getHotelCount() == 0) me.doTrade(i, offer);
@@ -83,17 +94,17 @@ private:
     }
 
     // Whether street is the one street of its district that me does not own.
-    bool lacksOnly(player& me, const Street& street) {
+    bool lacksOnly(Player& me, const Street& street) {
         for (Integer i = 0; i < 40; ++i) {
-            auto* other = dynamic_cast<Street*>(board_.getCell(i));
-            if (other && other != &street && other->getDistId() / 10 == street.getDistId() / 10 &&
-                other->getProp()->getOwners() != &me)
+            auto* other = dynamic_cast<Street*>(board_.getSquare(i));
+            if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
+                other->getOwner() != &me)
                 return false;
         }
         return true;
     }
 
-    static void build(player& me) {
+    static void build(Player& me) {
         for (Integer i = 0; i < 40; ++i)
             while (me.canBuild(i) && me.getBalance() - 300 >= 0) me.buildHotel(i);
     }
@@ -119,8 +130,8 @@ TEST_P(HumanGameTest, AGameOfHumansPlayedThroughTheWindowsCallsEndsWithOneWinner
     EXPECT_EQ(game.board.countPlayersLeft(), 1);
     EXPECT_TRUE(game.ui.gameOverShown);
     for (Integer i = 0; i < players; ++i) {
-        const player& p = *game.board.getPlayer(i);
-        if (p.isBankrupt2()) {
+        const Player& p = *game.board.getPlayer(i);
+        if (p.isBankrupt()) {
             EXPECT_EQ(p.getPosition(), 0);
         }
     }

@@ -2,6 +2,11 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::JflDeck;
+using engine::Money;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -11,8 +16,8 @@ class CardTest : public TwoPlayerTest {
 protected:
     void drawOn(Integer jflSquare, int type) {
         game.place(ann, jflSquare);
-        game.board.getJFLDeck().setDrawIndex(static_cast<Integer>(type));
-        game.board.getCell(jflSquare)->doAction(ann);
+        game.board.getJflDeck().setDrawIndex(static_cast<Integer>(type));
+        game.board.getSquare(jflSquare)->land(ann);
     }
 };
 
@@ -49,21 +54,21 @@ TEST_F(CardTest, DoNothingStillShowsTheCardPausesAndRedrawsTheSquare) {
 
 TEST_F(CardTest, GoToJailSendsThePlayerToJailWithoutTheSalary) {
     drawOn(36, 0);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getPosition(), 10);
     EXPECT_EQ(ann.getBalance(), 1500);
 }
 
 TEST_F(CardTest, TheJailCardIsOutOfTheDeckBeforeThePlayerHoldsIt) {
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
     game.ui.onRecord = [&](const std::string& line) {
         if (line == "showJFLCard(Get Out of Jail Free Card)") {
-            EXPECT_FALSE(deck.getInDeck());
-            EXPECT_FALSE(ann.hasGoJFC());
+            EXPECT_FALSE(deck.isJailCardInDeck());
+            EXPECT_FALSE(ann.hasJailCard());
         }
     };
     drawOn(7, 1);
-    EXPECT_TRUE(ann.hasGoJFC());
+    EXPECT_TRUE(ann.hasJailCard());
 }
 
 TEST_F(CardTest, PassGoEndsOnGoAndPaysTheSalary) {
@@ -154,9 +159,9 @@ TEST(Cards, AdvanceToGreenNeverPassesGoAndAdvanceToStLaurentDoesFromBeyondIt) {
     for (Integer square : {2, 7, 17, 22, 33, 36}) {
         for (int type : {13, 14}) {
             TestGame game;
-            player& ann = game.addPlayer("Ann");
+            Player& ann = game.addPlayer("Ann");
             game.place(ann, square);
-            game.board.getJFLDeck().cardAt(type).doAction(ann);
+            game.board.getJflDeck().cardAt(type).apply(ann);
             const bool passesGo = type == 14 && square > 16;
             EXPECT_EQ(ann.getBalance(), passesGo ? 1700 : 1500) << "card " << type << " from " << square;
             EXPECT_EQ(ann.getPosition(), type == 13 ? 37 : 16);
@@ -173,7 +178,7 @@ TEST_F(CardTest, MoveBackThreeFromThirtyThreeLandsOnPoliceWhichSendsThePlayerToJ
                "UpdateTurnPlaying(2)", "showCell(0000000,30)", "MoveToken(0,30,39)", "MoveToken(0,0,0)",
                "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
                "sound1(jailthere.wav)", "showCell(0000000,30)", "showCell(0000000,33)"}));
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getBalance(), 1500);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::JflDeck;
+
 namespace {
 
 using Order = std::vector<int>;
@@ -9,7 +12,7 @@ using Order = std::vector<int>;
 class DeckTest : public ::testing::Test {
 protected:
     TestGame game;
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
 
     Order order() {
         Order types;
@@ -24,7 +27,7 @@ protected:
     // Draws the get-out-of-jail card (type 1, at place 1 in table order) for a player to keep.
     void drawTheJailCard() {
         deck.setDrawIndex(1);
-        ASSERT_EQ(deck.getCard().getType(), 1);
+        ASSERT_EQ(deck.drawCard().getType(), 1);
     }
 };
 
@@ -53,7 +56,7 @@ TEST_F(DeckTest, InitBuildsTheTwentyCardsWithTheirTextsAndStartsTheDrawAtTheFirs
         EXPECT_EQ(deck.cardAt(place).getDescription(), texts[place]) << place;
     EXPECT_EQ(order(), tableOrder());
     EXPECT_EQ(deck.getDrawIndex(), 0);
-    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_EQ(&deck.getBoard(), &game.board);
 }
 
@@ -77,11 +80,11 @@ TEST_F(DeckTest, ShuffleProbesForwardFromTheDrawnPlaceToTheFirstFreeOne) {
 
 TEST_F(DeckTest, TheDrawCyclesThroughThePlacesAndHandsTheJailCardOutOfTheDeck) {
     deck.setDrawIndex(19);
-    EXPECT_EQ(deck.getCard().getType(), 19);
-    EXPECT_EQ(deck.getCard().getType(), 0);
-    EXPECT_TRUE(deck.getInDeck());
-    EXPECT_EQ(deck.getCard().getType(), 1);
-    EXPECT_FALSE(deck.getInDeck());
+    EXPECT_EQ(deck.drawCard().getType(), 19);
+    EXPECT_EQ(deck.drawCard().getType(), 0);
+    EXPECT_TRUE(deck.isJailCardInDeck());
+    EXPECT_EQ(deck.drawCard().getType(), 1);
+    EXPECT_FALSE(deck.isJailCardInDeck());
     EXPECT_EQ(deck.getDrawIndex(), 2);
 }
 
@@ -89,20 +92,20 @@ TEST_F(DeckTest, TheDrawPassesOverTheHeldCardAtTheLastPlaceToTheFirst) {
     drawTheJailCard();
     // Move the held card to place 19 by giving it back with the draw at 0, then hold it again.
     deck.setDrawIndex(0);
-    deck.insertJail();
-    deck.setInDeck(false);
+    deck.returnJailCard();
+    deck.setJailCardInDeck(false);
     ASSERT_EQ(deck.cardAt(19).getType(), 1);
     deck.setDrawIndex(19);
-    EXPECT_EQ(deck.getCard().getType(), 0);
+    EXPECT_EQ(deck.drawCard().getType(), 0);
     EXPECT_EQ(deck.getDrawIndex(), 1);
 }
 
 TEST_F(DeckTest, AHeldCardAtTheDrawPlaceIsSkippedAndAnywhereElseChangesNothing) {
     drawTheJailCard();
     deck.setDrawIndex(1);
-    EXPECT_EQ(deck.getCard().getType(), 2);
+    EXPECT_EQ(deck.drawCard().getType(), 2);
     EXPECT_EQ(deck.getDrawIndex(), 3);
-    EXPECT_EQ(deck.getCard().getType(), 3);
+    EXPECT_EQ(deck.drawCard().getType(), 3);
     EXPECT_EQ(deck.getDrawIndex(), 4);
 }
 
@@ -121,11 +124,11 @@ TEST_P(InsertJailTest, TheCardGoesBackJustBeforeTheDrawAndTheGapItLeftCloses) {
     const InsertCase& c = GetParam();
     drawTheJailCard();
     deck.setDrawIndex(c.drawIndex);
-    deck.insertJail();
+    deck.returnJailCard();
     EXPECT_EQ(order(), c.expected);
-    EXPECT_TRUE(deck.getInDeck());
+    EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_EQ(deck.getDrawIndex(), c.drawIndex);
-    EXPECT_EQ(deck.getCard().getType(), c.next);
+    EXPECT_EQ(deck.drawCard().getType(), c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeckTest, ACardGivenBackBehindTheDrawComesUpOnlyAfterTheOtherNineteen) {
     drawTheJailCard();
     deck.setDrawIndex(5);
-    deck.insertJail();
-    for (int draw = 0; draw < 19; ++draw) EXPECT_NE(deck.getCard().getType(), 1) << draw;
-    EXPECT_EQ(deck.getCard().getType(), 1);
+    deck.returnJailCard();
+    for (int draw = 0; draw < 19; ++draw) EXPECT_NE(deck.drawCard().getType(), 1) << draw;
+    EXPECT_EQ(deck.drawCard().getType(), 1);
 }
 
 }  // namespace

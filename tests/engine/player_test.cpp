@@ -2,6 +2,12 @@
 
 #include "engine_game.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::JflDeck;
+using engine::Money;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -9,7 +15,7 @@ using Lines = std::vector<std::string>;
 class PlayerTest : public ::testing::Test {
 protected:
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
 };
 
 TEST_F(PlayerTest, ANewPlayerStartsOnGoWithFifteenHundredAndNothingElse) {
@@ -17,19 +23,19 @@ TEST_F(PlayerTest, ANewPlayerStartsOnGoWithFifteenHundredAndNothingElse) {
     EXPECT_EQ(ann.getId(), 0);
     EXPECT_EQ(ann.getBalance(), 1500);
     EXPECT_EQ(ann.getPosition(), 0);
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getJailCount(), 0);
-    EXPECT_FALSE(ann.hasGoJFC());
+    EXPECT_FALSE(ann.hasJailCard());
     EXPECT_EQ(ann.getDoubleCount(), 0);
-    EXPECT_FALSE(ann.isBankrupt2());
-    EXPECT_FALSE(ann.getDidAction());
-    EXPECT_FALSE(ann.isComputer2());
+    EXPECT_FALSE(ann.isBankrupt());
+    EXPECT_FALSE(ann.isActionDone());
+    EXPECT_FALSE(ann.isComputer());
     for (int d = 0; d < 8; ++d)
         for (int k = 0; k < 3; ++k) EXPECT_FALSE(ann.isOwned(d, k));
 }
 
 TEST_F(PlayerTest, TheTokenNameIsTheTokenNumberInDecimal) {
-    player p;
+    Player p;
     p.init(0, "Zed", game.board, false, 12);
     EXPECT_EQ(p.getTokenName(), "12");
 }
@@ -69,7 +75,7 @@ class WalkTest : public ::testing::TestWithParam<Walk> {};
 TEST_P(WalkTest, MoveSplitsAWalkOverGoAndPaysTheSalaryBetweenTheTwoWalks) {
     const Walk& w = GetParam();
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     game.place(ann, w.from);
     ann.move(w.cells, w.penalty);
     EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), w.walks);
@@ -97,7 +103,7 @@ TEST_F(PlayerTest, AWalkOverGoRedrawsTheSquareLeftAndPaysTheSalaryBetweenTheWalk
 }
 
 TEST_F(PlayerTest, AComputersWalkEndsWithTheTurnButtonsDisabledAgain) {
-    player& bob = game.addPlayer("Bob", true);
+    Player& bob = game.addPlayer("Bob", true);
     bob.move(3, false);
     EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(2)", "showCell(1000000,0)", "MoveToken(1,0,3)",
                                   "UpdateTurnPlaying(2)"}));
@@ -112,14 +118,14 @@ TEST_F(PlayerTest, GoingToJailFromPoliceWalksRoundOverGoWithoutTheSalary) {
     EXPECT_EQ(tail, (Lines{"showInfo(Go to jail!)", "sound1(jailthere.wav)"}));
     EXPECT_EQ(ann.getBalance(), 1500);
     EXPECT_EQ(ann.getPosition(), 10);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
 }
 
 TEST_F(PlayerTest, GoingToJailFromBeforeTheJailWalksStraightThere) {
     game.place(ann, 7);
     ann.goToJail();
     EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), (Lines{"MoveToken(0,7,10)"}));
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
 }
 
 TEST_F(PlayerTest, TheThirdRollCountedInJailFreesThePlayer) {
@@ -128,33 +134,33 @@ TEST_F(PlayerTest, TheThirdRollCountedInJailFreesThePlayer) {
     EXPECT_EQ(ann.getJailCount(), 1);
     ann.incJailCount();
     EXPECT_EQ(ann.getJailCount(), 2);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     ann.incJailCount();
     EXPECT_EQ(ann.getJailCount(), 0);
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
 }
 
 TEST_F(PlayerTest, PayingFiftyToLeaveJailChecksNoBalance) {
     ann.goToJail();
     game.setBalance(ann, 20);
-    ann.pay50GOJ();
+    ann.payJailFee();
     EXPECT_EQ(ann.getBalance(), -30);
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(true)", "UpdatePlayers()"}));
 }
 
 TEST_F(PlayerTest, UsingTheCardToLeaveJailGivesItBackToTheDeck) {
-    JFLDeck& deck = game.board.getJFLDeck();
+    JflDeck& deck = game.board.getJflDeck();
     deck.setDrawIndex(1);
-    deck.getCard().doAction(ann);
-    ASSERT_TRUE(ann.hasGoJFC());
-    ASSERT_FALSE(deck.getInDeck());
+    deck.drawCard().apply(ann);
+    ASSERT_TRUE(ann.hasJailCard());
+    ASSERT_FALSE(deck.isJailCardInDeck());
     ann.goToJail();
     ann.incJailCount();
-    ann.useGOJFC();
-    EXPECT_FALSE(ann.hasGoJFC());
-    EXPECT_TRUE(deck.getInDeck());
-    EXPECT_FALSE(ann.IsInJail());
+    ann.useJailCard();
+    EXPECT_FALSE(ann.hasJailCard());
+    EXPECT_TRUE(deck.isJailCardInDeck());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getJailCount(), 0);
 }
 

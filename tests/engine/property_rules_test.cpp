@@ -2,6 +2,10 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -22,7 +26,7 @@ TEST_F(RulesTest, BuyingDebitsThePriceThenTakesOwnershipAndDrawsTheOwner) {
     ann.buyProperty();
     EXPECT_EQ(game.ui.log,
               (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
-    EXPECT_EQ(game.prop(37).getOwners(), &ann);
+    EXPECT_EQ(game.prop(37).getOwner(), &ann);
     EXPECT_EQ(ann.getBalance(), 1100);
     EXPECT_TRUE(ann.isOwned(7, 0));
 }
@@ -33,7 +37,7 @@ TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
     game.place(ann, 37);
     ann.buyProperty();
     EXPECT_TRUE(game.ui.log.empty());
-    EXPECT_EQ(game.prop(37).getOwners(), &bob);
+    EXPECT_EQ(game.prop(37).getOwner(), &bob);
     EXPECT_EQ(ann.getBalance(), 1500);
 }
 
@@ -46,13 +50,13 @@ TEST_F(RulesTest, BothStreetsOfATwoStreetDistrictAllowBuilding) {
 
 TEST_F(RulesTest, AskingAboutAnyDistrictMarksTheEmptyThirdPlacesOfTheTwoStreetDistricts) {
     EXPECT_FALSE(ann.isOwned(0, 2));
-    EXPECT_FALSE(ann.ownDist(3));
+    EXPECT_FALSE(ann.ownsDistrict(3));
     EXPECT_TRUE(ann.isOwned(0, 2));
     EXPECT_TRUE(ann.isOwned(7, 2));
     game.give(ann, 3);
-    EXPECT_FALSE(ann.ownDist(0));
+    EXPECT_FALSE(ann.ownsDistrict(0));
     game.give(ann, 1);
-    EXPECT_TRUE(ann.ownDist(0));
+    EXPECT_TRUE(ann.ownsDistrict(0));
 }
 
 TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
@@ -103,30 +107,30 @@ TEST_F(RulesTest, SellingAHotelCreditsItsFullCost) {
 TEST_F(RulesTest, AStreetWithAHotelCannotBeMortgagedButItsNeighbourCan) {
     for (Integer cellId : {37, 39}) game.give(ann, cellId);
     game.addHotels(39, 1);
-    EXPECT_FALSE(ann.canMort(39));
-    EXPECT_TRUE(ann.canMort(37));
-    EXPECT_FALSE(bob.canMort(37));
+    EXPECT_FALSE(ann.canMortgage(39));
+    EXPECT_TRUE(ann.canMortgage(37));
+    EXPECT_FALSE(bob.canMortgage(37));
     game.give(ann, 5);
     game.mortgage(5);
-    EXPECT_FALSE(ann.canMort(5));
+    EXPECT_FALSE(ann.canMortgage(5));
 }
 
 TEST_F(RulesTest, MortgagingCreditsHalfThePriceAndShowsTheMarker) {
     game.give(ann, 39);
-    ann.mortgageProp(39);
+    ann.mortgageProperty(39);
     EXPECT_EQ(game.ui.log,
               (Lines{"sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()", "showMort(39)"}));
     EXPECT_EQ(ann.getBalance(), 1750);
-    EXPECT_TRUE(game.prop(39).isMortgaged2());
+    EXPECT_TRUE(game.prop(39).isMortgaged());
 }
 
 TEST_F(RulesTest, RefusedHotelAndMortgageActionsMoveNoMoneyAndRedrawNothing) {
     game.give(bob, 39);
     ann.buildHotel(39);
     ann.sellHotel(39);
-    ann.mortgageProp(39);
-    ann.unmortgageProp(39);
-    ann.mortgageProp(2);
+    ann.mortgageProperty(39);
+    ann.unmortgageProperty(39);
+    ann.mortgageProperty(2);
     ann.buildHotel(5);
     EXPECT_TRUE(game.ui.log.empty());
     EXPECT_EQ(ann.getBalance(), 1500);
@@ -146,14 +150,14 @@ TEST_P(UnmortgageCostTest, LiftingAMortgageCostsTheValuePlusATenthRoundedHalfToE
     ASSERT_EQ(game.prop(c.cellId).getPrice(), c.price);
     game.give(ann, c.cellId);
     game.mortgage(c.cellId);
-    const double exact = game.prop(c.cellId).getMortgage() * 1.1;
+    const double exact = game.prop(c.cellId).getMortgageValue() * 1.1;
     game.setBalance(ann, static_cast<Money>(exact));
-    EXPECT_EQ(ann.canUnmort(c.cellId), exact == static_cast<Money>(exact));
+    EXPECT_EQ(ann.canUnmortgage(c.cellId), exact == static_cast<Money>(exact));
     game.setBalance(ann, 1000);
-    EXPECT_TRUE(ann.canUnmort(c.cellId));
-    ann.unmortgageProp(c.cellId);
+    EXPECT_TRUE(ann.canUnmortgage(c.cellId));
+    ann.unmortgageProperty(c.cellId);
     EXPECT_EQ(ann.getBalance(), 1000 - c.cost);
-    EXPECT_FALSE(game.prop(c.cellId).isMortgaged2());
+    EXPECT_FALSE(game.prop(c.cellId).isMortgaged());
     EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.cellId) + ")");
 }
 
@@ -167,9 +171,9 @@ TEST_F(RulesTest, LiftingAMortgageOfOneHundredFiftyNeedsEightyThreeNotEightyTwo)
     game.give(ann, 9);
     game.mortgage(9);
     game.setBalance(ann, 82);
-    EXPECT_FALSE(ann.canUnmort(9));
+    EXPECT_FALSE(ann.canUnmortgage(9));
     game.setBalance(ann, 83);
-    EXPECT_TRUE(ann.canUnmort(9));
+    EXPECT_TRUE(ann.canUnmortgage(9));
 }
 
 TEST_F(RulesTest, AssetsCountCashPricesHotelsAndHalfOfWhatIsMortgaged) {
@@ -179,17 +183,17 @@ TEST_F(RulesTest, AssetsCountCashPricesHotelsAndHalfOfWhatIsMortgaged) {
     game.give(ann, 5);
     game.mortgage(5);
     game.give(bob, 39);
-    EXPECT_EQ(ann.calcAssets(), 2030);
+    EXPECT_EQ(ann.getAssets(), 2030);
 }
 
 TEST_F(RulesTest, AssetsAndAmountsMissingSaturateAtTheEndsOfTheMoneyRange) {
     game.setBalance(ann, 32000);
     game.give(ann, 39);
     game.addHotels(39, 4);
-    EXPECT_EQ(ann.calcAssets(), 32767);
+    EXPECT_EQ(ann.getAssets(), 32767);
     game.setBalance(bob, -32000);
     game.place(bob, 39);
-    EXPECT_EQ(bob.canPayRent(39), 32767);
+    EXPECT_EQ(bob.missingRent(39), 32767);
 }
 
 class IncomeTaxTest : public RulesTest, public ::testing::WithParamInterface<std::pair<Money, Money>> {};
@@ -219,10 +223,10 @@ TEST_F(RulesTest, LuxuryTaxIsSeventyFiveAndGoesToNobody) {
 
 // A computer in debt would otherwise be paid by the income tax.
 TEST_F(RulesTest, IncomeTaxOnNegativeAssetsIsNothing) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.setBalance(cal, -500);
     game.place(cal, 4);
-    EXPECT_EQ(cal.canPayTax(4), 500);
+    EXPECT_EQ(cal.missingTax(4), 500);
     cal.payRent();
     EXPECT_EQ(cal.getBalance(), -500);
 }
@@ -230,11 +234,11 @@ TEST_F(RulesTest, IncomeTaxOnNegativeAssetsIsNothing) {
 TEST_F(RulesTest, AHumanShortOfTheTaxIsToldWhatIsMissingAndNotCharged) {
     game.setBalance(ann, 60);
     game.place(ann, 38);
-    EXPECT_EQ(ann.canPayTax(38), 15);
+    EXPECT_EQ(ann.missingTax(38), 15);
     ann.payRent();
     EXPECT_EQ(ann.getBalance(), 60);
     game.setBalance(ann, 75);
-    EXPECT_EQ(ann.canPayTax(38), 0);
+    EXPECT_EQ(ann.missingTax(38), 0);
     ann.payRent();
     EXPECT_EQ(ann.getBalance(), 0);
 }
@@ -244,8 +248,8 @@ TEST_F(RulesTest, RentOnGreenWithTwoHotelsIsFourHundredEightyAndAHumanWithThreeH
     game.addHotels(37, 2);
     game.setBalance(ann, 300);
     game.place(ann, 37);
-    EXPECT_EQ(ann.getRent(), 480);
-    EXPECT_EQ(ann.canPayRent(37), 180);
+    EXPECT_EQ(ann.getRentDue(), 480);
+    EXPECT_EQ(ann.missingRent(37), 180);
     ann.payRent();
     EXPECT_EQ(ann.getBalance(), 300);
     EXPECT_EQ(bob.getBalance(), 1500);
@@ -256,7 +260,7 @@ TEST_F(RulesTest, RentIsDebitedFromTheTenantThenCreditedToTheOwner) {
     game.give(bob, 37);
     game.setBalance(ann, 40);
     game.place(ann, 37);
-    EXPECT_EQ(ann.canPayRent(37), 0);
+    EXPECT_EQ(ann.missingRent(37), 0);
     ann.payRent();
     EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()",
                                   "sound1(buy.wav)", "showNegBalance(false)", "UpdatePlayers()"}));
@@ -265,7 +269,7 @@ TEST_F(RulesTest, RentIsDebitedFromTheTenantThenCreditedToTheOwner) {
 }
 
 TEST_F(RulesTest, AComputerPaysTheRentEvenIntoDebt) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(bob, 39);
     game.addHotels(39, 4);
     game.place(cal, 39);
@@ -278,10 +282,10 @@ TEST_F(RulesTest, AComputerPaysTheRentEvenIntoDebt) {
 }
 
 TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(bob, 39);
     game.mortgage(39);
-    for (player* tenant : {&ann, &cal}) {
+    for (Player* tenant : {&ann, &cal}) {
         game.place(*tenant, 39);
         tenant->payRent();
         EXPECT_EQ(tenant->getBalance(), 1500) << tenant->getName();
@@ -292,11 +296,11 @@ TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
 TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
     game.setBalance(ann, -100);
     for (Integer cellId : {0, 2, 10, 20, 30}) {
-        EXPECT_EQ(ann.canPayRent(cellId), 0) << cellId;
-        EXPECT_EQ(ann.canPayTax(cellId), 0) << cellId;
+        EXPECT_EQ(ann.missingRent(cellId), 0) << cellId;
+        EXPECT_EQ(ann.missingTax(cellId), 0) << cellId;
     }
-    EXPECT_EQ(ann.canPayRent(4), 0);
-    EXPECT_EQ(ann.canPayTax(39), 0);
+    EXPECT_EQ(ann.missingRent(4), 0);
+    EXPECT_EQ(ann.missingTax(39), 0);
     EXPECT_TRUE(game.ui.log.empty());
 }
 
@@ -304,12 +308,12 @@ TEST_F(RulesTest, GivingUpAStationOrUtilityLeavesTheDistrictTableAlone) {
     game.give(ann, 37);
     game.give(ann, 5);
     const bool before = ann.isOwned(7, 0);
-    ann.noMoreOwn(*game.board.getCell(5));
-    ann.noMoreOwn(*game.board.getCell(12));
+    ann.forgetOwnership(*game.board.getSquare(5)->asProperty());
+    ann.forgetOwnership(*game.board.getSquare(12)->asProperty());
     EXPECT_EQ(ann.isOwned(7, 0), before);
-    ann.noMoreOwn(*game.board.getCell(37));
+    ann.forgetOwnership(*game.board.getSquare(37)->asProperty());
     EXPECT_FALSE(ann.isOwned(7, 0));
-    EXPECT_EQ(game.prop(37).getOwners(), &ann);
+    EXPECT_EQ(game.prop(37).getOwner(), &ann);
 }
 
 }  // namespace

@@ -2,6 +2,15 @@
 
 #include "engine_game.h"
 
+using engine::Board;
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::Square;
+using engine::Street;
+
 namespace {
 
 struct StreetAmounts {
@@ -24,7 +33,7 @@ TEST_P(StreetAmountsTest, RentsHotelCostAndMortgageComeFromThePriceRoundedHalfTo
     EXPECT_EQ(street.getRentWithHotels(0), 0);
     EXPECT_EQ(street.getRentWithHotels(5), 0);
     EXPECT_EQ(street.getHotelCost(), row.hotelCost);
-    EXPECT_EQ(street.getProp()->getMortgage(), row.mortgage);
+    EXPECT_EQ(street.getMortgageValue(), row.mortgage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
@@ -38,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
 
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     for (Integer station : {5, 15, 25, 35}) game.give(ann, station);
     for (Integer station : {5, 15, 25, 35}) {
-        EXPECT_EQ(game.board.getCell(station)->getRent(), 30);
-        EXPECT_EQ(game.prop(station).getMortgage(), 150);
+        EXPECT_EQ(game.board.getSquare(station)->getRent(), 30);
+        EXPECT_EQ(game.prop(station).getMortgageValue(), 150);
     }
     for (Integer utility : {12, 28}) {
-        EXPECT_EQ(game.board.getCell(utility)->getRent(), 20);
-        EXPECT_EQ(game.prop(utility).getMortgage(), 100);
+        EXPECT_EQ(game.board.getSquare(utility)->getRent(), 20);
+        EXPECT_EQ(game.prop(utility).getMortgageValue(), 100);
     }
 }
 
@@ -55,24 +64,24 @@ TEST(Property, AMortgagedPropertyRentsForNothingButKeepsItsOtherAmounts) {
     game.mortgage(37);
     game.mortgage(5);
     EXPECT_EQ(game.street(37).getRent(), 0);
-    EXPECT_EQ(game.prop(37).getRent(), 0);
-    EXPECT_EQ(game.board.getCell(5)->getRent(), 0);
+    EXPECT_EQ(game.prop(37).getBaseRent(), 0);
+    EXPECT_EQ(game.board.getSquare(5)->getRent(), 0);
     EXPECT_EQ(game.street(37).getRentWithHotels(2), 480);
-    EXPECT_EQ(game.prop(37).getMortgage(), 200);
+    EXPECT_EQ(game.prop(37).getMortgageValue(), 200);
 }
 
 TEST(Property, AStreetsOwnRentCountsHotelsWhereThePropertyRecordGivesTheBaseRent) {
     TestGame game;
     game.addHotels(27, 2);
-    Square* crescent = game.board.getCell(27);
+    Square* crescent = game.board.getSquare(27);
     EXPECT_EQ(crescent->getRent(), 360);
-    EXPECT_EQ(crescent->getProp()->getRent(), 30);
+    EXPECT_EQ(crescent->asProperty()->getBaseRent(), 30);
 }
 
 TEST(Property, HotelsStayWithinNoneAndFourAndOnlyAChangeIsRedrawn) {
     TestGame game;
     Street& street = game.street(39);
-    street.destroyHotel();
+    street.removeHotel();
     EXPECT_EQ(street.getHotelCount(), 0);
     EXPECT_TRUE(game.ui.log.empty());
     for (int i = 0; i < 4; ++i) street.addHotel();
@@ -85,21 +94,21 @@ TEST(Property, HotelsStayWithinNoneAndFourAndOnlyAChangeIsRedrawn) {
 
 TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
+    Player& ann = game.addPlayer("Ann");
     const std::pair<Integer, Integer> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
     for (auto [cellId, group] : cases) {
-        Integer mode = 0;
-        game.board.getCell(cellId)->showInfo(ann, mode);
+        CardMode mode = CardMode::View;
+        game.board.getSquare(cellId)->asProperty()->showCard(ann, mode);
         EXPECT_EQ(game.ui.cardType, group) << cellId;
     }
 }
 
 TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    Integer mode = 0;
-    game.board.getCell(39)->showInfo(ann, mode);
-    game.board.getCell(5)->showInfo(ann, mode);
+    Player& ann = game.addPlayer("Ann");
+    CardMode mode = CardMode::View;
+    game.board.getSquare(39)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(5)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(game.ui.log, (std::vector<std::string>{
                                "showInfoCard(39,8,[500 50 250 600 1000 1250 250 300],0,Ann,The Boulevard,)",
                                "showInfoCard(5,9,[300 30 150],0,Ann,Outremont,)"}));
@@ -109,7 +118,7 @@ class LandingTest : public TwoPlayerTest {
 protected:
     void landOn(Integer cellId) {
         game.place(ann, cellId);
-        game.board.getCell(cellId)->doAction(ann);
+        game.board.getSquare(cellId)->land(ann);
     }
 };
 
@@ -118,7 +127,7 @@ TEST_F(LandingTest, AnUnownedPropertyOpensTheBuyCardAndLeavesTheActionToDo) {
     EXPECT_EQ(game.ui.log, (std::vector<std::string>{
                                "showCell(1000000,37)",
                                "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
-    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_FALSE(ann.isActionDone());
 }
 
 TEST_F(LandingTest, AnotherPlayersPropertyOpensTheRentCardWhateverTheBalance) {
@@ -126,7 +135,7 @@ TEST_F(LandingTest, AnotherPlayersPropertyOpensTheRentCardWhateverTheBalance) {
     game.setBalance(ann, -200);
     landOn(5);
     EXPECT_EQ(game.ui.log.back(), "showInfoCard(5,9,[300 30 150],2,Ann,Outremont,)");
-    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_FALSE(ann.isActionDone());
 }
 
 TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
@@ -134,10 +143,10 @@ TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
     game.give(bob, 39);
     game.mortgage(39);
     for (Integer cellId : {37, 39}) {
-        ann.setDidAction(false);
+        ann.setActionDone(false);
         landOn(cellId);
         EXPECT_EQ(game.ui.log.size(), 1u) << cellId;
-        EXPECT_TRUE(ann.getDidAction()) << cellId;
+        EXPECT_TRUE(ann.isActionDone()) << cellId;
     }
 }
 
@@ -148,7 +157,7 @@ struct ViewCase {
     int owner;
     int hotels;
     Money viewerBalance;
-    Integer mode;
+    CardMode mode;
     const char* ownerName;
 };
 
@@ -159,38 +168,39 @@ class ViewingCardTest : public ::testing::TestWithParam<ViewCase> {};
 TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossible) {
     const ViewCase& c = GetParam();
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
     if (c.owner == 1) game.give(ann, c.cellId);
     if (c.owner == 2) game.give(bob, c.cellId);
     if (c.hotels) game.addHotels(c.cellId, c.hotels);
     game.setBalance(ann, c.viewerBalance);
-    Integer mode = 0;
-    game.board.getCell(c.cellId)->showInfo(ann, mode);
+    CardMode mode = CardMode::View;
+    game.board.getSquare(c.cellId)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(game.ui.cardMode, c.mode);
     EXPECT_EQ(game.ui.cardOwner, c.ownerName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, ViewingCardTest,
-                         ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, 0, ""},
-                                           ViewCase{"OwnStreet", 39, 1, 2, 1500, 3, "Ann"},
-                                           ViewCase{"OthersStreet", 39, 2, 0, 0, 4, "Bob"},
-                                           ViewCase{"OthersStation", 5, 2, 0, 1500, 4, "Bob"},
-                                           ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, 0, "Bob"},
-                                           ViewCase{"ViewerInDebt", 39, 2, 0, -1, 0, "Bob"}),
+                         ::testing::Values(ViewCase{"Unowned", 39, 0, 0, 1500, CardMode::View, ""},
+                                           ViewCase{"OwnStreet", 39, 1, 2, 1500, CardMode::Owner, "Ann"},
+                                           ViewCase{"OthersStreet", 39, 2, 0, 0, CardMode::Offer, "Bob"},
+                                           ViewCase{"OthersStation", 5, 2, 0, 1500, CardMode::Offer, "Bob"},
+                                           ViewCase{"OthersStreetWithAHotel", 39, 2, 1, 1500, CardMode::View,
+                                                    "Bob"},
+                                           ViewCase{"ViewerInDebt", 39, 2, 0, -1, CardMode::View, "Bob"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LandingTest, TheCardOfTheSquareOneStandsOnIsForViewingOnceTheActionIsDone) {
     game.give(bob, 39);
     game.place(ann, 39);
-    Integer mode = 2;
-    game.board.getCell(39)->showInfo(ann, mode);
-    EXPECT_EQ(game.ui.cardMode, 2);
+    CardMode mode = CardMode::PayRent;
+    game.board.getSquare(39)->asProperty()->showCard(ann, mode);
+    EXPECT_EQ(game.ui.cardMode, CardMode::PayRent);
     EXPECT_EQ(game.ui.cardOwner, "");
-    ann.setDidAction(true);
-    game.board.getCell(39)->showInfo(ann, mode);
-    EXPECT_EQ(game.ui.cardMode, 4);
+    ann.setActionDone(true);
+    game.board.getSquare(39)->asProperty()->showCard(ann, mode);
+    EXPECT_EQ(game.ui.cardMode, CardMode::Offer);
     EXPECT_EQ(game.ui.cardOwner, "Bob");
 }
 

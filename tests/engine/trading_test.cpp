@@ -2,13 +2,18 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+
 namespace {
 
 using Lines = std::vector<std::string>;
 
 class TradeTest : public TwoPlayerTest {
 protected:
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
 };
 
 struct Offer {
@@ -31,7 +36,7 @@ TEST_P(ComputerOwnerTest, AComputerOwnerAnswersAfterItsPauseByTheRatioOfOfferToP
     EXPECT_EQ(game.ui.log[0],
               "seeTrade(" + std::to_string(o.cellId) + ",Cal," + std::to_string(o.amount) + ")");
     EXPECT_EQ(game.ui.log[1], "tradingCard.computerThink()");
-    EXPECT_EQ(game.prop(o.cellId).getOwners(), o.accepted ? &ann : &cal);
+    EXPECT_EQ(game.prop(o.cellId).getOwner(), o.accepted ? &ann : &cal);
     EXPECT_EQ(ann.getBalance(), o.accepted ? 1500 - o.amount : 1500);
     EXPECT_EQ(cal.getBalance(), o.accepted ? 1500 + o.amount : 1500);
     EXPECT_TRUE(game.random.generator.script.empty());
@@ -63,7 +68,7 @@ TEST_F(TradeTest, AnOfferToAHumanOwnerOnlyShowsItToHim) {
     game.give(bob, 39);
     ann.offerTrade(39, 300);
     EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Bob,300)"}));
-    EXPECT_EQ(game.prop(39).getOwners(), &bob);
+    EXPECT_EQ(game.prop(39).getOwner(), &bob);
     EXPECT_TRUE(game.random.generator.script.empty());
 }
 
@@ -76,9 +81,9 @@ TEST_F(TradeTest, ASaleKeepsTheMortgageAndHotelsAndMayLeaveTheBuyerInDebt) {
     game.give(ann, 3);
     ann.doTrade(39, 1400);
     ann.doTrade(37, 200);
-    EXPECT_EQ(game.prop(39).getOwners(), &ann);
+    EXPECT_EQ(game.prop(39).getOwner(), &ann);
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
-    EXPECT_TRUE(game.prop(37).isMortgaged2());
+    EXPECT_TRUE(game.prop(37).isMortgaged());
     EXPECT_EQ(ann.getBalance(), -100);
     EXPECT_TRUE(game.ui.contains("showNegBalance(true)"));
     EXPECT_EQ(bob.getBalance(), 3100);
@@ -106,7 +111,7 @@ TEST_P(SaleAtTheLimitTest, ASaleGoesThroughOnlyWhenBothBalancesTakeTheAmountInFu
 
     ann.doTrade(39, c.amount);
 
-    EXPECT_EQ(game.prop(39).getOwners(), c.sold ? &ann : &bob);
+    EXPECT_EQ(game.prop(39).getOwner(), c.sold ? &ann : &bob);
     EXPECT_EQ(ann.getBalance(), c.sold ? c.buyerBalance - c.amount : c.buyerBalance);
     EXPECT_EQ(bob.getBalance(), c.sold ? c.sellerBalance + c.amount : c.sellerBalance);
     if (!c.sold) {
@@ -129,7 +134,7 @@ TEST_F(TradeTest, AComputerOwnerWhoAcceptsASaleItCannotTakeKeepsItsStreet) {
     game.give(cal, 39);
     game.random.generator.pushDraw10000(1);
     ann.offerTrade(39, 32767);
-    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(game.prop(39).getOwner(), &cal);
     EXPECT_EQ(ann.getBalance(), 1500);
     EXPECT_EQ(cal.getBalance(), 1500);
     EXPECT_TRUE(game.ui.contains("showInfo(Sale refused: a balance cannot go below -32768 or above 32767)"));
@@ -140,7 +145,7 @@ struct StaleTrade {
     Integer cellId;
     Money amount;
     // Sets up the game and returns the buyer; the game starts with Ann (current), Bob and Cal.
-    player* (*arrange)(TestGame& game);
+    Player* (*arrange)(TestGame& game);
 };
 
 class StaleTradeTest : public ::testing::TestWithParam<StaleTrade> {};
@@ -150,17 +155,17 @@ TEST_P(StaleTradeTest, IsRefusedWithNothingChanged) {
     const StaleTrade& c = GetParam();
     TestGame game;
     for (const char* name : {"Ann", "Bob", "Cal"}) game.addPlayer(name);
-    player* buyer = c.arrange(game);
+    Player* buyer = c.arrange(game);
     game.ui.clear();
-    const Property* prop = game.board.getCell(c.cellId)->getProp();
-    const player* ownerBefore = prop ? prop->getOwners() : nullptr;
+    const Property* prop = game.board.getSquare(c.cellId)->asProperty();
+    const Player* ownerBefore = prop ? prop->getOwner() : nullptr;
     const Money balanceBefore = buyer->getBalance();
     buyer->doTrade(c.cellId, c.amount);
     buyer->offerTrade(c.cellId, c.amount);
     EXPECT_TRUE(game.ui.log.empty());
     EXPECT_EQ(buyer->getBalance(), balanceBefore);
     if (prop) {
-        EXPECT_EQ(prop->getOwners(), ownerBefore);
+        EXPECT_EQ(prop->getOwner(), ownerBefore);
     }
 }
 
@@ -192,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       StaleTrade{"TheBuyerIsOfAnEarlierGame", 39, 100,
                                  [](TestGame& g) {
-                                     player* old = &g.player0();
+                                     Player* old = &g.player0();
                                      g.board.init();
                                      g.addPlayer("Dan");
                                      g.give(g.addPlayer("Eve"), 39);
@@ -200,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       StaleTrade{"TheSellerIsOfAnEarlierGame", 39, 100,
                                  [](TestGame& g) {
-                                     player* old = &g.player1();
+                                     Player* old = &g.player1();
                                      g.board.init();
-                                     old->newlyOwn(*g.board.getCell(39));
+                                     old->takeOwnership(*g.board.getSquare(39)->asProperty());
                                      return &g.addPlayer("Dan");
                                  }},
                       StaleTrade{"TheGameIsOver", 39, 100,

@@ -2,6 +2,9 @@
 
 #include "engine_game.h"
 
+using engine::Integer;
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -11,27 +14,27 @@ TEST(Dice, AFaceIsTheDrawOfOneToTenThousandModuloSixPlusOne) {
     const std::pair<int, int> cases[] = {{1, 2}, {5, 6}, {6, 1}, {9995, 6}, {9996, 1}, {10000, 5}};
     for (auto [draw, face] : cases) {
         game.random.generator.pushDraw10000(draw);
-        game.board.getDice1().roll();
-        EXPECT_EQ(game.board.getDice1().getValue(), face) << draw;
+        game.board.getDie(0).roll();
+        EXPECT_EQ(game.board.getDie(0).getValue(), face) << draw;
     }
 }
 
 TEST(Dice, TheLowestAndHighestNumbersOfTheGeneratorStayWithinTheFaces) {
     TestGame game;
     game.random.generator.push(0.0);
-    game.board.getDice2().roll();
-    EXPECT_EQ(game.board.getDice2().getValue(), 2);
+    game.board.getDie(1).roll();
+    EXPECT_EQ(game.board.getDie(1).getValue(), 2);
     game.random.generator.push(0.9999999999);
-    game.board.getDice2().roll();
-    EXPECT_EQ(game.board.getDice2().getValue(), 5);
+    game.board.getDie(1).roll();
+    EXPECT_EQ(game.board.getDie(1).getValue(), 5);
 }
 
 // Each player draws a place in the new order; a place already taken passes to the next free one.
 TEST(TurnOrder, ShufflePlayersGivesEachPlayerTheTurnHisDrawLandedOnAndRenumbersThem) {
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
-    player& cal = game.addPlayer("Cal");
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
+    Player& cal = game.addPlayer("Cal");
     game.random.generator.pushPick(2, 3);
     game.random.generator.pushPick(2, 3);
     game.random.generator.pushPick(0, 3);
@@ -42,22 +45,22 @@ TEST(TurnOrder, ShufflePlayersGivesEachPlayerTheTurnHisDrawLandedOnAndRenumbersT
     EXPECT_EQ(cal.getId(), 0);
     EXPECT_EQ(ann.getId(), 1);
     EXPECT_EQ(bob.getId(), 2);
-    EXPECT_EQ(game.board.getCurrPlayer(), &cal);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &cal);
 }
 
 TEST(TurnOrder, EveryShuffleKeepsEachPlayerExactlyOnce) {
     TestGame game;
-    std::vector<player*> added;
+    std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
     for (int round = 0; round < 50; ++round) {
         game.board.shufflePlayers();
-        std::vector<player*> order;
+        std::vector<Player*> order;
         for (Integer k = 0; k < 6; ++k) {
             order.push_back(game.board.getPlayer(k));
             EXPECT_EQ(game.board.getPlayer(k)->getId(), k);
         }
         std::sort(order.begin(), order.end());
-        std::vector<player*> expected = added;
+        std::vector<Player*> expected = added;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(order, expected);
     }
@@ -89,12 +92,12 @@ TEST_F(TurnTest, ADoubleIsAnnouncedAndThePlayerKeepsTheTurnAfterEndTurn) {
     EXPECT_EQ(game.ui.log[1], "Showdice(4,4)");
     EXPECT_EQ(ann.getPosition(), 8);
     ann.buyProperty();
-    ann.setDidAction(true);
+    ann.setActionDone(true);
     game.ui.clear();
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(0)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
-    EXPECT_FALSE(ann.getDidAction());
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
+    EXPECT_FALSE(ann.isActionDone());
 }
 
 TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
@@ -111,21 +114,21 @@ TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
                "UpdateTurnPlaying(2)", "showCell(0000000,20)", "MoveToken(0,20,39)", "MoveToken(0,0,0)",
                "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,10)", "showInfo(Go to jail!)",
                "sound1(jailthere.wav)", "Showdice(5,5)", "showCell(1000000,10)", "UpdateTurnPlaying(1)"}));
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getDoubleCount(), 3);
 
     const std::size_t ending = game.ui.log.size();
     game.board.endTurn();
     EXPECT_EQ(logSince(ending), (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
     EXPECT_EQ(ann.getDoubleCount(), 0);
-    EXPECT_TRUE(ann.getDidAction());
+    EXPECT_TRUE(ann.isActionDone());
 
     rollDice(1, 2);
-    bob.setDidAction(true);
+    bob.setActionDone(true);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
+    EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getDoubleCount(), 0);
 }
 
@@ -139,11 +142,11 @@ TEST_F(TurnTest, ARollWithoutADoubleInJailCountsAndTheThirdReleasesAndMoves) {
     EXPECT_EQ(ann.getPosition(), 10);
     rollDice(1, 2);
     EXPECT_EQ(ann.getJailCount(), 2);
-    EXPECT_TRUE(ann.IsInJail());
+    EXPECT_TRUE(ann.isInJail());
     game.ui.clear();
     rollDice(3, 5);
     EXPECT_EQ(game.ui.log.front(), "showInfo(Ann, no doubles, stay in jail!)");
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getJailCount(), 0);
     EXPECT_EQ(ann.getPosition(), 18);
 }
@@ -155,11 +158,11 @@ TEST_F(TurnTest, ADoubleInJailReleasesMovesAndGivesAnotherTurn) {
     EXPECT_EQ(game.ui.log[0], "showInfo(Ann, you have rolled doubles, go again!)");
     EXPECT_EQ(game.ui.log[1], "showInfo(Good JobAnn, you can now get out of jail!)");
     EXPECT_EQ(game.ui.log[2], "Showdice(3,3)");
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getPosition(), 16);
-    ann.setDidAction(true);
+    ann.setActionDone(true);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
 TEST_F(TurnTest, EndTurnBeforeDecidingOnAnUnboughtStreetRefusesAndOpensItsCardAgain) {
@@ -170,7 +173,7 @@ TEST_F(TurnTest, EndTurnBeforeDecidingOnAnUnboughtStreetRefusesAndOpensItsCardAg
         game.ui.log,
         (Lines{"showInfo(You must do something before you end your turn)", "showCell(1000000,3)",
                "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Ann,Saint-Jacques,)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
 TEST_F(TurnTest, EndTurnBeforePayingTheTaxRefusesAndOpensTheTaxCardAgain) {
@@ -179,17 +182,17 @@ TEST_F(TurnTest, EndTurnBeforePayingTheTaxRefusesAndOpensTheTaxCardAgain) {
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"showInfo(You must do something before you end your turn)",
                                   "showTaxCard(4,Ann,200,1)", "showCell(1000000,4)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
 TEST_F(TurnTest, EndTurnWithANegativeBalanceRefusesUntilMoneyIsMade) {
     game.setBalance(ann, -10);
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"showInfo(You must make money first)", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     game.setBalance(ann, 0);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer(), &bob);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
 }
 
 TEST(TurnOrder, BankruptPlayersAreSkipped) {
@@ -198,12 +201,12 @@ TEST(TurnOrder, BankruptPlayersAreSkipped) {
     std::vector<Integer> turns;
     auto endTurn = [&] {
         game.board.endTurn();
-        turns.push_back(game.board.getCurrPlayer()->getId());
+        turns.push_back(game.board.getCurrentPlayer()->getId());
     };
     endTurn();
     endTurn();
     game.board.getPlayer(2)->declareBankruptcy();
-    turns.push_back(game.board.getCurrPlayer()->getId());
+    turns.push_back(game.board.getCurrentPlayer()->getId());
     endTurn();
     endTurn();
     endTurn();
@@ -212,9 +215,9 @@ TEST(TurnOrder, BankruptPlayersAreSkipped) {
 
 // The computer's steps and the end of his turn run inside the human's "End Turn".
 TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.board.endTurn();
-    ASSERT_EQ(game.board.getCurrPlayer(), &bob);
+    ASSERT_EQ(game.board.getCurrentPlayer(), &bob);
     game.ui.clear();
     game.roll(1, 2);
     game.board.endTurn();
@@ -237,7 +240,7 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
                          "showInJail()",
                          "showInJail()"};
     EXPECT_EQ(game.ui.log, expected);
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_EQ(cal.getPosition(), 3);
     EXPECT_EQ(game.ui.turnPlaying, 0);
 }

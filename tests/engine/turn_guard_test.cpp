@@ -2,6 +2,8 @@
 
 #include "engine_game.h"
 
+using engine::Player;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -33,9 +35,9 @@ TEST_F(GuardTest, TurnActionsPressedDuringAWalkAreIgnored) {
     game.board.playTurn();
     EXPECT_EQ(after, before);
     EXPECT_EQ(ann.getPosition(), 5);
-    EXPECT_FALSE(ann.isBankrupt2());
+    EXPECT_FALSE(ann.isBankrupt());
     EXPECT_EQ(game.ui.log.back(), "UpdateTurnPlaying(1)");
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_FALSE(game.board.isTurnInProgress());
 }
 
@@ -49,18 +51,18 @@ TEST_F(GuardTest, QuittingDuringAWaitAbandonsTheTurnAfterIt) {
 }
 
 TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     duringFirstWait([&] { game.ui.quitting = true; });
     ann.offerTrade(39, 400);
     EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Cal,400)", "tradingCard.computerThink()"}));
-    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(game.prop(39).getOwner(), &cal);
 }
 
 // The trading card's "I Want It !" can be clicked while a computer's turn waits; quitting during the
 // owner's pause must then end that click quietly and the computer's turn after its own wait.
 TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQuits) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     bool offerReturned = false;
     int waits = 0;
@@ -76,25 +78,25 @@ TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQui
     game.board.endTurn();
     game.board.endTurn();
     EXPECT_TRUE(offerReturned);
-    EXPECT_EQ(game.prop(39).getOwners(), &cal);
+    EXPECT_EQ(game.prop(39).getOwner(), &cal);
     EXPECT_EQ(cal.getPosition(), 0);
     EXPECT_FALSE(game.board.isTurnInProgress());
 }
 
 TEST_F(GuardTest, EndTurnPressedWhileAComputerOwnerThinksIsIgnored) {
-    player& cal = game.addPlayer("Cal", true);
+    Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     duringFirstWait([&] { game.board.endTurn(); });
     game.random.generator.pushDraw10000(1);
     ann.offerTrade(39, 400);
-    EXPECT_EQ(game.board.getCurrPlayer(), &ann);
-    EXPECT_EQ(game.prop(39).getOwners(), &ann);
+    EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
+    EXPECT_EQ(game.prop(39).getOwner(), &ann);
     EXPECT_EQ(game.ui.log.size(), 9u);
 }
 
 // A new game begun while an old turn waits plays on its own; the old turn stops at the end of its wait.
 TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
-    player* dan = nullptr;
+    Player* dan = nullptr;
     duringFirstWait([&] {
         game.board.init();
         dan = &game.addPlayer("Dan");
@@ -110,9 +112,9 @@ TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
               (Lines{"showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Dan,Saint-Jacques,)"}));
     EXPECT_EQ(ann.getPosition(), 0);
     EXPECT_FALSE(game.board.isTurnInProgress());
-    dan->setDidAction(true);
+    dan->setActionDone(true);
     game.board.endTurn();
-    EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
+    EXPECT_EQ(game.board.getCurrentPlayer()->getName(), "Eve");
 }
 
 // Each endTurn that handed the turn to a computer offers the jail exits after the computer turns, innermost
@@ -131,7 +133,7 @@ TEST(TurnChain, TheLastStepsOfTheEndTurnsThatPassedToComputersComeAfterTheirTurn
     ASSERT_NE(lastTurnLine, log.end());
     EXPECT_EQ(Lines(lastTurnLine, log.end()),
               (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()", "showInJail()"}));
-    EXPECT_EQ(game.board.getCurrPlayer()->getName(), "Eve");
+    EXPECT_EQ(game.board.getCurrentPlayer()->getName(), "Eve");
     EXPECT_EQ(game.ui.linesStartingWith("Showdice"), (Lines{"Showdice(1,2)", "Showdice(2,3)"}));
     EXPECT_LE(game.board.maxFrameDepth(), 2);
 }

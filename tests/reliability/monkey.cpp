@@ -23,6 +23,10 @@
 #include "start_window.h"
 #include "tax_card.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+
 namespace {
 // The buttons with which a player moves his turn on.
 const QStringList kTurnButtons = {"rollDice", "endTurn", "declareBank", "pay50Rent", "useJFLCard"};
@@ -180,7 +184,7 @@ void Monkey::checkNoDeadEnd() {
     if (!windows_.isMainLoaded() || board.isTurnInProgress() || QApplication::activeModalWidget()) return;
     MainWindow& main = windows_.main();
     if (!main.isVisible()) {
-        if (board.getNumPlayer() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
+        if (board.getPlayerCount() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
             failure_ = "the game is not over, yet neither the main window nor the start window shows";
         return;
     }
@@ -208,19 +212,19 @@ bool Monkey::aWayOn(MainWindow& main) {
 
 bool Monkey::shownToAHuman(const CellInfoWindow& card) {
     Board& board = windows_.board();
-    for (Integer id = 0; id < board.getNumPlayer(); ++id)
-        if (const player& p = *board.getPlayer(id); !p.isComputer2() && card.belongsTo(p)) return true;
+    for (Integer id = 0; id < board.getPlayerCount(); ++id)
+        if (const Player& p = *board.getPlayer(id); !p.isComputer() && card.belongsTo(p)) return true;
     return false;
 }
 
 QString Monkey::describe(MainWindow& main) {
-    const player& p = *windows_.board().getCurrPlayer();
+    const Player& p = *windows_.board().getCurrentPlayer();
     QStringList seen;
     seen << QStringLiteral("%1 (%2) has the turn: balance %3, square %4, action %5, jail %6; main window %7")
-                .arg(QString::fromStdString(p.getName()), p.isComputer2() ? "computer" : "human")
+                .arg(QString::fromStdString(p.getName()), p.isComputer() ? "computer" : "human")
                 .arg(p.getBalance())
                 .arg(p.getPosition())
-                .arg(p.getDidAction() ? "done" : "not done", p.IsInJail() ? "yes" : "no",
+                .arg(p.isActionDone() ? "done" : "not done", p.isInJail() ? "yes" : "no",
                      main.isWindowEnabled() ? "enabled" : "disabled");
     for (const QString& name : kTurnButtons)
         if (auto* button = main.findChild<QPushButton*>(name))

@@ -9,6 +9,9 @@
 #include "scripted_random.h"
 #include "start_window.h"
 
+using engine::MixingGenerator;
+using engine::RandomSource;
+
 namespace {
 // The offscreen platform says so every time a window is raised or resized; nothing else is silenced.
 void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {

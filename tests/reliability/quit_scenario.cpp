@@ -14,6 +14,10 @@
 #include "scripted_random.h"
 #include "start_window.h"
 
+using engine::MixingGenerator;
+using engine::RandomSource;
+using engine::SoundPlayer;
+
 namespace {
 // A silent channel that tells which file the game asked for.
 class ListeningChannel final : public SoundPlayer {

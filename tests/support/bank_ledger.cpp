@@ -7,6 +7,18 @@
 #include "board.h"
 #include "player.h"
 #include "property.h"
+#include "street.h"
+
+using engine::Board;
+using engine::Integer;
+using engine::kMoneyMax;
+using engine::kMoneyMin;
+using engine::Money;
+using engine::Player;
+using engine::Property;
+using engine::roundMoney;
+using engine::Square;
+using engine::Street;
 
 namespace {
 
@@ -32,20 +44,20 @@ std::vector<long> numbersOf(const std::string& line) {
 
 BankLedger::BankLedger(Board& board) : board(board) {
     for (Integer cell = 0; cell < 40; ++cell) {
-        Square* square = board.getCell(cell);
-        if (Property* prop = square->getProp()) {
+        Square* square = board.getSquare(cell);
+        if (Property* prop = square->asProperty()) {
             Tracked tracked{cell, prop, dynamic_cast<Street*>(square), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
         }
     }
-    for (Integer i = 0; i < board.getNumPlayer(); ++i)
+    for (Integer i = 0; i < board.getPlayerCount(); ++i)
         lastBalance.push_back(board.getPlayer(i)->getBalance());
     account = balanceSum();
 }
 
 BankLedger::PropertyState BankLedger::Tracked::now() const {
-    return {prop->getOwners(), prop->isMortgaged2(), street ? street->getHotelCount() : Integer{0}};
+    return {prop->getOwner(), prop->isMortgaged(), street ? street->getHotelCount() : Integer{0}};
 }
 
 void BankLedger::follow(const std::string& line) {
@@ -73,7 +85,7 @@ void BankLedger::follow(const std::string& line) {
     } else if (startsWith(line, "showJFLCard(")) {
         takeCard(line.substr(12, line.size() - 13));
     } else if (line == "taxCard.computerThink()") {
-        player& payer = *board.getCurrPlayer();
+        Player& payer = *board.getCurrentPlayer();
         account -= payer.getPosition() == 38 ? 75 : incomeTax(payer);
     } else if (line == "sound1(DICEROLL.wav)" && recent[0] == Line::Debit && recent[1] == Line::NegBalance &&
                recent[2] == Line::Players) {
@@ -90,12 +102,12 @@ void BankLedger::settleMoneyMove() {
         if (!now.owner || now.owner != before.owner) continue;
         if (now.hotels != before.hotels)
             account -= (now.hotels - before.hotels) * tracked.street->getHotelCost();
-        if (now.mortgaged && !before.mortgaged) account += tracked.prop->getMortgage();
-        if (!now.mortgaged && before.mortgaged) account -= roundMoney(tracked.prop->getMortgage() * 1.1);
+        if (now.mortgaged && !before.mortgaged) account += tracked.prop->getMortgageValue();
+        if (!now.mortgaged && before.mortgaged) account -= roundMoney(tracked.prop->getMortgageValue() * 1.1);
         before = now;
     }
     int changed = 0;
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) {
+    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
         const Money balance = board.getPlayer(i)->getBalance();
         const long long delta = balance - lastBalance[i];
         changed += delta != 0;
@@ -125,11 +137,11 @@ void BankLedger::takeCard(const std::string& text) {
     if (std::sscanf(text.c_str(), "Pay $%d to bank", &amount) == 1) account -= amount;
 }
 
-long long BankLedger::incomeTax(player& p) {
+long long BankLedger::incomeTax(Player& p) {
     long long assets = p.getBalance();
     for (const Tracked& tracked : properties) {
-        if (tracked.prop->getOwners() != &p) continue;
-        if (tracked.prop->isMortgaged2()) {
+        if (tracked.prop->getOwner() != &p) continue;
+        if (tracked.prop->isMortgaged()) {
             assets += tracked.prop->getPrice() / 2;
             continue;
         }
@@ -143,7 +155,7 @@ long long BankLedger::incomeTax(player& p) {
 
 long long BankLedger::balanceSum() const {
     long long sum = 0;
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) sum += board.getPlayer(i)->getBalance();
+    for (Integer i = 0; i < board.getPlayerCount(); ++i) sum += board.getPlayer(i)->getBalance();
     return sum;
 }
 

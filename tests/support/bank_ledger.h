@@ -9,15 +9,17 @@
 
 #include "types.h"
 
+namespace engine {
 class Board;
-class player;
+class Player;
 class Property;
 class Street;
+}  // namespace engine
 
 class BankLedger {
 public:
     // Starts from the board as it is: the players' balances and the properties' state.
-    explicit BankLedger(Board& board);
+    explicit BankLedger(engine::Board& board);
 
     // Takes in one recorded call, with the game's state as that call found it.
     void follow(const std::string& line);
@@ -31,29 +33,29 @@ public:
 
 private:
     struct PropertyState {
-        player* owner = nullptr;
+        engine::Player* owner = nullptr;
         bool mortgaged = false;
-        Integer hotels = 0;
+        engine::Integer hotels = 0;
     };
     // A property square and its state when the ledger last accounted for it.
     struct Tracked {
-        Integer cell = 0;
-        Property* prop = nullptr;
-        Street* street = nullptr;
+        engine::Integer cell = 0;
+        engine::Property* prop = nullptr;
+        engine::Street* street = nullptr;
         PropertyState seen;
         PropertyState now() const;
     };
     enum class Line { Debit, NegBalance, Players, Other };
 
     void settleMoneyMove();
-    void settleOwner(Integer cell);
+    void settleOwner(engine::Integer cell);
     void takeCard(const std::string& text);
-    long long incomeTax(player& p);
+    long long incomeTax(engine::Player& p);
     long long balanceSum() const;
 
-    Board& board;
+    engine::Board& board;
     std::vector<Tracked> properties;
-    std::vector<Money> lastBalance;
+    std::vector<engine::Money> lastBalance;
     long long account = 0;
     std::array<Line, 3> recent{Line::Other, Line::Other, Line::Other};
     bool penaltyWalk = false;

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
+#include "street.h"
 
 struct TestGame {
     // The deck comes out of init in table order (place k holds card type k) unless a test reshuffles it.
@@ -15,24 +16,24 @@ struct TestGame {
 
     RecordingUi ui;
     TestRandom random;
-    Board board{ui, random.source};
+    engine::Board board{ui, random.source};
 
     // Registers a player as the start window does; ids follow the order of registration.
-    player& addPlayer(const std::string& name, bool computer = false);
-    player& player0() { return *board.getPlayer(0); }
-    player& player1() { return *board.getPlayer(1); }
+    engine::Player& addPlayer(const std::string& name, bool computer = false);
+    engine::Player& player0() { return *board.getPlayer(0); }
+    engine::Player& player1() { return *board.getPlayer(1); }
 
     // These arrange a situation through the engine's own operations and then forget the calls they made.
     // Walks p forward to square without the salary.
-    void place(player& p, Integer square);
-    void setBalance(player& p, Money balance);
+    void place(engine::Player& p, engine::Integer square);
+    void setBalance(engine::Player& p, engine::Money balance);
     // Makes p the owner of the property on cellId.
-    void give(player& p, Integer cellId);
-    void mortgage(Integer cellId);
-    void addHotels(Integer cellId, int count);
+    void give(engine::Player& p, engine::Integer cellId);
+    void mortgage(engine::Integer cellId);
+    void addHotels(engine::Integer cellId, int count);
 
-    Street& street(Integer cellId);
-    Property& prop(Integer cellId);
+    engine::Street& street(engine::Integer cellId);
+    engine::Property& prop(engine::Integer cellId);
 
     // Queues the next two dice.
     void roll(int first, int second) { random.generator.pushRoll(first, second); }
@@ -42,8 +43,8 @@ struct TestGame {
 class TwoPlayerTest : public ::testing::Test {
 protected:
     TestGame game;
-    player& ann = game.addPlayer("Ann");
-    player& bob = game.addPlayer("Bob");
+    engine::Player& ann = game.addPlayer("Ann");
+    engine::Player& bob = game.addPlayer("Bob");
 };
 
 // Scripts the 20 draws of one shuffle of the deck so that every card keeps its place.

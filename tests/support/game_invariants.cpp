@@ -3,36 +3,43 @@
 #include "board.h"
 #include "player.h"
 #include "property.h"
+#include "street.h"
+
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Street;
 
 namespace {
 
-bool isPlayerOf(Board& board, const player* p) {
-    for (Integer i = 0; i < board.getNumPlayer(); ++i)
+bool isPlayerOf(Board& board, const Player* p) {
+    for (Integer i = 0; i < board.getPlayerCount(); ++i)
         if (board.getPlayer(i) == p) return true;
     return false;
 }
 
 void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken) {
-    Property* prop = board.getCell(cell)->getProp();
+    Property* prop = board.getSquare(cell)->asProperty();
     auto fault = [&](const std::string& what) {
         broken.push_back("square " + std::to_string(cell) + ": " + what);
     };
-    if (player* owner = prop->getOwners()) {
+    if (Player* owner = prop->getOwner()) {
         if (!isPlayerOf(board, owner))
             fault("owned by no player of this game");
-        else if (owner->isBankrupt2())
+        else if (owner->isBankrupt())
             fault("owned by bankrupt " + owner->getName());
     }
-    auto* street = dynamic_cast<Street*>(board.getCell(cell));
+    auto* street = dynamic_cast<Street*>(board.getSquare(cell));
     if (!street) return;
     const Integer hotels = street->getHotelCount();
     if (hotels < 0 || hotels > 4) fault(std::to_string(hotels) + " hotels");
-    if (hotels > 0 && prop->isMortgaged2()) fault("mortgaged with hotels");
-    const int d = street->getDistId() / 10 - 1;
-    const int k = street->getDistId() % 10 - 1;
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) {
-        player* p = board.getPlayer(i);
-        if (p->isOwned(d, k) != (prop->getOwners() == p))
+    if (hotels > 0 && prop->isMortgaged()) fault("mortgaged with hotels");
+    const int d = street->getDistrictId() / 10 - 1;
+    const int k = street->getDistrictId() % 10 - 1;
+    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
+        Player* p = board.getPlayer(i);
+        if (p->isOwned(d, k) != (prop->getOwner() == p))
             fault(p->getName() + "'s district table disagrees with the owner");
     }
 }
@@ -42,12 +49,12 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
 std::vector<std::string> brokenInvariants(Board& board) {
     std::vector<std::string> broken;
     for (Integer cell = 0; cell < 40; ++cell)
-        if (board.getCell(cell)->getProp()) checkProperty(board, cell, broken);
-    for (Integer i = 0; i < board.getNumPlayer(); ++i) {
-        const player* p = board.getPlayer(i);
+        if (board.getSquare(cell)->asProperty()) checkProperty(board, cell, broken);
+    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
+        const Player* p = board.getPlayer(i);
         if (p->getPosition() < 0 || p->getPosition() > 39)
             broken.push_back(p->getName() + " stands on square " + std::to_string(p->getPosition()));
-        if (p->isBankrupt2() && p->getPosition() != 0)
+        if (p->isBankrupt() && p->getPosition() != 0)
             broken.push_back(p->getName() + " is bankrupt away from GO");
     }
     return broken;

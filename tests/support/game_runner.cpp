@@ -11,6 +11,13 @@
 #include "recording_ui.h"
 #include "scripted_random.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::MixingGenerator;
+using engine::Player;
+using engine::RandomSource;
+using engine::TurnButtons;
+
 namespace {
 
 // Enough to show what went wrong without flooding the report.
@@ -25,21 +32,14 @@ public:
     explicit GamePlay(const GameSetup& setup) : setup(setup), generator(setup.seed) {}
 
     GameReport run() {
-        board.init();
-        for (int i = 0; i < setup.players; ++i) {
-            auto computer = std::make_unique<player>();
-            computer->init(static_cast<Integer>(i), "Computer " + std::to_string(i + 1), board, true,
-                           static_cast<Integer>(i));
-            board.addPlayer(std::move(computer));
-        }
-        board.shufflePlayers();
+        seatComputers(board, setup.players);
         if (setup.checkInvariants) ledger.emplace(board);
         ui.onRecord = [this](const std::string& line) { follow(line); };
         ui.duringWait = [this] {
             if (!setup.keepLog && ui.log.size() > kLogLinesKept) ui.log.clear();
         };
 
-        ui.mainWindow().UpdateTurnPlaying(2);
+        ui.mainWindow().showTurnButtons(TurnButtons::None);
         board.playTurn();
 
         report.finished = board.isGameOver();
@@ -69,7 +69,7 @@ private:
         if (ui.quitting) return;
         checkNow();
         int left = 0;
-        for (Integer i = 0; i < board.getNumPlayer(); ++i) left += !board.getPlayer(i)->isBankrupt2();
+        for (Integer i = 0; i < board.getPlayerCount(); ++i) left += !board.getPlayer(i)->isBankrupt();
         if (!report.finished) note("the game stopped without a winner");
         if (left != 1) note(std::to_string(left) + " players are left at the end");
         if (!ui.gameOverShown || ui.mainVisible) note("the end of the game was not shown");
@@ -93,3 +93,14 @@ private:
 }  // namespace
 
 GameReport playComputerGame(const GameSetup& setup) { return GamePlay(setup).run(); }
+
+void seatComputers(Board& board, int players) {
+    board.init();
+    for (int i = 0; i < players; ++i) {
+        auto computer = std::make_unique<Player>();
+        computer->init(static_cast<Integer>(i), "Computer " + std::to_string(i + 1), board, true,
+                       static_cast<Integer>(i));
+        board.addPlayer(std::move(computer));
+    }
+    board.shufflePlayers();
+}

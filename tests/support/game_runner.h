@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Board;
+}  // namespace engine
+
 struct GameSetup {
     int players = 4;  // 2..6
     std::uint64_t seed = 1;
@@ -28,3 +32,6 @@ struct GameReport {
 };
 
 GameReport playComputerGame(const GameSetup& setup);
+
+// Starts a game of computer players named "Computer 1" onwards on board and draws their turn order.
+void seatComputers(engine::Board& board, int players);

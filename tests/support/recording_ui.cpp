@@ -5,6 +5,14 @@
 
 #include "player.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+using engine::SoundPlayer;
+using engine::TurnButtons;
+
 namespace {
 std::string num(long long v) { return std::to_string(v); }
 }  // namespace
@@ -31,68 +39,68 @@ void RecordingUi::waitHere() {
     if (duringWait) duringWait();
 }
 
-void RecordingMainWindow::UpdatePlayers() { ui_.record("UpdatePlayers()"); }
+void RecordingMainWindow::updatePlayers() { ui_.record("UpdatePlayers()"); }
 
-void RecordingMainWindow::UpdateTurnPlaying(Integer opt) {
-    ui_.turnPlaying = opt;
-    ui_.record("UpdateTurnPlaying(" + num(opt) + ")");
+void RecordingMainWindow::showTurnButtons(TurnButtons buttons) {
+    ui_.turnPlaying = static_cast<int>(buttons);
+    ui_.record("UpdateTurnPlaying(" + num(ui_.turnPlaying) + ")");
 }
 
-void RecordingMainWindow::MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) {
-    ui_.record("MoveToken(" + num(playerid) + "," + num(Cell_Start) + "," + num(Cell_End) + ")");
+void RecordingMainWindow::moveToken(Integer playerId, Integer from, Integer to) {
+    ui_.record("MoveToken(" + num(playerId) + "," + num(from) + "," + num(to) + ")");
     ui_.waitHere();
 }
 
-void RecordingMainWindow::Showdice(Integer Dice1Num, Integer Dice2Num) {
-    ui_.record("Showdice(" + num(Dice1Num) + "," + num(Dice2Num) + ")");
+void RecordingMainWindow::showDice(Integer first, Integer second) {
+    ui_.record("Showdice(" + num(first) + "," + num(second) + ")");
     ui_.waitHere();
 }
 
-void RecordingMainWindow::showInfo(const std::string& msg) {
-    ui_.message = msg;
-    ui_.record("showInfo(" + msg + ")");
+void RecordingMainWindow::showMessage(const std::string& text) {
+    ui_.message = text;
+    ui_.record("showInfo(" + text + ")");
 }
 
 void RecordingMainWindow::showInJail() { ui_.record("showInJail()"); }
 
-void RecordingMainWindow::showNegBalance(bool neg) {
-    ui_.record(std::string("showNegBalance(") + (neg ? "true" : "false") + ")");
+void RecordingMainWindow::showNegBalance(bool negative) {
+    ui_.record(std::string("showNegBalance(") + (negative ? "true" : "false") + ")");
 }
 
-void RecordingMainWindow::showBankRupt() { ui_.record("showBankRupt()"); }
+void RecordingMainWindow::showBankrupt() { ui_.record("showBankRupt()"); }
 
-void RecordingMainWindow::showCell(const std::array<bool, 7>& id, Integer cellNum) {
+void RecordingMainWindow::showOccupants(const std::array<bool, 7>& standing, Integer cellId) {
     std::string flags;
-    for (bool on : id) flags += on ? '1' : '0';
-    ui_.record("showCell(" + flags + "," + num(cellNum) + ")");
+    for (bool on : standing) flags += on ? '1' : '0';
+    ui_.record("showCell(" + flags + "," + num(cellId) + ")");
 }
 
 void RecordingMainWindow::showOwner(Integer cellId) { ui_.record("showOwner(" + num(cellId) + ")"); }
 void RecordingMainWindow::showHotel(Integer cellId) { ui_.record("showHotel(" + num(cellId) + ")"); }
-void RecordingMainWindow::showMort(Integer cellId) { ui_.record("showMort(" + num(cellId) + ")"); }
+void RecordingMainWindow::showMortgage(Integer cellId) { ui_.record("showMort(" + num(cellId) + ")"); }
 
 void RecordingMainWindow::setWindowVisible(bool visible) {
     ui_.mainVisible = visible;
     ui_.record(std::string("mainWindow.visible(") + (visible ? "true" : "false") + ")");
 }
 
-SoundPlayer& RecordingMainWindow::MediaPlayer1() { return ui_.sound1; }
-SoundPlayer& RecordingMainWindow::MediaPlayer2() { return ui_.sound2; }
+SoundPlayer& RecordingMainWindow::effectsChannel() { return ui_.sound1; }
+SoundPlayer& RecordingMainWindow::sirenChannel() { return ui_.sound2; }
 
-void RecordingPropertyCard::showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo,
-                                         Integer iOpt, player& currPlayer1, const std::string& sStreetName,
-                                         const std::string& sOwner) {
+void RecordingPropertyCard::showPropertyCard(Integer cellId, PropertyGroup group,
+                                             std::span<const Money> values, CardMode mode, Player& player,
+                                             const std::string& name, const std::string& owner) {
     ui_.cardCellId = cellId;
-    ui_.cardType = iType;
-    ui_.cardMode = iOpt;
-    ui_.cardPlayer = &currPlayer1;
-    ui_.cardValues = cellInfo;
-    ui_.cardName = sStreetName;
-    ui_.cardOwner = sOwner;
-    std::string values;
-    for (Money v : cellInfo) values += (values.empty() ? "" : " ") + num(v);
-    ui_.record("showInfoCard(" + num(cellId) + "," + num(iType) + ",[" + values + "]," + num(iOpt) + "," +
-               currPlayer1.getName() + "," + sStreetName + "," + sOwner + ")");
+    ui_.cardType = static_cast<Integer>(group);
+    ui_.cardMode = mode;
+    ui_.cardPlayer = &player;
+    ui_.cardValues.assign(values.begin(), values.end());
+    ui_.cardName = name;
+    ui_.cardOwner = owner;
+    std::string listed;
+    for (Money v : values) listed += (listed.empty() ? "" : " ") + num(v);
+    ui_.record("showInfoCard(" + num(cellId) + "," + num(ui_.cardType) + ",[" + listed + "]," +
+               num(static_cast<Integer>(mode)) + "," + player.getName() + "," + name + "," + owner + ")");
 }
 
 bool RecordingPropertyCard::computerThink() {
@@ -101,17 +109,17 @@ bool RecordingPropertyCard::computerThink() {
     return true;
 }
 
-void RecordingPropertyCard::trade_Click() {
+void RecordingPropertyCard::clickTrade() {
     ui_.record("trade_Click()");
     ui_.tradeBuyer = ui_.cardPlayer;
     ui_.tradeCellId = ui_.cardCellId;
 }
 
-void RecordingTradingCard::seeTrade(Integer iId, player& owner, Integer iAmount) {
-    ui_.tradeCellId = iId;
+void RecordingTradingCard::showOffer(Integer cellId, Player& owner, Money amount) {
+    ui_.tradeCellId = cellId;
     ui_.tradeSeller = &owner;
-    ui_.tradeOffer = iAmount;
-    ui_.record("seeTrade(" + num(iId) + "," + owner.getName() + "," + num(iAmount) + ")");
+    ui_.tradeOffer = amount;
+    ui_.record("seeTrade(" + num(cellId) + "," + owner.getName() + "," + num(amount) + ")");
 }
 
 void RecordingTradingCard::computerThink() {
@@ -124,7 +132,7 @@ void RecordingTradingCard::setAmountText(const std::string& text) {
     ui_.record("amount(" + text + ")");
 }
 
-void RecordingTradingCard::wantIt_Click() {
+void RecordingTradingCard::clickWantIt() {
     ui_.record("wantIt_Click()");
     int amount = -1;
     const auto& t = ui_.amountText;
@@ -133,9 +141,9 @@ void RecordingTradingCard::wantIt_Click() {
     if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
 }
 
-void RecordingJflCard::showJFLCard(const std::string& sDesc) {
-    ui_.message = sDesc;
-    ui_.record("showJFLCard(" + sDesc + ")");
+void RecordingJflCard::showJflCard(const std::string& text) {
+    ui_.message = text;
+    ui_.record("showJFLCard(" + text + ")");
 }
 
 bool RecordingJflCard::computerThink() {
@@ -144,8 +152,9 @@ bool RecordingJflCard::computerThink() {
     return true;
 }
 
-void RecordingTaxCard::showTaxCard(Integer iId, player& payer, Money amount, Integer opt) {
-    ui_.record("showTaxCard(" + num(iId) + "," + payer.getName() + "," + num(amount) + "," + num(opt) + ")");
+void RecordingTaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) {
+    ui_.record("showTaxCard(" + num(cellId) + "," + payer.getName() + "," + num(amount) + "," + num(mode) +
+               ")");
 }
 
 bool RecordingTaxCard::computerThink() {

@@ -8,10 +8,13 @@
 
 #include "game_ui.h"
 
-class player;
+namespace engine {
+class Player;
+}  // namespace engine
+
 class RecordingUi;
 
-class RecordingSound final : public SoundPlayer {
+class RecordingSound final : public engine::SoundPlayer {
 public:
     RecordingSound(RecordingUi& ui, std::string channel) : ui_(ui), channel_(std::move(channel)) {}
     void play(const std::string& fileName) override;
@@ -23,75 +26,76 @@ private:
     std::string channel_;
 };
 
-class RecordingMainWindow final : public MainWindowView {
+class RecordingMainWindow final : public engine::MainWindowView {
 public:
     explicit RecordingMainWindow(RecordingUi& ui) : ui_(ui) {}
-    void UpdatePlayers() override;
-    void UpdateTurnPlaying(Integer opt) override;
-    void MoveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) override;
-    void Showdice(Integer Dice1Num, Integer Dice2Num) override;
-    void showInfo(const std::string& msg) override;
+    void updatePlayers() override;
+    void showTurnButtons(engine::TurnButtons buttons) override;
+    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
+    void showDice(engine::Integer first, engine::Integer second) override;
+    void showMessage(const std::string& text) override;
     void showInJail() override;
-    void showNegBalance(bool neg) override;
-    void showBankRupt() override;
-    void showCell(const std::array<bool, 7>& id, Integer cellNum) override;
-    void showOwner(Integer cellId) override;
-    void showHotel(Integer cellId) override;
-    void showMort(Integer cellId) override;
+    void showNegBalance(bool negative) override;
+    void showBankrupt() override;
+    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
+    void showOwner(engine::Integer cellId) override;
+    void showHotel(engine::Integer cellId) override;
+    void showMortgage(engine::Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    SoundPlayer& MediaPlayer1() override;
-    SoundPlayer& MediaPlayer2() override;
+    engine::SoundPlayer& effectsChannel() override;
+    engine::SoundPlayer& sirenChannel() override;
 
 private:
     RecordingUi& ui_;
 };
 
-class RecordingPropertyCard final : public PropertyCardView {
+class RecordingPropertyCard final : public engine::PropertyCardView {
 public:
     explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+                          std::span<const engine::Money> values, engine::CardMode mode,
+                          engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
-    void trade_Click() override;
+    void clickTrade() override;
 
 private:
     RecordingUi& ui_;
 };
 
-class RecordingTradingCard final : public TradingCardView {
+class RecordingTradingCard final : public engine::TradingCardView {
 public:
     explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
-    void seeTrade(Integer iId, player& owner, Integer iAmount) override;
+    void showOffer(engine::Integer cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
-    void wantIt_Click() override;
+    void clickWantIt() override;
 
 private:
     RecordingUi& ui_;
 };
 
-class RecordingJflCard final : public JflCardView {
+class RecordingJflCard final : public engine::JflCardView {
 public:
     explicit RecordingJflCard(RecordingUi& ui) : ui_(ui) {}
-    void showJFLCard(const std::string& sDesc) override;
+    void showJflCard(const std::string& text) override;
     bool computerThink() override;
 
 private:
     RecordingUi& ui_;
 };
 
-class RecordingTaxCard final : public TaxCardView {
+class RecordingTaxCard final : public engine::TaxCardView {
 public:
     explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
-    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
+                     engine::Integer mode) override;
     bool computerThink() override;
 
 private:
     RecordingUi& ui_;
 };
 
-class RecordingGameOver final : public GameOverView {
+class RecordingGameOver final : public engine::GameOverView {
 public:
     explicit RecordingGameOver(RecordingUi& ui) : ui_(ui) {}
     void showWindow() override;
@@ -100,14 +104,14 @@ private:
     RecordingUi& ui_;
 };
 
-class RecordingUi final : public GameUi {
+class RecordingUi final : public engine::GameUi {
 public:
-    MainWindowView& mainWindow() override { return main; }
-    PropertyCardView& propertyCard() override { return property; }
-    TradingCardView& tradingCard() override { return trading; }
-    JflCardView& jflCard() override { return jfl; }
-    TaxCardView& taxCard() override { return tax; }
-    GameOverView& gameOver() override { return over; }
+    engine::MainWindowView& mainWindow() override { return main; }
+    engine::PropertyCardView& propertyCard() override { return property; }
+    engine::TradingCardView& tradingCard() override { return trading; }
+    engine::JflCardView& jflCard() override { return jfl; }
+    engine::TaxCardView& taxCard() override { return tax; }
+    engine::GameOverView& gameOver() override { return over; }
     bool isQuitting() const override { return quitting; }
 
     // Every call, oldest first, e.g. "MoveToken(0,37,39)", "showInfo(Go to jail!)", "sound1(pay.wav)".
@@ -136,18 +140,18 @@ public:
     int turnPlaying = -1;
 
     // The last property card.
-    Integer cardCellId = -1;
-    Integer cardType = -1;
-    Integer cardMode = -1;
-    player* cardPlayer = nullptr;
-    std::vector<Money> cardValues;
+    engine::Integer cardCellId = -1;
+    engine::Integer cardType = -1;
+    engine::CardMode cardMode = engine::CardMode::View;
+    engine::Player* cardPlayer = nullptr;
+    std::vector<engine::Money> cardValues;
     std::string cardName;
     std::string cardOwner;
     // The trading card.
-    player* tradeBuyer = nullptr;
-    player* tradeSeller = nullptr;
-    Integer tradeCellId = -1;
-    Money tradeOffer = 0;
+    engine::Player* tradeBuyer = nullptr;
+    engine::Player* tradeSeller = nullptr;
+    engine::Integer tradeCellId = -1;
+    engine::Money tradeOffer = 0;
     std::string amountText;
 
     RecordingSound sound1{*this, "sound1"};

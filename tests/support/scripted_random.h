@@ -6,13 +6,13 @@
 
 #include "random.h"
 
-class SteppingClock final : public Clock {
+class SteppingClock final : public engine::Clock {
 public:
     double secondsSinceMidnight() override { return now += 0.01; }
     double now = 43200.0;
 };
 
-class ScriptedGenerator final : public Generator {
+class ScriptedGenerator final : public engine::Generator {
 public:
     explicit ScriptedGenerator(std::uint64_t seed = 1) : fallback(seed) {}
     void reseed(double seed) override { fallback.reseed(seed); }
@@ -30,12 +30,12 @@ public:
     void pushDraw10000(int value) { push((value - 0.5) / 10000.0); }
 
     std::deque<double> script;
-    MixingGenerator fallback;
+    engine::MixingGenerator fallback;
 };
 
 // A clock and scripted generator bundled with the RandomSource the Board takes.
 struct TestRandom {
     SteppingClock clock;
     ScriptedGenerator generator;
-    RandomSource source{clock, generator};
+    engine::RandomSource source{clock, generator};
 };

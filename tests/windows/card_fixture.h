@@ -16,19 +16,19 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
-#include "property.h"
 #include "property_card.h"
 #include "scripted_random.h"
+#include "street.h"
 #include "trading_card.h"
 
 // Squares the card tests use.
-inline constexpr Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
-inline constexpr Integer kSaintJacques = 3;  // 100
-inline constexpr Integer kIncomeTax = 4;
-inline constexpr Integer kOutremont = 5;   // metro station, 300
-inline constexpr Integer kSaintPaul = 14;  // 190, district 3
-inline constexpr Integer kLuxuryTax = 38;
-inline constexpr Integer kBoulevard = 39;  // 500, rent 50
+inline constexpr engine::Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
+inline constexpr engine::Integer kSaintJacques = 3;  // 100
+inline constexpr engine::Integer kIncomeTax = 4;
+inline constexpr engine::Integer kOutremont = 5;   // metro station, 300
+inline constexpr engine::Integer kSaintPaul = 14;  // 190, district 3
+inline constexpr engine::Integer kLuxuryTax = 38;
+inline constexpr engine::Integer kBoulevard = 39;  // 500, rent 50
 
 class CardFixture : public ::testing::Test {
 protected:
@@ -40,43 +40,43 @@ protected:
         cy = &addPlayer("Cy", true);
     }
 
-    player& addPlayer(const std::string& name, bool computer) {
-        auto created = std::make_unique<player>();
-        player& p = *created;
-        p.init(board.getNumPlayer(), name, board, computer, board.getNumPlayer());
+    engine::Player& addPlayer(const std::string& name, bool computer) {
+        auto created = std::make_unique<engine::Player>();
+        engine::Player& p = *created;
+        p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
         board.addPlayer(std::move(created));
         return p;
     }
 
-    void setBalance(player& p, Money target) {
+    void setBalance(engine::Player& p, engine::Money target) {
         if (target > p.getBalance())
-            p.credit(static_cast<Money>(target - p.getBalance()));
+            p.credit(static_cast<engine::Money>(target - p.getBalance()));
         else if (target < p.getBalance())
-            p.debit(static_cast<Money>(p.getBalance() - target));
+            p.debit(static_cast<engine::Money>(p.getBalance() - target));
     }
 
-    void give(player& p, std::initializer_list<Integer> cells) {
-        for (Integer cell : cells) p.newlyOwn(*board.getCell(cell));
+    void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
+        for (engine::Integer cell : cells) p.takeOwnership(*board.getSquare(cell)->asProperty());
     }
 
     // Walks forward to cell without the salary.
-    void placeAt(player& p, Integer cell) {
-        p.move(static_cast<Integer>((cell - p.getPosition() + 40) % 40), true);
+    void placeAt(engine::Player& p, engine::Integer cell) {
+        p.move(static_cast<engine::Integer>((cell - p.getPosition() + 40) % 40), true);
     }
 
-    Square& square(Integer cell) { return *board.getCell(cell); }
-    Street& street(Integer cell) { return dynamic_cast<Street&>(square(cell)); }
+    engine::Square& square(engine::Integer cell) { return *board.getSquare(cell); }
+    engine::Street& street(engine::Integer cell) { return dynamic_cast<engine::Street&>(square(cell)); }
 
     // Puts p on cell and lands there.
-    void land(player& p, Integer cell) {
+    void land(engine::Player& p, engine::Integer cell) {
         placeAt(p, cell);
-        square(cell).doAction(p);
+        square(cell).land(p);
     }
 
     // Opens the property card for viewing, as a click on the board does.
-    void view(player& p, Integer cell) {
-        Integer opt = 0;
-        square(cell).showInfo(p, opt);
+    void view(engine::Player& p, engine::Integer cell) {
+        engine::CardMode mode = engine::CardMode::View;
+        square(cell).asProperty()->showCard(p, mode);
     }
 
     template <class Widget = QWidget>
@@ -114,10 +114,10 @@ protected:
 
     TestRandom random;
     GameWindows windows{1, &random.source};
-    Board& board = windows.board();
-    player* ann = nullptr;
-    player* bob = nullptr;
-    player* cy = nullptr;
+    engine::Board& board = windows.board();
+    engine::Player* ann = nullptr;
+    engine::Player* bob = nullptr;
+    engine::Player* cy = nullptr;
 };
 
 // The same players in a game started on the main window: Ann has the turn, then Bob, then Cy.
@@ -134,7 +134,7 @@ protected:
     TradingCardWindow& trading() { return windows.trading(); }
 
     // The current player opens the trading card from the viewing card of cell and types amount.
-    void startAnOffer(Integer cell, const char* amount) {
+    void startAnOffer(engine::Integer cell, const char* amount) {
         main().cell_Click(cell);
         button(card(), "trade")->click();
         control<QLineEdit>(trading(), "amount")->setText(amount);

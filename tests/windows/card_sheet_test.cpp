@@ -12,6 +12,9 @@
 #include "tax_card.h"
 #include "trading_card.h"
 
+using engine::Integer;
+using engine::Player;
+
 namespace {
 struct Shot {
     QString title;
@@ -70,7 +73,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     land(*ann, kBoulevard);
     shoot(property, "pay rent");
     setBalance(*ann, 20);
-    square(kBoulevard).doAction(*ann);
+    square(kBoulevard).land(*ann);
     shoot(property, "rent missing");
     view(*ann, kBoulevard);
     shoot(property, "offer");
@@ -84,7 +87,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     shoot(property, "owner, hotel, mortgage");
     view(*ann, kOutremont);
     shoot(property, "owner, mortgage");
-    ann->mortgageProp(15);
+    ann->mortgageProperty(15);
     view(*ann, 15);
     shoot(property, "owner, unmortgage");
 
@@ -93,10 +96,10 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     control<QLineEdit>(trading, "amount")->setText("260");
     shoot(trading, "trade offer");
     trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
-    trading.wantIt_Click();
+    trading.clickWantIt();
     shoot(trading, "trade answer");
 
-    player& longName = addPlayer("Maximilienne-Wolfgang", false);
+    Player& longName = addPlayer("Maximilienne-Wolfgang", false);
     give(longName, {19});
     view(*ann, 19);
     shoot(property, "offer, long names");
@@ -104,7 +107,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     shoot(trading, "trade offer, long names");
 
     JFLCardWindow& jfl = windows.jflWindow();
-    jfl.showJFLCard("Advance to Saint-Paul. If you pass GO, collect $200");
+    jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
     taxCellWindow& tax = windows.taxWindow();

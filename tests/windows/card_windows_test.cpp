@@ -13,6 +13,8 @@
 #include "tax_card.h"
 #include "trading_card.h"
 
+using engine::Player;
+
 namespace {
 struct Place {
     const char* name;
@@ -150,14 +152,14 @@ using CardTextTest = CardFixture;
 
 // A long name is drawn smaller to fit its label, and cut short only when even that is too wide.
 TEST_F(CardTextTest, LongNamesStayInsideTheirLabels) {
-    player& longName = addPlayer("Maximilienne-Wolfgang", false);
+    Player& longName = addPlayer("Maximilienne-Wolfgang", false);
     give(longName, {19});
     view(*ann, 19);
     QLabel* owner = control<QLabel>(windows.cellInfo(), "Label3");
     EXPECT_EQ(owner->text(), "Maximilienne-Wolfgang");
     EXPECT_LE(owner->fontMetrics().horizontalAdvance(owner->text()), owner->width());
 
-    windows.cellInfo().trade_Click();
+    windows.cellInfo().clickTrade();
     QLabel* tradedOwner = control<QLabel>(windows.trading(), "Label2");
     EXPECT_TRUE(tradedOwner->text().startsWith("Maximilienne"));
     EXPECT_LE(tradedOwner->fontMetrics().horizontalAdvance(tradedOwner->text()), tradedOwner->width());

@@ -4,6 +4,8 @@
 #include "card_fixture.h"
 #include "tax_card.h"
 
+using engine::TurnButtons;
+
 namespace {
 enum class Opened { RentCard, TaxCard, HerOffer, OfferToHer, OfferBetweenOthers };
 
@@ -27,7 +29,7 @@ protected:
             return card();
         case Opened::TaxCard:
             placeAt(*ann, 34);
-            main().UpdateTurnPlaying(0);
+            main().showTurnButtons(TurnButtons::Roll);
             setBalance(*ann, 10);
             roll(1, 3);
             return windows.taxWindow();
@@ -52,7 +54,7 @@ protected:
     void offerByCy(const std::string& owner) {
         trading().proposeTrade(kBoulevard, *cy, "The Boulevard", owner);
         trading().setAmountText("300");
-        trading().wantIt_Click();
+        trading().clickWantIt();
     }
 };
 
@@ -63,11 +65,11 @@ TEST_P(CardsPutAwayTest, ABankruptPlayersCardsArePutAwayAndTheNextPlayersLanding
 
     button(main(), "declareBank")->click();
 
-    ASSERT_TRUE(ann->isBankrupt2());
+    ASSERT_TRUE(ann->isBankrupt());
     EXPECT_EQ(opened.isVisible(), !GetParam().putAway);
     EXPECT_TRUE(mainEnabled());
     // Bob lands on Outremont, which nobody owns: his buy card does not count as shown again.
-    ASSERT_EQ(board.getCurrPlayer(), bob);
+    ASSERT_EQ(board.getCurrentPlayer(), bob);
     roll(2, 3);
     EXPECT_TRUE(usable(card(), "buy"));
     EXPECT_TRUE(mainEnabled());

@@ -19,9 +19,15 @@
 #include "scripted_random.h"
 #include "start_window.h"
 #include "start_window_driver.h"
+#include "street.h"
 #include "tax_card.h"
 #include "token_pictures.h"
 #include "trading_card.h"
+
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::Street;
 
 namespace {
 
@@ -37,8 +43,8 @@ public:
         poll_.start(0);
     }
     void look() {
-        const player* current =
-            windows_.board().getNumPlayer() > 0 ? windows_.board().getCurrPlayer() : nullptr;
+        const Player* current =
+            windows_.board().getPlayerCount() > 0 ? windows_.board().getCurrentPlayer() : nullptr;
         if (current == last_) return;
         last_ = current;
         if (++turns_ > kTurnCap && !windows_.isQuitting()) windows_.quit();
@@ -48,7 +54,7 @@ public:
 private:
     GameWindows& windows_;
     QTimer poll_;
-    const player* last_ = nullptr;
+    const Player* last_ = nullptr;
     int turns_ = 0;
 };
 
@@ -84,10 +90,10 @@ protected:
 
     void expectTheOnePlayerLeftNamed() {
         Board& board = windows.board();
-        const player* winner = nullptr;
+        const Player* winner = nullptr;
         int left = 0;
-        for (Integer id = 0; id < board.getNumPlayer(); ++id) {
-            if (board.getPlayer(id)->isBankrupt2()) continue;
+        for (Integer id = 0; id < board.getPlayerCount(); ++id) {
+            if (board.getPlayer(id)->isBankrupt()) continue;
             winner = board.getPlayer(id);
             ++left;
         }
@@ -111,11 +117,11 @@ protected:
         EXPECT_FALSE(windows.isGameEndLoaded());
         EXPECT_TRUE(windows.start().isVisible());
         EXPECT_EQ(windows.start().numPlayers(), 0);
-        EXPECT_EQ(windows.board().getNumPlayer(), 0);
+        EXPECT_EQ(windows.board().getPlayerCount(), 0);
         EXPECT_FALSE(windows.board().isGameOver());
         driver.registerComputer(2);
         driver.registerHuman(7, QStringLiteral("Ann"));
-        EXPECT_EQ(windows.board().getNumPlayer(), 2);
+        EXPECT_EQ(windows.board().getPlayerCount(), 2);
     }
 
     TestRandom random;
@@ -168,20 +174,19 @@ protected:
     }
 
     // Before he rolls: one offer for a street of the computer's, then a hotel wherever he may build.
-    bool planTheTurn(player& me) {
+    bool planTheTurn(Player& me) {
         if (offeredThisTurn) return false;
         offeredThisTurn = true;
         Board& board = windows.board();
         for (Integer id = 0; id < 40 && me.getBalance() > 400; ++id) {
-            auto* street = dynamic_cast<Street*>(board.getCell(id));
-            if (!street || !street->getProp()->getOwners() || street->getProp()->getOwners() == &me ||
-                street->getHotelCount() > 0)
+            auto* street = dynamic_cast<Street*>(board.getSquare(id));
+            if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
             clickSquare(id);
             if (!clickCounted(windows.cellInfo(), "trade")) continue;
             // Just above half the price: a computer owner always accepts that.
             windows.trading().findChild<QLineEdit*>("amount")->setText(
-                QString::number(street->getProp()->getPrice() / 2 + 1));
+                QString::number(street->getPrice() / 2 + 1));
             clickCounted(windows.trading(), "wantIt");
             break;
         }
@@ -194,9 +199,9 @@ protected:
     }
 
     // Short of money: a mortgage on one of his properties, if any is left.
-    bool raiseMoney(player& me) {
+    bool raiseMoney(Player& me) {
         for (Integer id = 0; id < 40; ++id) {
-            if (!me.canMort(id)) continue;
+            if (!me.canMortgage(id)) continue;
             clickSquare(id);
             if (clickCounted(windows.cellInfo(), "Mortgage_0") ||
                 clickCounted(windows.cellInfo(), "Mortgage_1"))
@@ -214,8 +219,8 @@ protected:
             clickCounted(windows.taxWindow(), "payRent", "payTax"))
             return true;
         Board& board = windows.board();
-        player& me = *board.getCurrPlayer();
-        if (me.isComputer2()) return false;
+        Player& me = *board.getCurrentPlayer();
+        if (me.isComputer()) return false;
         auto* declare = windows.main().findChild<QPushButton*>("declareBank");
         if (declare->isVisible() && raiseMoney(me)) return true;
         if (windows.main().findChild<QPushButton*>("rollDice")->isEnabled() && planTheTurn(me)) return true;
@@ -237,10 +242,10 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     RunawayGuard guard(windows);
     driver.clickLetsStart();
     int jflDraws = 0;
-    Integer lastDraw = windows.board().getJFLDeck().getDrawIndex();
+    Integer lastDraw = windows.board().getJflDeck().getDrawIndex();
     while (!gameOverShown() && !guard.ranAway()) {
         ASSERT_TRUE(playStep()) << "the human has nothing to click";
-        const Integer draw = windows.board().getJFLDeck().getDrawIndex();
+        const Integer draw = windows.board().getJflDeck().getDrawIndex();
         if (draw != lastDraw) ++jflDraws;
         lastDraw = draw;
     }

@@ -1,5 +1,5 @@
-// The game-over window: naming the winner from the main window's player list, "Start a new game" and
-// "Exit game".
+// The game-over window: naming the engine's winner with his row of the main window's player list, "Start a
+// new game" and "Exit game".
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +20,16 @@
 #include "scripted_random.h"
 #include "start_window.h"
 #include "start_window_driver.h"
+#include "street.h"
 #include "tax_card.h"
 #include "token_pictures.h"
 #include "trading_card.h"
+
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+using engine::Property;
+using engine::Street;
 
 namespace {
 
@@ -37,18 +44,15 @@ protected:
         Board& board = windows.board();
         board.init();
         for (const auto& [name, token] : namesAndTokens) {
-            auto newPlayer = std::make_unique<player>();
-            newPlayer->init(board.getNumPlayer(), name, board, false, token);
+            auto newPlayer = std::make_unique<Player>();
+            newPlayer->init(board.getPlayerCount(), name, board, false, token);
             board.addPlayer(std::move(newPlayer));
         }
         windows.main().init(board);
-        windows.main().UpdatePlayers();
+        windows.main().updatePlayers();
         windows.main().show();
     }
-    void setBalanceText(int row, const QString& text) {
-        windows.main().findChild<QLabel*>(QStringLiteral("Balance_%1").arg(row))->setText(text);
-    }
-    // Loads the game-over window afresh, which names the winner from the list as it reads now.
+    // Loads the game-over window afresh, which names the winner as the engine has it now.
     GameEnd& reloadGameEnd() {
         windows.unloadGameEnd();
         deleteUnloadedWindows();
@@ -58,12 +62,12 @@ protected:
         return windows.gameEnd().findChild<QLabel*>(QString::fromLatin1(name));
     }
     // Ann and Bob, registered and started from the start window: the one who has the turn, then the other.
-    std::pair<player*, player*> startTwoHumans() {
+    std::pair<Player*, Player*> startTwoHumans() {
         windows.start().show();
         driver.registerHuman(3, QStringLiteral("Ann"));
         driver.registerHuman(11, QStringLiteral("Bob"));
         driver.clickLetsStart();
-        player* first = windows.board().getCurrPlayer();
+        Player* first = windows.board().getCurrentPlayer();
         return {first, windows.board().getPlayer(static_cast<Integer>(1 - first->getId()))};
     }
     QPushButton* gameEndButton(const char* name) {
@@ -107,40 +111,38 @@ TEST_F(GameOverTest, WhenRowZeroGoesBankruptRowOneIsNamedWithHisToken) {
     EXPECT_EQ(token->pixmap().toImage(), tokenPixmap(11).toImage());
 }
 
-// The last row whose balance is not exactly "Bankrupt" is named; rows without a player read "Bankrupt".
-TEST_F(GameOverTest, TheLastRowNotReadingBankruptIsNamed) {
-    const QString B = QStringLiteral("Bankrupt");
+// The one player the others' bankruptcies leave is named with his token, whichever his row.
+TEST_F(GameOverTest, TheLastPlayerLeftIsNamedWithHisToken) {
     const struct {
         const char* why;
         int players;
-        std::vector<QString> balances;
-        int namedRow;
+        int winner;
     } cases[] = {
-        {"row 3 of six", 6, {B, B, B, QStringLiteral("1200"), B, B}, 3},
-        {"a negative balance", 6, {B, QStringLiteral("-25"), B, B, B, B}, 1},
-        {"a balance of zero", 6, {QStringLiteral("0"), B, B, B, B, B}, 0},
-        {"a later row overwrites", 6, {QStringLiteral("10"), B, QStringLiteral("20"), B, B, B}, 2},
-        {"only the exact text", 6, {QStringLiteral("bankrupt"), B, B, B, B, B}, 0},
-        {"rows without a player", 3, {B, B, QStringLiteral("700")}, 2},
+        {"row 3 of six", 6, 3},
+        {"row 0 of six", 6, 0},
+        {"the last row of three", 3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         std::vector<std::pair<std::string, Integer>> players;
         for (int i = 0; i < c.players; ++i)
             players.emplace_back("P" + std::to_string(i), static_cast<Integer>(i));
+        windows.unloadGameEnd();
+        deleteUnloadedWindows();
         openGame(players);
-        for (int row = 0; row < c.players; ++row) setBalanceText(row, c.balances[static_cast<size_t>(row)]);
-        reloadGameEnd();
+        for (int row = 0; row < c.players; ++row)
+            if (row != c.winner) windows.board().getPlayer(static_cast<Integer>(row))->declareBankruptcy();
+        ASSERT_TRUE(windows.isGameEndLoaded());
         EXPECT_EQ(gameEndLabel("Label1")->text(),
-                  QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.namedRow));
-        EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.namedRow).toImage());
+                  QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.winner));
+        EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.winner).toImage());
     }
 }
 
 // The design's line is too short for most winners in this font: it wraps downwards, never cut off.
 TEST_F(GameOverTest, ALongWinnerLineWrapsInsteadOfBeingCutOff) {
     openGame({{"Maximilian Ostrevane", 0}, {"Bob", 1}});
-    setBalanceText(1, QStringLiteral("Bankrupt"));
+    windows.board().getPlayer(1)->declareBankruptcy();
     reloadGameEnd();
     QLabel* line = gameEndLabel("Label1");
     EXPECT_TRUE(line->wordWrap());
@@ -151,7 +153,7 @@ TEST_F(GameOverTest, ALongWinnerLineWrapsInsteadOfBeingCutOff) {
 
 TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
     openGame({{"<i>Ann</i>", 0}, {"Bob", 1}});
-    setBalanceText(1, QStringLiteral("Bankrupt"));
+    windows.board().getPlayer(1)->declareBankruptcy();
     reloadGameEnd();
     EXPECT_EQ(gameEndLabel("Label1")->textFormat(), Qt::PlainText);
     EXPECT_EQ(gameEndLabel("Label1")->text(), QStringLiteral("<i>Ann</i>, the richest person in Ostrevane!"));
@@ -161,12 +163,12 @@ TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
 TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     const auto [loser, winner] = startTwoHumans();
     Board& board = windows.board();
-    auto* boulevard = dynamic_cast<Street*>(board.getCell(39));
-    boulevard->getProp()->setOwner(winner);
+    auto* boulevard = dynamic_cast<Street*>(board.getSquare(39));
+    boulevard->setOwner(winner);
     boulevard->addHotel();
     boulevard->addHotel();
-    board.getCell(5)->getProp()->setOwner(winner);
-    board.getCell(5)->getProp()->Mortgage();
+    board.getSquare(5)->asProperty()->setOwner(winner);
+    board.getSquare(5)->asProperty()->mortgage();
     windows.main().About_Click();
     QPointer<QWidget> oldStart = &windows.start(), oldMain = &windows.main(), oldAbout = &windows.about();
     loser->declareBankruptcy();
@@ -193,15 +195,15 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     EXPECT_TRUE(start.findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
     EXPECT_FALSE(start.findChild<QLabel*>(QStringLiteral("Token_11"))->isHidden());
     EXPECT_EQ(&windows.board(), &board);
-    EXPECT_EQ(board.getNumPlayer(), 0);
+    EXPECT_EQ(board.getPlayerCount(), 0);
     EXPECT_FALSE(board.isGameOver());
     for (Integer pos = 0; pos < 40; ++pos) {
-        Property* property = board.getCell(pos)->getProp();
+        Property* property = board.getSquare(pos)->asProperty();
         if (!property) continue;
-        EXPECT_EQ(property->getOwners(), nullptr) << pos;
-        EXPECT_FALSE(property->isMortgaged2()) << pos;
+        EXPECT_EQ(property->getOwner(), nullptr) << pos;
+        EXPECT_FALSE(property->isMortgaged()) << pos;
     }
-    EXPECT_EQ(dynamic_cast<Street*>(board.getCell(39))->getHotelCount(), 0);
+    EXPECT_EQ(dynamic_cast<Street*>(board.getSquare(39))->getHotelCount(), 0);
     EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);
 }
 
@@ -209,9 +211,9 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
 TEST_F(GameOverTest, EveryCardIsPutAwayAtTheEndOfAGameAndAgainForANewGame) {
     const auto [loser, winner] = startTwoHumans();
     Board& board = windows.board();
-    board.getCell(39)->getProp()->setOwner(winner);
+    board.getSquare(39)->asProperty()->setOwner(winner);
     windows.main().cell_Click(39);
-    windows.cellInfo().trade_Click();
+    windows.cellInfo().clickTrade();
     windows.main().cell_Click(5);
     windows.taxWindow().showTaxCard(4, *winner, 200, 1);
     const std::vector<QWidget*> cards{&windows.cellInfo(), &windows.trading(), &windows.taxWindow()};
@@ -222,8 +224,8 @@ TEST_F(GameOverTest, EveryCardIsPutAwayAtTheEndOfAGameAndAgainForANewGame) {
     for (QWidget* card : cards) EXPECT_FALSE(card->isVisible()) << card->windowTitle().toStdString();
 
     // Whatever card shows when the new game is asked for goes too.
-    Integer view = 0;
-    board.getCell(39)->showInfo(*winner, view);
+    engine::CardMode view = engine::CardMode::View;
+    board.getSquare(39)->asProperty()->showCard(*winner, view);
     QTest::mouseClick(gameEndButton("Command1"), Qt::LeftButton);
     EXPECT_FALSE(windows.cellInfo().isVisible());
     EXPECT_TRUE(windows.start().isVisible());

@@ -9,7 +9,7 @@ protected:
 
 TEST_F(JflCardTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) {
     windows.main().setWindowEnabled(false);
-    card().showJFLCard("Bank error in your favour. Collect $200");
+    card().showJflCard("Bank error in your favour. Collect $200");
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(labelText(card(), "Label2"), "Bank error in your favour. Collect $200");
     EXPECT_EQ(message(), "Bank error in your favour. Collect $200");
@@ -21,21 +21,21 @@ TEST_F(JflCardTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) 
 }
 
 TEST_F(JflCardTest, OkHidesTheCardAtOnce) {
-    card().showJFLCard("Go to jail!");
+    card().showJflCard("Go to jail!");
     button(card(), "Ok")->click();
     EXPECT_FALSE(card().isVisible());
 }
 
 TEST_F(JflCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     windows.main().setWindowEnabled(false);
-    card().showJFLCard("Go to jail!");
+    card().showJflCard("Go to jail!");
     card().close();
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
 }
 
 TEST_F(JflCardTest, CardTextIsShownAsPlainText) {
-    card().showJFLCard("<b>Advance</b> to GO");
+    card().showJflCard("<b>Advance</b> to GO");
     EXPECT_EQ(labelText(card(), "Label2"), "<b>Advance</b> to GO");
     EXPECT_EQ(control<QLabel>(card(), "Label2")->textFormat(), Qt::PlainText);
 }

@@ -5,6 +5,8 @@
 #include "main_window_game.h"
 #include "tick_wait.h"
 
+using engine::Integer;
+
 namespace {
 QString token(int id) { return QStringLiteral("PlayerToken_%1").arg(id); }
 QString face(const char* die, int value) {
@@ -32,7 +34,7 @@ TEST(MainWindowAnimation, AOneSquareWalkIsOneStepOfTwoTicksAndOneSound) {
     MainWindowGame game;
     game.startGame();
     TickCount count(game);
-    game.window.MoveToken(1, 5, 5);
+    game.window.moveToken(1, 5, 5);
     EXPECT_EQ(count.ticks, 2);
     EXPECT_EQ(game.find(token(1))->pos(), faceCorner(game, 5) + QPoint(6, 24));
     EXPECT_EQ(game.soundsNamed("tokenmove.wav"),
@@ -48,7 +50,7 @@ TEST(MainWindowAnimation, ATokenStandsOnEachSquareAtTheOffsetOfItsSide) {
     MainWindowGame game;
     game.startGame();
     for (const auto& [cellId, offset] : offsets) {
-        game.window.MoveToken(2, static_cast<Integer>(cellId), static_cast<Integer>(cellId));
+        game.window.moveToken(2, static_cast<Integer>(cellId), static_cast<Integer>(cellId));
         EXPECT_EQ(game.find(token(2))->pos(), faceCorner(game, cellId) + offset) << cellId;
     }
 }
@@ -56,8 +58,8 @@ TEST(MainWindowAnimation, ATokenStandsOnEachSquareAtTheOffsetOfItsSide) {
 TEST(MainWindowAnimation, TokensOfTwoPlayersOnOneSquareLieAtTheSamePlace) {
     MainWindowGame game;
     game.startGame();
-    game.window.MoveToken(0, 12, 12);
-    game.window.MoveToken(1, 12, 12);
+    game.window.moveToken(0, 12, 12);
+    game.window.moveToken(1, 12, 12);
     EXPECT_EQ(game.find(token(0))->pos(), faceCorner(game, 12) + QPoint(20, 6));
     EXPECT_EQ(game.find(token(1))->pos(), game.find(token(0))->pos());
 }
@@ -69,8 +71,8 @@ TEST(MainWindowAnimation, AWalkOverGoStepsOntoEverySquareInTwoCalls) {
     std::vector<QPoint> steps;
     game.onPlay = [&] { steps.push_back(game.find(token(0))->pos()); };
     TickCount count(game);
-    game.window.MoveToken(0, 38, 39);
-    game.window.MoveToken(0, 0, 2);
+    game.window.moveToken(0, 38, 39);
+    game.window.moveToken(0, 0, 2);
     std::vector<QPoint> expected;
     for (int cellId : {38, 39}) expected.push_back(faceCorner(game, cellId) + QPoint(24, 6));
     expected.push_back(QPoint(536, 536));
@@ -83,10 +85,10 @@ TEST(MainWindowAnimation, AWalkOverGoStepsOntoEverySquareInTwoCalls) {
 TEST(MainWindowAnimation, AWalkThatEndsBeforeItStartsDoesNothingAtAll) {
     MainWindowGame game;
     game.startGame();
-    game.window.MoveToken(3, 5, 5);
+    game.window.moveToken(3, 5, 5);
     const QPoint before = game.find(token(3))->pos();
     TickCount count(game);
-    game.window.MoveToken(3, 9, 4);
+    game.window.moveToken(3, 9, 4);
     EXPECT_EQ(count.ticks, 0);
     EXPECT_EQ(game.find(token(3))->pos(), before);
     EXPECT_EQ(game.soundsNamed("tokenmove.wav").size(), 1u);
@@ -96,7 +98,7 @@ TEST(MainWindowAnimation, ARollLeavesExactlyItsTwoFacesShowingAtTheirPlaces) {
     MainWindowGame game;
     game.startGame();
     TickCount count(game);
-    game.window.Showdice(3, 3);
+    game.window.showDice(3, 3);
     EXPECT_EQ(count.ticks, 6);
     for (int value = 1; value <= 6; ++value) {
         SCOPED_TRACE(value);
@@ -110,13 +112,13 @@ TEST(MainWindowAnimation, ARollLeavesExactlyItsTwoFacesShowingAtTheirPlaces) {
 TEST(MainWindowAnimation, ThePreviousRollJumpsUpAndStaysVisibleUntilTheFramesEnd) {
     MainWindowGame game;
     game.startGame();
-    game.window.Showdice(2, 5);
+    game.window.showDice(2, 5);
     std::vector<std::pair<QPoint, QPoint>> previous;
     game.onEveryTick([&] {
         if (game.shown(face("Dice1", 2)) && game.shown(face("Dice2", 5)))
             previous.emplace_back(game.find(face("Dice1", 2))->pos(), game.find(face("Dice2", 5))->pos());
     });
-    game.window.Showdice(4, 1);
+    game.window.showDice(4, 1);
     // Face 5 of the second die drops back in frame 5; face 2 of the first in frame 5 too.
     ASSERT_EQ(previous.size(), 6u);
     EXPECT_EQ(previous.front(), std::make_pair(QPoint(272, 416), QPoint(304, 400)));
@@ -141,7 +143,7 @@ TEST(MainWindowAnimation, TheFirstDieCountsDownFromSixAndTheSecondUpFromOne) {
         }
         frames.push_back(seen);
     });
-    game.window.Showdice(1, 6);
+    game.window.showDice(1, 6);
     // Each tick sees the frames shown before it.
     EXPECT_EQ(frames, (std::vector<std::string>{"1: 2: ", "1:6 2:1 ", "1:56 2:12 ", "1:456 2:123 ",
                                                 "1:3456 2:1234 ", "1:23456 2:12345 "}));
@@ -158,10 +160,10 @@ TEST(MainWindowAnimation, AWaitStartedDuringAStepEndsThatStepsWaitToo) {
     game.onEveryTick([&] {
         if (started) return;
         started = true;
-        game.window.MoveToken(1, 7, 7);
+        game.window.moveToken(1, 7, 7);
     });
     game.onPlay = [&] { placedAt.push_back(game.find(token(0))->pos()); };
-    game.window.MoveToken(0, 5, 5);
+    game.window.moveToken(0, 5, 5);
     EXPECT_EQ(count.ticks, 3);
     EXPECT_EQ(game.find(token(1))->pos(), faceCorner(game, 7) + QPoint(6, 24));
     EXPECT_EQ(game.find(token(0))->pos(), faceCorner(game, 5) + QPoint(6, 24));
@@ -177,12 +179,12 @@ TEST(MainWindowAnimation, ExitDuringAWalkEndsItAtOnce) {
         game.onEveryTick([&] {
             if (count.ticks == 3) game.window.Exit_Click();
         });
-        game.window.MoveToken(0, 1, 9);
+        game.window.moveToken(0, 1, 9);
         EXPECT_TRUE(game.windows.isQuitting());
         EXPECT_EQ(count.ticks, 3);
         EXPECT_EQ(game.soundsNamed("tokenmove.wav").size(), 1u);
         EXPECT_EQ(game.find(token(0))->pos(), faceCorner(game, 1) + QPoint(6, 24));
-        game.window.Showdice(2, 2);
+        game.window.showDice(2, 2);
         EXPECT_EQ(count.ticks, 3);
     }
     letEventLoopsRunAgain();

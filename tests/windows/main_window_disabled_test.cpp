@@ -66,8 +66,8 @@ TEST(MainWindowDisabled, LooksExactlyAsWhenEnabled) {
     MainWindowGame game;
     game.window.show();
     game.startGame();
-    game.at(1).newlyOwn(*game.board.getCell(39));
-    game.window.Showdice(3, 4);
+    game.at(1).takeOwnership(*game.board.getSquare(39)->asProperty());
+    game.window.showDice(3, 4);
     ASSERT_FALSE(game.enabled("endTurn"));
     const QImage enabled = look(game.window);
 

@@ -7,20 +7,29 @@
 #include "player.h"
 #include "tick_wait.h"
 
+using engine::CardMode;
+using engine::Integer;
+using engine::MainWindowView;
+using engine::Money;
+using engine::Player;
+using engine::PropertyGroup;
+using engine::SoundPlayer;
+
 void LoggedChannel::play(const std::string& fileName) {
     log_.push_back(channel_ + ":" + fileName);
     if (onPlay_) onPlay_();
 }
 
-void CardLog::showInfoCard(Integer cellId, Integer, const std::vector<Money>&, Integer iOpt, player&,
-                           const std::string&, const std::string&) {
-    log.push_back("showInfoCard(" + std::to_string(cellId) + "," + std::to_string(iOpt) + ")");
+void CardLog::showPropertyCard(Integer cellId, PropertyGroup, std::span<const Money>, CardMode mode, Player&,
+                               const std::string&, const std::string&) {
+    log.push_back("showInfoCard(" + std::to_string(cellId) + "," +
+                  std::to_string(static_cast<Integer>(mode)) + ")");
 }
 
-void CardLog::showJFLCard(const std::string& sDesc) { log.push_back("showJFLCard(" + sDesc + ")"); }
+void CardLog::showJflCard(const std::string& text) { log.push_back("showJFLCard(" + text + ")"); }
 
-void CardLog::showTaxCard(Integer iId, player&, Money amount, Integer) {
-    log.push_back("showTaxCard(" + std::to_string(iId) + "," + std::to_string(amount) + ")");
+void CardLog::showTaxCard(Integer cellId, Player&, Money amount, Integer) {
+    log.push_back("showTaxCard(" + std::to_string(cellId) + "," + std::to_string(amount) + ")");
 }
 
 void CardLog::showWindow() { log.push_back("gameOver"); }
@@ -43,8 +52,8 @@ MainWindowGame::MainWindowGame(const std::vector<Seat>& seats)
     : window(mainWindowWithLoggedSound(windows, sounds, onPlay, channels)) {
     board.init();
     for (const Seat& seat : seats) {
-        auto p = std::make_unique<player>();
-        p->init(board.getNumPlayer(), seat.name, board, seat.computer, static_cast<Integer>(seat.token));
+        auto p = std::make_unique<Player>();
+        p->init(board.getPlayerCount(), seat.name, board, seat.computer, static_cast<Integer>(seat.token));
         board.addPlayer(std::move(p));
     }
     // Slot k draws place k + 1, so the turn order is the order of the seats.
@@ -60,7 +69,7 @@ void MainWindowGame::startGame() {
 }
 
 void MainWindowGame::walkTo(int id, int cellId) {
-    player& p = at(id);
+    Player& p = at(id);
     const int steps = (cellId - p.getPosition() + 40) % 40;
     p.move(static_cast<Integer>(steps), true);
 }

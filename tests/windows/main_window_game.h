@@ -12,9 +12,10 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "scripted_random.h"
+#include "street.h"
 
 // A sound channel that logs "<channel>:<file>" and keeps its volume.
-class LoggedChannel final : public SoundPlayer {
+class LoggedChannel final : public engine::SoundPlayer {
 public:
     LoggedChannel(std::vector<std::string>& log, std::function<void()>& onPlay, std::string channel)
         : log_(log), onPlay_(onPlay), channel_(std::move(channel)) {}
@@ -29,37 +30,41 @@ private:
 };
 
 // The cards as the engine sees them: each opening is logged, e.g. "showInfoCard(12,1)" (square, mode).
-class CardLog final : public PropertyCardView, public JflCardView, public TaxCardView, public GameOverView {
+class CardLog final : public engine::PropertyCardView,
+                      public engine::JflCardView,
+                      public engine::TaxCardView,
+                      public engine::GameOverView {
 public:
-    void showInfoCard(Integer cellId, Integer iType, const std::vector<Money>& cellInfo, Integer iOpt,
-                      player& currPlayer1, const std::string& sStreetName,
-                      const std::string& sOwner) override;
+    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+                          std::span<const engine::Money> values, engine::CardMode mode,
+                          engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override { return true; }
-    void trade_Click() override {}
-    void showJFLCard(const std::string& sDesc) override;
-    void showTaxCard(Integer iId, player& payer, Money amount, Integer opt) override;
+    void clickTrade() override {}
+    void showJflCard(const std::string& text) override;
+    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
+                     engine::Integer mode) override;
     void showWindow() override;
     std::vector<std::string> log;
 };
 
-class IdleTradingCard final : public TradingCardView {
+class IdleTradingCard final : public engine::TradingCardView {
 public:
-    void seeTrade(Integer, player&, Integer) override {}
+    void showOffer(engine::Integer, engine::Player&, engine::Money) override {}
     void computerThink() override {}
     void setAmountText(const std::string&) override {}
-    void wantIt_Click() override {}
+    void clickWantIt() override {}
 };
 
 // The engine's view: the real main window of windows, the logged cards.
-class MainWindowUi final : public GameUi {
+class MainWindowUi final : public engine::GameUi {
 public:
     explicit MainWindowUi(GameWindows& windows) : windows_(windows) {}
-    MainWindowView& mainWindow() override;
-    PropertyCardView& propertyCard() override { return cards; }
-    TradingCardView& tradingCard() override { return trading; }
-    JflCardView& jflCard() override { return cards; }
-    TaxCardView& taxCard() override { return cards; }
-    GameOverView& gameOver() override { return cards; }
+    engine::MainWindowView& mainWindow() override;
+    engine::PropertyCardView& propertyCard() override { return cards; }
+    engine::TradingCardView& tradingCard() override { return trading; }
+    engine::JflCardView& jflCard() override { return cards; }
+    engine::TaxCardView& taxCard() override { return cards; }
+    engine::GameOverView& gameOver() override { return cards; }
     bool isQuitting() const override { return windows_.isQuitting(); }
     CardLog cards;
     IdleTradingCard trading;
@@ -82,10 +87,14 @@ public:
 
     // init and startGame, as the start window's "Let's Start" does.
     void startGame();
-    player& at(int id) { return *board.getPlayer(static_cast<Integer>(id)); }
+    engine::Player& at(int id) { return *board.getPlayer(static_cast<engine::Integer>(id)); }
     // The square's property record.
-    Property& property(int cellId) { return *board.getCell(static_cast<Integer>(cellId))->getProp(); }
-    Street& street(int cellId) { return dynamic_cast<Street&>(*board.getCell(static_cast<Integer>(cellId))); }
+    engine::Property& property(int cellId) {
+        return *board.getSquare(static_cast<engine::Integer>(cellId))->asProperty();
+    }
+    engine::Street& street(int cellId) {
+        return dynamic_cast<engine::Street&>(*board.getSquare(static_cast<engine::Integer>(cellId)));
+    }
     // Walks the player forward to cellId, without the salary.
     void walkTo(int id, int cellId);
 
@@ -111,7 +120,7 @@ public:
     std::vector<LoggedChannel*> channels;
     GameWindows windows{1, &random.source};
     MainWindowUi ui{windows};
-    Board board{ui, random.source};
+    engine::Board board{ui, random.source};
     MainWindow& window;
 };
 

@@ -7,6 +7,10 @@
 #include "main_window_game.h"
 #include "player.h"
 
+using engine::Integer;
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 using Log = std::vector<std::string>;
 
@@ -16,12 +20,12 @@ void annRollsOntoSaintJacques(MainWindowGame& game) {
     game.window.rollDice_Click();
 }
 // Ann's turn begins in jail, with the jail buttons offered; her next roll is 1 and 2.
-player& annInJailWithTheCardAboutToRollThree(MainWindowGame& game) {
+Player& annInJailWithTheCardAboutToRollThree(MainWindowGame& game) {
     game.startGame();
-    player& ann = game.at(0);
+    Player& ann = game.at(0);
     ann.goToJail();
-    ann.setHasGoJFC(true);
-    game.window.UpdateTurnPlaying(0);
+    ann.setHasJailCard(true);
+    game.window.showTurnButtons(TurnButtons::Roll);
     game.window.showInJail();
     game.random.generator.pushRoll(1, 2);
     return ann;
@@ -63,7 +67,7 @@ TEST(MainWindowInput, ClickingTheSquareJustLandedOnRunsTheLandingAgainUntilTheAc
     game.window.cell_Click(3);
     EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
     game.at(0).buyProperty();
-    game.at(0).setDidAction(true);
+    game.at(0).setActionDone(true);
     game.window.cell_Click(3);
     EXPECT_EQ(game.ui.cards.log.back(), "showInfoCard(3,3)");
 }
@@ -80,8 +84,8 @@ TEST(MainWindowInput, AJailedPlayerClickingAPropertySeesItsCardAndThenTheJailMes
     MainWindowGame game;
     game.startGame();
     game.at(0).goToJail();
-    game.window.UpdateTurnPlaying(1);
-    game.window.showInfo("Ann, no doubles, stay in jail!");
+    game.window.showTurnButtons(TurnButtons::EndTurn);
+    game.window.showMessage("Ann, no doubles, stay in jail!");
     game.window.cell_Click(11);
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(11,0)"});
     EXPECT_EQ(game.textOf("Label1"), "Ann, you are in jail. Please roll a double or pay 50 to get out!");
@@ -111,7 +115,7 @@ TEST(MainWindowInput, DuringAWalkOnlyViewingClicksAreHandled) {
 TEST(MainWindowInput, TurnButtonsPressedDuringTheRollOrTheWalkAreRefused) {
     MainWindowGame game;
     game.startGame();
-    game.at(0).setHasGoJFC(true);
+    game.at(0).setHasJailCard(true);
     game.onEveryTick([&] {
         game.window.rollDice_Click();
         game.window.endTurn_Click();
@@ -123,9 +127,9 @@ TEST(MainWindowInput, TurnButtonsPressedDuringTheRollOrTheWalkAreRefused) {
     EXPECT_EQ(game.soundsNamed("DICEROLL.wav").size(), 1u);
     EXPECT_EQ(game.at(0).getPosition(), 3);
     EXPECT_EQ(game.at(0).getBalance(), 1500);
-    EXPECT_TRUE(game.at(0).hasGoJFC());
-    EXPECT_FALSE(game.at(0).isBankrupt2());
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(0));
+    EXPECT_TRUE(game.at(0).hasJailCard());
+    EXPECT_FALSE(game.at(0).isBankrupt());
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(0));
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(3,1)"});
 }
 
@@ -134,7 +138,7 @@ TEST(MainWindowInput, EndTurnBeforeTheRequiredActionKeepsTheTurnAndNamesTheSameP
     game.startGame();
     annRollsOntoSaintJacques(game);
     game.window.endTurn_Click();
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(0));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(0));
     EXPECT_EQ(game.textOf("Label1"), "Ann, its your turn to play.");
     EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
 }
@@ -143,9 +147,9 @@ TEST(MainWindowInput, EndTurnHandsTheTurnOnAndNamesTheNextPlayer) {
     MainWindowGame game;
     game.startGame();
     annRollsOntoSaintJacques(game);
-    game.at(0).setDidAction(true);
+    game.at(0).setActionDone(true);
     game.window.endTurn_Click();
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(1));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(1));
     EXPECT_EQ(game.textOf("Label1"), "Bob, its your turn to play.");
 }
 
@@ -154,7 +158,7 @@ TEST(MainWindowInput, EndTurnWritesNoTurnMessageOnceTheGameIsOver) {
     game.startGame();
     game.at(1).debit(5000);
     annRollsOntoSaintJacques(game);
-    game.at(0).setDidAction(true);
+    game.at(0).setActionDone(true);
     game.random.generator.pushRoll(1, 2);
     game.window.endTurn_Click();
     ASSERT_TRUE(game.board.isGameOver());
@@ -164,9 +168,9 @@ TEST(MainWindowInput, EndTurnWritesNoTurnMessageOnceTheGameIsOver) {
 
 TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutTheDiceSound) {
     MainWindowGame game;
-    player& ann = annInJailWithTheCardAboutToRollThree(game);
+    Player& ann = annInJailWithTheCardAboutToRollThree(game);
     game.window.pay50Rent_Click();
-    EXPECT_FALSE(ann.IsInJail());
+    EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getBalance(), 1450);
     EXPECT_EQ(ann.getPosition(), 13);
     EXPECT_FALSE(game.shown("pay50Rent"));
@@ -176,10 +180,10 @@ TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutThe
 
 TEST(MainWindowInput, UsingTheJflCardLeavesJailAndRolls) {
     MainWindowGame game;
-    player& ann = annInJailWithTheCardAboutToRollThree(game);
+    Player& ann = annInJailWithTheCardAboutToRollThree(game);
     game.window.useJFLCard_Click();
-    EXPECT_FALSE(ann.IsInJail());
-    EXPECT_FALSE(ann.hasGoJFC());
+    EXPECT_FALSE(ann.isInJail());
+    EXPECT_FALSE(ann.hasJailCard());
     EXPECT_EQ(ann.getBalance(), 1500);
     EXPECT_EQ(ann.getPosition(), 13);
     EXPECT_FALSE(game.shown("useJFLCard"));

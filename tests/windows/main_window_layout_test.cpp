@@ -168,7 +168,7 @@ TEST(MainWindowLayout, ALoadedWindowIsInItsDesignState) {
     for (int i = 0; i < 6; ++i) {
         for (const char* row : {"Token", "PlayerName", "Balance", "Image1", "PlayerToken"})
             EXPECT_FALSE(game.shown(named(row, i))) << row << i;
-        EXPECT_EQ(game.textOf(named("Balance", i)), "Bankrupt");
+        EXPECT_EQ(game.textOf(named("Balance", i)), "");
     }
     EXPECT_TRUE(game.shown("rollDice") && game.enabled("rollDice"));
     EXPECT_TRUE(game.shown("endTurn") && game.enabled("endTurn"));
@@ -230,7 +230,7 @@ TEST(MainWindowLayout, MenusOfferSoundVoiceExitAndAbout) {
 TEST(MainWindowLayout, NamesAndMessagesShowAsPlainText) {
     MainWindowGame game({{"<b>x</b>", 0}, {"Bob", 1}});
     game.startGame();
-    game.window.showInfo("<i>hello</i>");
+    game.window.showMessage("<i>hello</i>");
     for (const char* label : {"PlayerName_0", "Label2", "Label1", "Balance_0"})
         EXPECT_EQ(game.find<QLabel>(QLatin1String(label))->textFormat(), Qt::PlainText) << label;
     EXPECT_EQ(game.textOf("PlayerName_0"), "<b>x</b>");

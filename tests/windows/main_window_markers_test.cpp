@@ -5,6 +5,9 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Integer;
+using engine::Street;
+
 namespace {
 const std::array<const char*, 6> kSlots{"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"};
 
@@ -21,7 +24,7 @@ MainWindowGame sixPlayers() {
 TEST(MainWindowMarkers, PlayersOnASquareFillItsFirstSlotsInTheOrderOfTheirIds) {
     MainWindowGame game = sixPlayers();
     game.startGame();
-    game.window.showCell({true, false, true, false, false, true, false}, 12);
+    game.window.showOccupants({true, false, true, false, false, true, false}, 12);
     EXPECT_EQ(game.pictureOf(on("IsOn1", 12)).cacheKey(), chipPixmap(0).cacheKey());
     EXPECT_EQ(game.pictureOf(on("IsOn2", 12)).cacheKey(), chipPixmap(4).cacheKey());
     EXPECT_EQ(game.pictureOf(on("IsOn3", 12)).cacheKey(), chipPixmap(10).cacheKey());
@@ -31,9 +34,9 @@ TEST(MainWindowMarkers, PlayersOnASquareFillItsFirstSlotsInTheOrderOfTheirIds) {
 TEST(MainWindowMarkers, ASquareNobodyStandsOnHidesAllSixSlots) {
     MainWindowGame game = sixPlayers();
     game.startGame();
-    game.window.showCell({true, true, true, true, true, true, true}, 20);
+    game.window.showOccupants({true, true, true, true, true, true, true}, 20);
     for (const char* slot : kSlots) EXPECT_TRUE(game.shown(on(slot, 20))) << slot;
-    game.window.showCell({}, 20);
+    game.window.showOccupants({}, 20);
     for (const char* slot : kSlots) EXPECT_FALSE(game.shown(on(slot, 20))) << slot;
 }
 
@@ -41,9 +44,9 @@ TEST(MainWindowMarkers, ASquareNobodyStandsOnHidesAllSixSlots) {
 TEST(MainWindowMarkers, AWalkMovesThePlayersChipFromSquareToSquare) {
     MainWindowGame game;
     game.startGame();
-    game.board.getCell(0)->display();
+    game.board.getSquare(0)->display();
     game.walkTo(1, 6);
-    game.board.getCell(6)->display();
+    game.board.getSquare(6)->display();
     EXPECT_TRUE(game.shown(on("IsOn1", 0)) && game.shown(on("IsOn2", 0)));
     EXPECT_FALSE(game.shown(on("IsOn3", 0)));
     EXPECT_TRUE(game.shown(on("IsOn1", 6)));
@@ -53,7 +56,7 @@ TEST(MainWindowMarkers, AWalkMovesThePlayersChipFromSquareToSquare) {
 TEST(MainWindowMarkers, PoliceHasNoSlotsAndShowCellThereChangesNothing) {
     MainWindowGame game;
     game.startGame();
-    game.window.showCell({true, true, true, true, true, true, true}, 30);
+    game.window.showOccupants({true, true, true, true, true, true, true}, 30);
     for (int n = 0; n < 40; ++n) {
         if (n != 30) {
             EXPECT_FALSE(game.shown(on("IsOn1", n))) << n;
@@ -75,12 +78,12 @@ TEST(MainWindowMarkers, HotelMarkersFollowTheStreetsHotelCount) {
     game.window.showHotel(32);
     EXPECT_EQ(hotelsShown(), 3);
     EXPECT_TRUE(game.shown(on("Hotel3", 32)));
-    rachel.destroyHotel();
+    rachel.removeHotel();
     game.window.showHotel(32);
     EXPECT_EQ(hotelsShown(), 2);
     EXPECT_TRUE(game.shown(on("Hotel1", 32)) && game.shown(on("Hotel2", 32)));
-    rachel.destroyHotel();
-    rachel.destroyHotel();
+    rachel.removeHotel();
+    rachel.removeHotel();
     game.window.showHotel(32);
     EXPECT_EQ(hotelsShown(), 0);
 }
@@ -110,15 +113,15 @@ TEST(MainWindowMarkers, TheOwnerMarkerShowsTheOwnersTokenUntilThePropertyGoesBac
 TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortgagedOneIsQuiet) {
     MainWindowGame game;
     game.startGame();
-    game.property(21).Mortgage();
-    game.window.showMort(21);
-    game.window.showMort(21);
+    game.property(21).mortgage();
+    game.window.showMortgage(21);
+    game.window.showMortgage(21);
     EXPECT_TRUE(game.shown(on("IsMortaged", 21)));
     EXPECT_EQ(game.soundsNamed("mortaged.wav"),
               std::vector<std::string>(2, "MainWindow.MediaPlayer1:mortaged.wav"));
-    game.property(21).Unmortgage();
-    game.window.showMort(21);
-    game.window.showMort(21);
+    game.property(21).unmortgage();
+    game.window.showMortgage(21);
+    game.window.showMortgage(21);
     EXPECT_FALSE(game.shown(on("IsMortaged", 21)));
     EXPECT_EQ(game.soundsNamed("mortaged.wav").size(), 2u);
 }
@@ -128,9 +131,9 @@ TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     game.startGame();
     for (Integer cellId : {0, 4, 10, 30, 38, -1, 40}) {
         game.window.showOwner(cellId);
-        game.window.showMort(cellId);
+        game.window.showMortgage(cellId);
         game.window.showHotel(cellId);
-        game.window.showCell({true}, cellId);
+        game.window.showOccupants({true}, cellId);
     }
     EXPECT_TRUE(game.soundsNamed("mortaged.wav").empty());
 }

@@ -6,6 +6,10 @@
 #include "player.h"
 #include "token_pictures.h"
 
+using engine::Money;
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 // What a user sees of the three turn buttons, e.g. "roll hidden end hidden bank enabled".
 std::string turnButtons(const MainWindowGame& game) {
@@ -28,44 +32,44 @@ const std::string kBankruptcyOnly = "roll hidden end hidden bank enabled";
 struct OweCase {
     const char* name;
     bool annIsComputer;
-    std::function<void(MainWindowGame&, player& ann)> play;
+    std::function<void(MainWindowGame&, Player& ann)> play;
     std::string expected;
 };
 
 void giveBoulevardToBob(MainWindowGame& game) { game.property(39).setOwner(&game.at(1)); }
 
-void leaveAnnWith(player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
+void leaveAnnWith(Player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
 
 // Ann rolls onto square cellId: the panel switches to "End Turn" as the turn cycle does.
 void rollOnto(MainWindowGame& game, int cellId) {
     game.walkTo(0, cellId);
-    game.window.UpdateTurnPlaying(1);
+    game.window.showTurnButtons(TurnButtons::EndTurn);
 }
 
 const std::vector<OweCase> kOweCases{
     {"money and nothing owed on GO: normal, whatever neg says", false,
-     [](MainWindowGame& game, player&) { game.window.showNegBalance(true); }, kRollOnly},
+     [](MainWindowGame& game, Player&) { game.window.showNegBalance(true); }, kRollOnly},
     {"balance below zero: owe-money, whatever neg says", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -10);
          game.window.showNegBalance(false);
      },
      kBankruptcyOnly},
     {"rolled onto Luxury Tax with less than the tax", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          rollOnto(game, 38);
          leaveAnnWith(ann, 50);
      },
      kBankruptcyOnly},
     {"the money for the tax raised afterwards", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          rollOnto(game, 38);
          leaveAnnWith(ann, 50);
          ann.credit(100);
      },
      kEndOnly},
     {"rent paid on the card leaves less than the rent: owed until the card closes", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          rollOnto(game, 39);
          leaveAnnWith(ann, 80);
@@ -73,27 +77,27 @@ const std::vector<OweCase> kOweCases{
      },
      kBankruptcyOnly},
     {"rent paid on the card, which marks the action done and gives the window back", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          rollOnto(game, 39);
          leaveAnnWith(ann, 80);
          game.window.setWindowEnabled(false);
          ann.debit(50);
-         ann.setDidAction(true);
+         ann.setActionDone(true);
          game.window.setWindowEnabled(true);
      },
      kEndOnly},
     {"turn begins on another's street with less than its rent: nothing owed before the roll", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 30);
-         game.window.UpdateTurnPlaying(0);
+         game.board.showTurnButtons(TurnButtons::Roll);
          game.window.showNegBalance(false);
      },
      kRollOnly},
     {"own street whose rent with hotels is above the balance", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          game.property(39).setOwner(&ann);
          game.street(39).addHotel();
          game.street(39).addHotel();
@@ -102,29 +106,29 @@ const std::vector<OweCase> kOweCases{
      },
      kEndOnly},
     {"turn begins with a balance below zero", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -5);
-         game.window.UpdateTurnPlaying(0);
+         game.window.showTurnButtons(TurnButtons::Roll);
      },
      kBankruptcyOnly},
     {"turn begins below zero, then money brings the balance to zero", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          leaveAnnWith(ann, -5);
-         game.window.UpdateTurnPlaying(0);
+         game.window.showTurnButtons(TurnButtons::Roll);
          ann.credit(5);
      },
      kRollOnly},
     {"rolled onto another's street short of the rent, then End Turn state", false,
-     [](MainWindowGame& game, player& ann) {
+     [](MainWindowGame& game, Player& ann) {
          giveBoulevardToBob(game);
          game.walkTo(0, 39);
          leaveAnnWith(ann, 10);
-         game.window.UpdateTurnPlaying(1);
+         game.window.showTurnButtons(TurnButtons::EndTurn);
      },
      kBankruptcyOnly},
     {"a computer below zero: none of the three usable", true,
-     [](MainWindowGame& game, player& ann) {
-         game.window.UpdateTurnPlaying(2);
+     [](MainWindowGame& game, Player& ann) {
+         game.window.showTurnButtons(TurnButtons::None);
          leaveAnnWith(ann, -1);
      },
      "roll hidden end disabled bank disabled"},
@@ -136,7 +140,7 @@ TEST(MainWindowTurnPanel, TheOweMoneyTestSetsTheTurnButtons) {
         SCOPED_TRACE(owe.name);
         MainWindowGame game({{"Ann", 3, owe.annIsComputer}, {"Bob", 7}});
         game.window.init(game.board);
-        game.window.UpdateTurnPlaying(owe.annIsComputer ? 2 : 0);
+        game.window.showTurnButtons(owe.annIsComputer ? TurnButtons::None : TurnButtons::Roll);
         owe.play(game, game.at(0));
         EXPECT_EQ(turnButtons(game), owe.expected);
     }
@@ -145,7 +149,7 @@ TEST(MainWindowTurnPanel, TheOweMoneyTestSetsTheTurnButtons) {
 TEST(MainWindowTurnPanel, UpdateTurnPlayingShowsWhoseTurnItIs) {
     MainWindowGame game;
     game.startGame();
-    game.at(0).setDidAction(true);
+    game.at(0).setActionDone(true);
     game.board.endTurn();
     EXPECT_EQ(game.textOf("Label2"), "Bob");
     EXPECT_EQ(game.pictureOf("PlayToken").cacheKey(), tokenPixmap(7).cacheKey());
@@ -156,8 +160,8 @@ TEST(MainWindowTurnPanel, UpdateTurnPlayingShowsWhoseTurnItIs) {
 TEST(MainWindowTurnPanel, UpdateTurnPlayingLeavesTheButtonsAloneForAnUnknownOption) {
     MainWindowGame game;
     game.startGame();
-    game.window.UpdateTurnPlaying(1);
-    game.window.UpdateTurnPlaying(7);
+    game.window.showTurnButtons(TurnButtons::EndTurn);
+    game.window.showTurnButtons(static_cast<TurnButtons>(7));
     EXPECT_EQ(turnButtons(game), kEndOnly);
 }
 
@@ -175,11 +179,11 @@ TEST(MainWindowTurnPanel, StartGameWithAHumanFirstDrawsRowsAndTokensAndOffersThe
                   tokenPixmap(seats[i].second).cacheKey());
         EXPECT_TRUE(game.shown(QStringLiteral("PlayerToken_%1").arg(i)));
     }
-    // Rows of ids no player has stay hidden and read "Bankrupt" for the game-over window.
+    // Rows of ids no player has stay hidden and empty.
     for (int i = 3; i < 6; ++i) {
         EXPECT_FALSE(game.shown(QStringLiteral("PlayerName_%1").arg(i)));
         EXPECT_FALSE(game.shown(QStringLiteral("PlayerToken_%1").arg(i)));
-        EXPECT_EQ(game.window.balanceText(i), "Bankrupt");
+        EXPECT_EQ(game.window.balanceText(i), "");
     }
     EXPECT_EQ(game.textOf("Label2"), "Ann");
     EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");
@@ -190,7 +194,7 @@ TEST(MainWindowTurnPanel, StartGameWithAComputerFirstPlaysItsTurnBeforeReturning
     MainWindowGame game({{"Computer2", 2, true}, {"Ann", 3}});
     game.random.generator.pushRoll(1, 2);
     game.startGame();
-    EXPECT_EQ(game.board.getCurrPlayer(), &game.at(1));
+    EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(1));
     EXPECT_EQ(game.at(0).getPosition(), 3);
     EXPECT_TRUE(game.shown("Dice1_1") && game.shown("Dice2_2"));
     EXPECT_EQ(game.textOf("Label2"), "Ann");
@@ -220,10 +224,10 @@ TEST(MainWindowTurnPanel, ShowInJailOffersTheWaysOutThatApply) {
         SCOPED_TRACE(jail.balance);
         MainWindowGame game;
         game.startGame();
-        player& ann = game.at(0);
+        Player& ann = game.at(0);
         ann.goToJail();
         leaveAnnWith(ann, jail.balance);
-        ann.setHasGoJFC(jail.card);
+        ann.setHasJailCard(jail.card);
         game.window.showInJail();
         EXPECT_EQ(game.textOf("Label1"), "Ann, you are in jail. Please roll a double or pay 50 to get out!");
         EXPECT_TRUE(game.shown("pay50Rent"));
@@ -236,10 +240,10 @@ TEST(MainWindowTurnPanel, ShowInJailOutsideJailHidesTheJailButtonsAndKeepsTheMes
     MainWindowGame game;
     game.startGame();
     game.at(0).goToJail();
-    game.at(0).setHasGoJFC(true);
+    game.at(0).setHasJailCard(true);
     game.window.showInJail();
     game.at(0).getOutOfJail();
-    game.window.showInfo("kept");
+    game.window.showMessage("kept");
     game.window.showInJail();
     EXPECT_FALSE(game.shown("pay50Rent"));
     EXPECT_FALSE(game.shown("useJFLCard"));

@@ -6,6 +6,10 @@
 #include "property_card.h"
 #include "trading_card.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 namespace {
 const QStringList kButtons{"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
                            "Mortgage_1", "Unmortgage", "Ok_0",    "Ok_1",     "trade"};
@@ -39,9 +43,9 @@ TEST_F(PropertyCardTest, HumanWhoCanAffordAnUnownedStreetBuysItFromTheCard) {
 
     button(card(), "buy")->click();
 
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), ann);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1310);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
     EXPECT_EQ(message(), "Ann has bought Saint-Paul");
@@ -60,7 +64,7 @@ class PropertyCardBuyTest : public PropertyCardTest, public ::testing::WithParam
 
 // "Buy It!" is usable only while the player may buy; a computer player's card has nothing usable.
 TEST_P(PropertyCardBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
-    player& p = GetParam().computer ? *cy : *ann;
+    Player& p = GetParam().computer ? *cy : *ann;
     setBalance(p, GetParam().balance);
     land(p, kSaintPaul);
     EXPECT_EQ(shownButtons(), QStringList({"buy", "forget"}));
@@ -75,21 +79,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyCardBuyTest,
 TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
     land(*ann, kSaintPaul);
     button(card(), "forget")->click();
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
 }
 
 TEST_F(PropertyCardTest, ComputerThinkClosesAComputersCardAndGivesTheMainWindowBack) {
     land(*cy, kSaintPaul);
-    square(kSaintPaul).doAction(*cy);
+    square(kSaintPaul).land(*cy);
     ASSERT_FALSE(mainEnabled());
 
     EXPECT_TRUE(card().computerThink());
 
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
 TEST_F(PropertyCardTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMoneyState) {
@@ -109,7 +113,7 @@ class PropertyCardRentTest : public PropertyCardTest, public ::testing::WithPara
 
 // The caption has two blanks before the rent; only a human can press it.
 TEST_P(PropertyCardRentTest, RentCardWithTheRentPayableShowsItOnTheButtonAndTheMessageLine) {
-    player& p = GetParam() ? *cy : *ann;
+    Player& p = GetParam() ? *cy : *ann;
     give(*bob, {kBoulevard});
     land(p, kBoulevard);
 
@@ -126,7 +130,7 @@ TEST_F(PropertyCardTest, PayRentPaysTheOwnerAndMarksTheActionDone) {
     button(card(), "payRent")->click();
     EXPECT_EQ(ann->getBalance(), 1450);
     EXPECT_EQ(bob->getBalance(), 1550);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
 }
 
@@ -140,7 +144,7 @@ TEST_F(PropertyCardTest, RentThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMark
 
     EXPECT_EQ(ann->getBalance(), 20);
     EXPECT_EQ(bob->getBalance(), 1500);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(usableButtons(), QStringList());
     EXPECT_EQ(message(), "You cannot pay the rent, you must get $30");
@@ -152,9 +156,9 @@ TEST_F(PropertyCardTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
 
     button(card(), "buy")->click();
 
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
     EXPECT_EQ(ann->getBalance(), 100);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_EQ(usableButtons(), QStringList({"forget"}));
 }
 
@@ -187,10 +191,10 @@ TEST_F(PropertyCardTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRigh
 
     button(card(), "Mortgage_1")->click();
 
-    EXPECT_TRUE(square(kSaintAntoine).getProp()->isMortgaged2());
+    EXPECT_TRUE(square(kSaintAntoine).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 1545);
     EXPECT_FALSE(card().isVisible());
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
@@ -205,7 +209,7 @@ TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
     button(card(), "sellHotel")->click();
     EXPECT_EQ(street(kSaintAntoine).getHotelCount(), 0);
     EXPECT_EQ(ann->getBalance(), 1500);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
@@ -215,7 +219,7 @@ TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
 
     button(card(), "Mortgage_0")->click();
 
-    EXPECT_TRUE(square(kOutremont).getProp()->isMortgaged2());
+    EXPECT_TRUE(square(kOutremont).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 1650);
 }
 
@@ -231,7 +235,7 @@ class PropertyCardUnmortgageTest : public PropertyCardTest,
 // Lifting the mortgage of a station costs 165.
 TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOwnerHasTheCost) {
     give(*ann, {kOutremont});
-    ann->mortgageProp(kOutremont);
+    ann->mortgageProperty(kOutremont);
     setBalance(*ann, GetParam().balance);
     view(*ann, kOutremont);
     EXPECT_EQ(usableButtons(), GetParam().usable);
@@ -245,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(Balances, PropertyCardUnmortgageTest,
 
 TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
     give(*ann, {kOutremont});
-    ann->mortgageProp(kOutremont);
+    ann->mortgageProperty(kOutremont);
     setBalance(*ann, 200);
     view(*ann, kOutremont);
     button(card(), "Unmortgage")->click();
-    EXPECT_FALSE(square(kOutremont).getProp()->isMortgaged2());
+    EXPECT_FALSE(square(kOutremont).asProperty()->isMortgaged());
     EXPECT_EQ(ann->getBalance(), 35);
     EXPECT_FALSE(card().isVisible());
 }
@@ -288,7 +292,7 @@ TEST_F(PropertyCardTest, ViewingCardOfAnUnownedStreetShowsItsValuesAndAnOkThatCl
     button(card(), "Ok_0")->click();
 
     EXPECT_FALSE(card().isVisible());
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTheViewer) {
@@ -323,31 +327,31 @@ TEST_F(PropertyCardTest, RentCardShownAgainWithNothingToPayWithLeavesTheMainWind
     give(*bob, {kBoulevard});
     setBalance(*ann, 20);
     land(*ann, kBoulevard);
-    square(kBoulevard).doAction(*ann);
+    square(kBoulevard).land(*ann);
     EXPECT_TRUE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
 
     view(*ann, kSaintPaul);
     ASSERT_FALSE(mainEnabled());
-    square(kBoulevard).doAction(*ann);
+    square(kBoulevard).land(*ann);
     EXPECT_TRUE(mainEnabled());
 }
 
 TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     land(*ann, kSaintPaul);
-    square(kSaintPaul).doAction(*ann);
+    square(kSaintPaul).land(*ann);
     ASSERT_FALSE(mainEnabled());
 
     card().close();
 
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
-    EXPECT_FALSE(ann->getDidAction());
-    EXPECT_EQ(square(kSaintPaul).getProp()->getOwners(), nullptr);
+    EXPECT_FALSE(ann->isActionDone());
+    EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
 TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {
-    player& marked = addPlayer("<b>Dee</b>", false);
+    Player& marked = addPlayer("<b>Dee</b>", false);
     give(marked, {kBoulevard});
     view(*ann, kBoulevard);
     EXPECT_EQ(label(3), "<b>Dee</b>");

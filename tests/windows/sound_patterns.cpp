@@ -2,6 +2,8 @@
 
 #include "audio_device.h"
 
+using engine::SoundPlayer;
+
 namespace {
 
 // Plays `fileName` on the channel now, writes the call down, then waits `thenMs`.

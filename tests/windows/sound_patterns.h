@@ -26,7 +26,7 @@ struct LongRun {
 // One file every 1.6 s; the dice, then a walk of eight steps 160 ms apart, each cutting the last.
 const std::vector<LongRun>& longRuns();
 
-std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel);
+std::vector<Play> playLongRun(const LongRun& run, engine::SoundPlayer& channel);
 
 // The start tune on one channel, quieter, and twenty short sounds 150 ms apart on the other, from 0.3 s on,
 // all over before the tune's last 0.4 s.
@@ -35,7 +35,7 @@ struct SideBySide {
     std::vector<Play> shorts;
 };
 
-SideBySide playTuneWithShortSounds(SoundPlayer& music, SoundPlayer& effects);
+SideBySide playTuneWithShortSounds(engine::SoundPlayer& music, engine::SoundPlayer& effects);
 
 // Each channel's plays found in the recording; the short sounds over the tune, which is quiet enough for
 // them to stand out. tuneToItsEnd: the tune's last 0.4 s were heard too.

@@ -18,6 +18,8 @@
 #include "sound_patterns.h"
 #include "sound_player.h"
 
+using engine::SoundPlayer;
+
 namespace {
 
 double seconds(std::size_t count, int rate) { return static_cast<double>(count) / rate; }

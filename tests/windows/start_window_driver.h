@@ -28,7 +28,7 @@ struct SoundLog {
     long count(const std::string& line) const { return std::count(lines.begin(), lines.end(), line); }
 };
 
-class LoggedSoundChannel final : public SoundPlayer {
+class LoggedSoundChannel final : public engine::SoundPlayer {
 public:
     LoggedSoundChannel(SoundLog& log, std::string name) : log_(log), name_(std::move(name)) {}
     void play(const std::string& fileName) override { log_.lines.push_back(name_ + "(" + fileName + ")"); }
@@ -52,7 +52,7 @@ struct MessageBoxLog {
 class RegistrationDriver {
 public:
     RegistrationDriver(GameWindows& windows, SoundLog& sounds, MessageBoxLog& boxes) : windows_(windows) {
-        windows.setSoundChannels([&sounds](const QString& name) -> std::unique_ptr<SoundPlayer> {
+        windows.setSoundChannels([&sounds](const QString& name) -> std::unique_ptr<engine::SoundPlayer> {
             return std::make_unique<LoggedSoundChannel>(sounds, name.toStdString());
         });
         windows.setMessageBox([&boxes](const QString& title, const QString& text, QMessageBox::Icon icon) {

@@ -15,6 +15,10 @@
 #include "start_window.h"
 #include "start_window_driver.h"
 
+using engine::Board;
+using engine::Integer;
+using engine::Player;
+
 namespace {
 
 class StartWindowTest : public ::testing::Test {
@@ -59,7 +63,7 @@ TEST_F(StartWindowTest, LoadShowsTheDesignStateAndStartsTheMusic) {
     EXPECT_TRUE(addPlayer()->isHidden());
     EXPECT_TRUE(letsStart()->isHidden());
     EXPECT_EQ(start().selToken(), -1);
-    EXPECT_EQ(windows.board().getNumPlayer(), 0);
+    EXPECT_EQ(windows.board().getPlayerCount(), 0);
     EXPECT_EQ(sounds.lines, (std::vector<std::string>{"GameStart.MediaPlayer2(gamestart.wav)"}));
 }
 
@@ -158,14 +162,14 @@ TEST_F(StartWindowTest, RefusedRegistrationsShowTheErrorBox) {
         fresh.start().show();
         if (!c.earlierName.isNull()) freshDriver.registerHuman(0, c.earlierName);
         if (c.earlierComputerBadge >= 0) freshDriver.registerComputer(c.earlierComputerBadge);
-        const Integer before = fresh.board().getNumPlayer();
+        const Integer before = fresh.board().getPlayerCount();
 
         freshDriver.registerHuman(5, c.name);
         ASSERT_EQ(freshBoxes.boxes.size(), 1U);
         EXPECT_EQ(freshBoxes.boxes[0].title, QStringLiteral("Error"));
         EXPECT_EQ(freshBoxes.boxes[0].text, QString::fromLatin1(c.message));
         EXPECT_EQ(freshBoxes.boxes[0].icon, QMessageBox::Warning);
-        EXPECT_EQ(fresh.board().getNumPlayer(), before);
+        EXPECT_EQ(fresh.board().getPlayerCount(), before);
         EXPECT_EQ(fresh.start().numPlayers(), before);
         EXPECT_FALSE(fresh.start().findChild<QLabel*>(QStringLiteral("Token_5"))->isHidden());
         EXPECT_EQ(!fresh.start().findChild<QPushButton*>(QStringLiteral("Command1"))->isHidden(),
@@ -178,7 +182,7 @@ TEST_F(StartWindowTest, NamesThatDifferOnlyInCaseOrAreBlanksAreAccepted) {
     driver.registerHuman(1, QStringLiteral("ann"));
     driver.registerHuman(2, QStringLiteral("   "));
     EXPECT_TRUE(boxes.boxes.empty());
-    ASSERT_EQ(windows.board().getNumPlayer(), 3);
+    ASSERT_EQ(windows.board().getPlayerCount(), 3);
     EXPECT_EQ(windows.board().getPlayer(1)->getName(), "ann");
     EXPECT_EQ(windows.board().getPlayer(2)->getName(), "   ");
 }
@@ -192,7 +196,7 @@ TEST_F(StartWindowTest, AfterARefusedDuplicateTheSameBadgeBringsAddPlayerBack) {
     EXPECT_EQ(token(4)->frameShape(), QFrame::Box);
     nickName()->setText(QStringLiteral("Bob"));
     QTest::mouseClick(addPlayer(), Qt::LeftButton);
-    EXPECT_EQ(windows.board().getNumPlayer(), 2);
+    EXPECT_EQ(windows.board().getPlayerCount(), 2);
 }
 
 TEST_F(StartWindowTest, AComputerIsNamedAfterItsTokenWhateverTheNameBoxHolds) {
@@ -203,11 +207,11 @@ TEST_F(StartWindowTest, AComputerIsNamedAfterItsTokenWhateverTheNameBoxHolds) {
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(listLabel(2)->text(), QStringLiteral("Computer0"));
     EXPECT_EQ(listLabel(3)->text(), QStringLiteral("Computer13"));
-    const player* computer = windows.board().getPlayer(2);
+    const Player* computer = windows.board().getPlayer(2);
     EXPECT_EQ(computer->getName(), "Computer13");
-    EXPECT_TRUE(computer->isComputer2());
+    EXPECT_TRUE(computer->isComputer());
     EXPECT_EQ(computer->getToken(), 13);
-    EXPECT_FALSE(windows.board().getPlayer(0)->isComputer2());
+    EXPECT_FALSE(windows.board().getPlayer(0)->isComputer());
 }
 
 TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
@@ -222,12 +226,12 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
         EXPECT_EQ(listPicture->property("Tag").toString(), QString::number(badges[n]));
         EXPECT_EQ(listPicture->pixmap().toImage(), token(badges[n])->pixmap().toImage());
         EXPECT_TRUE(token(badges[n])->isHidden());
-        const player* registered = windows.board().getPlayer(static_cast<Integer>(n));
+        const Player* registered = windows.board().getPlayer(static_cast<Integer>(n));
         EXPECT_EQ(registered->getId(), n);
         EXPECT_EQ(registered->getToken(), badges[n]);
         EXPECT_EQ(sounds.count("GameStart.MediaPlayer1(Player" + std::to_string(n + 1) + ".wav)"), 1);
     }
-    EXPECT_EQ(windows.board().getNumPlayer(), 6);
+    EXPECT_EQ(windows.board().getPlayerCount(), 6);
     // The list is full: badges still take the border and the sound, but nobody more can be added.
     driver.clickBadge(1);
     driver.clickBadge(3);
@@ -235,7 +239,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
     EXPECT_EQ(token(1)->frameShape(), QFrame::NoFrame);
     EXPECT_TRUE(addPlayer()->isHidden());
     start().Command1_Click();
-    EXPECT_EQ(windows.board().getNumPlayer(), 6);
+    EXPECT_EQ(windows.board().getPlayerCount(), 6);
 }
 
 TEST_F(StartWindowTest, LetsStartAppearsWithTheSecondAcceptedPlayerOnly) {
@@ -275,7 +279,7 @@ TEST_F(StartWindowTest, AReloadedWindowIsInItsDesignStateOnTheSameBoard) {
     EXPECT_FALSE(windows.isStartLoaded());
     start().show();
     EXPECT_EQ(&windows.board(), board);
-    EXPECT_EQ(board->getNumPlayer(), 0);
+    EXPECT_EQ(board->getPlayerCount(), 0);
     EXPECT_FALSE(start().isComputerChosen());
     EXPECT_TRUE(nickName()->isEnabled());
     EXPECT_FALSE(token(4)->isHidden());
@@ -288,7 +292,7 @@ TEST_F(StartWindowTest, StartNewForgetsThePlayersButLeavesTheControls) {
     driver.registerHuman(0, QStringLiteral("Ann"));
     driver.registerHuman(1, QStringLiteral("Bob"));
     start().startNew();
-    EXPECT_EQ(windows.board().getNumPlayer(), 0);
+    EXPECT_EQ(windows.board().getPlayerCount(), 0);
     EXPECT_EQ(windows.board().getPlayer(0), nullptr);
     EXPECT_EQ(start().numPlayers(), 0);
     EXPECT_EQ(start().selToken(), -1);

@@ -5,6 +5,10 @@
 #include "card_fixture.h"
 #include "tax_card.h"
 
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
 class TaxCardTest : public CardFixture {
 protected:
     taxCellWindow& card() { return windows.taxWindow(); }
@@ -29,10 +33,10 @@ class TaxCardCaseTest : public TaxCardTest, public ::testing::WithParamInterface
 
 TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWhoCanPay) {
     const TaxCase& c = GetParam();
-    player& p = c.computer ? *cy : *ann;
+    Player& p = c.computer ? *cy : *ann;
     if (c.ownsBoulevard) give(p, {kBoulevard});
     setBalance(p, c.balance);
-    windows.main().showInfo("before");
+    windows.main().showMessage("before");
     land(p, c.cell);
 
     EXPECT_TRUE(card().isVisible());
@@ -63,16 +67,16 @@ TEST_F(TaxCardTest, MissingTaxPutsTheMainWindowInItsOweMoneyArrangement) {
 TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
     land(*ann, kLuxuryTax);
     board.endTurn();
-    ASSERT_EQ(board.getCurrPlayer(), ann);
+    ASSERT_EQ(board.getCurrentPlayer(), ann);
     EXPECT_EQ(message(), "You must do something before you end your turn");
 
     button(card(), "payRent")->click();
 
     EXPECT_EQ(ann->getBalance(), 1425);
-    EXPECT_TRUE(ann->getDidAction());
+    EXPECT_TRUE(ann->isActionDone());
     EXPECT_FALSE(card().isVisible());
     board.endTurn();
-    EXPECT_EQ(board.getCurrPlayer(), bob);
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
 }
 
 // The money can change while the card stays open (a hotel bought meanwhile).
@@ -83,7 +87,7 @@ TEST_F(TaxCardTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone
     button(card(), "payRent")->click();
 
     EXPECT_EQ(ann->getBalance(), 50);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
     EXPECT_TRUE(card().isVisible());
     EXPECT_FALSE(usable(card(), "payRent"));
     EXPECT_EQ(message(), "You owe $25");
@@ -110,5 +114,5 @@ TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainEnabled());
     EXPECT_EQ(ann->getBalance(), 1500);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }

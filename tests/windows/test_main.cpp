@@ -5,6 +5,8 @@
 
 #include "game_windows.h"
 
+using engine::SoundPlayer;
+
 namespace {
 // The windows' sounds go nowhere here: the sound tests play the real channel themselves.
 class SilentChannel final : public SoundPlayer {

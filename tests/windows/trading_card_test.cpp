@@ -11,6 +11,8 @@
 #include "card_fixture.h"
 #include "trading_card.h"
 
+using engine::Player;
+
 class TradingCardTest : public CardFixture {
 protected:
     void SetUp() override {
@@ -25,12 +27,12 @@ protected:
         return shownOf(card(), {"doneDeal", "wantIt", "wantMore", "forgetIt"}, onlyUsable);
     }
 
-    void propose(player& buyer) { card().proposeTrade(kBoulevard, buyer, "The Boulevard", "Bob"); }
+    void propose(Player& buyer) { card().proposeTrade(kBoulevard, buyer, "The Boulevard", "Bob"); }
     // Ann offers amount to Bob: the answer step, for Bob.
     void offer(const QString& typed) {
         propose(*ann);
         amount()->setText(typed);
-        card().wantIt_Click();
+        card().clickWantIt();
     }
 };
 
@@ -69,7 +71,7 @@ class TradingCardAnswerTest : public TradingCardTest, public ::testing::WithPara
 
 TEST_P(TradingCardAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
     propose(GetParam().buyerComputer ? *cy : *ann);
-    card().seeTrade(kBoulevard, GetParam().ownerComputer ? *cy : *bob, 260);
+    card().showOffer(kBoulevard, GetParam().ownerComputer ? *cy : *bob, 260);
 
     EXPECT_EQ(buttons(false), QStringList({"doneDeal", "wantMore", "forgetIt"}));
     EXPECT_EQ(buttons(true), GetParam().usable);
@@ -93,7 +95,7 @@ TEST_F(TradingCardTest, OfferOfZeroReachesTheOwner) {
 TEST_F(TradingCardTest, DoneDealSellsTheStreetForTheOfferAndClosesTheCard) {
     offer("260");
     button(card(), "doneDeal")->click();
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), ann);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1240);
     EXPECT_EQ(bob->getBalance(), 1760);
     EXPECT_FALSE(card().isVisible());
@@ -103,7 +105,7 @@ TEST_F(TradingCardTest, WantMoreWithTheSameAmountDropsTheTrade) {
     offer("260");
     button(card(), "wantMore")->click();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
     EXPECT_EQ(ann->getBalance(), 1500);
 }
 
@@ -161,7 +163,7 @@ TEST_F(TradingCardTest, LargestAmountIsOffered) {
 TEST_F(TradingCardTest, DoneDealOnASaleTheSellersBalanceCannotTakeIsRefusedWithAMessage) {
     offer("32767");
     button(card(), "doneDeal")->click();
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
     EXPECT_EQ(ann->getBalance(), 1500);
     EXPECT_EQ(bob->getBalance(), 1500);
     EXPECT_EQ(message(), "Sale refused: a balance cannot go below -32768 or above 32767");
@@ -171,14 +173,14 @@ TEST_F(TradingCardTest, ForgetItClosesTheCardWithoutATrade) {
     offer("300");
     button(card(), "forgetIt")->click();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
 }
 
 TEST_F(TradingCardTest, ClosingTheCardFromItsTitleBarActsLikeForgetIt) {
     offer("300");
     card().close();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(kBoulevard).getProp()->getOwners(), bob);
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
 }
 
 TEST_F(TradingCardTest, KeysOtherThanDigitsAreDiscardedBackspaceIncluded) {
@@ -254,7 +256,7 @@ TEST_F(TradingCardTest, NeitherStepClearsTheAmountBox) {
     amount()->setText("77");
     propose(*ann);
     EXPECT_EQ(amount()->text(), "77");
-    card().seeTrade(kBoulevard, *bob, 77);
+    card().showOffer(kBoulevard, *bob, 77);
     EXPECT_EQ(amount()->text(), "77");
 }
 
@@ -278,8 +280,8 @@ TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
     give(*cy, {5});
     card().proposeTrade(5, *ann, "Outremont", "Cy");
     amount()->setText("151");
-    card().wantIt_Click();
+    card().clickWantIt();
     EXPECT_FALSE(card().isVisible());
-    EXPECT_EQ(square(5).getProp()->getOwners(), ann);
+    EXPECT_EQ(square(5).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1349);
 }

@@ -5,6 +5,9 @@
 #include "card_fixture.h"
 #include "tax_card.h"
 
+using engine::Player;
+using engine::TurnButtons;
+
 namespace {
 // How Ann's rent card comes to be shown again while it is open, which disables the main window.
 enum class Reshow { EndTurn, ClickOwnSquare, ViewingCardOpenAtTheLanding };
@@ -26,7 +29,7 @@ class DeadEndTest : public WayBackTest, public ::testing::WithParamInterface<Dea
 // must get the main window back to declare bankruptcy.
 TEST_P(DeadEndTest, ASaleThatLeavesTheRentUnpayableGivesTheMainWindowBack) {
     const DeadEndCase& c = GetParam();
-    player& owner = c.humanOwner ? *bob : *cy;
+    Player& owner = c.humanOwner ? *bob : *cy;
     give(owner, {kSaintAntoine, kSaintJacques});
     startAnOffer(kSaintAntoine, "1500");
     // A human owner is asked at once and answers later.
@@ -49,7 +52,7 @@ TEST_P(DeadEndTest, ASaleThatLeavesTheRentUnpayableGivesTheMainWindowBack) {
     EXPECT_TRUE(mainEnabled());
     EXPECT_TRUE(usable(main(), "declareBank"));
     EXPECT_EQ(ann->getBalance(), 0);
-    EXPECT_FALSE(ann->getDidAction());
+    EXPECT_FALSE(ann->isActionDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +89,7 @@ TEST_F(WayBackTest, ACardShownAgainThatCanStillBeClosedKeepsHoldingTheMainWindow
 
     button(trading(), "wantIt")->click();
     button(trading(), "doneDeal")->click();
-    ASSERT_EQ(square(kSaintAntoine).getProp()->getOwners(), ann);
+    ASSERT_EQ(square(kSaintAntoine).asProperty()->getOwner(), ann);
     EXPECT_FALSE(mainEnabled());
 
     button(card(), "Ok_0")->click();
@@ -100,7 +103,7 @@ TEST_F(WayBackTest, ASaleThatLeavesTheTaxUnpayableWithdrawsPayTax) {
     button(trading(), "wantIt")->click();
     // Her turn begins four squares before Luxury Tax.
     placeAt(*ann, 34);
-    main().UpdateTurnPlaying(0);
+    main().showTurnButtons(TurnButtons::Roll);
     roll(1, 3);
     taxCellWindow& tax = windows.taxWindow();
     ASSERT_EQ(ann->getPosition(), kLuxuryTax);

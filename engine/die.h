@@ -3,17 +3,21 @@
 
 #include "types.h"
 
+namespace engine {
+
 class RandomSource;
 
-class Dice {
+class Die {
 public:
-    explicit Dice(RandomSource& random) : random_(&random) {}
+    explicit Die(RandomSource& random) : random_(&random) {}
     // A draw 1..10000 taken modulo 6, plus 1.
     void roll();
     // The face of the last roll, 1..6; 0 before the first.
-    Integer getValue() const { return value; }
+    Integer getValue() const { return value_; }
 
 private:
-    Integer value = 0;
+    Integer value_ = 0;
     RandomSource* random_;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 Money saturateMoney(long long value) {
     return static_cast<Money>(std::clamp<long long>(value, kMoneyMin, kMoneyMax));
 }
@@ -14,3 +16,5 @@ Money roundMoney(double amount) {
     if (rounded >= kMoneyMax) return kMoneyMax;
     return static_cast<Money>(rounded);
 }
+
+}  // namespace engine

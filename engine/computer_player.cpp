@@ -1,0 +1,194 @@
+#include "computer_player.h"
+
+#include <array>
+#include <string>
+
+#include "board.h"
+#include "game_ui.h"
+#include "player.h"
+#include "random.h"
+#include "street.h"
+
+namespace engine {
+
+namespace {
+
+// Districts 1 and 8 have two streets, the others three.
+int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
+
+// The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
+Money offerFor(int m, Money price) { return roundMoney(((m / 10.0) / 20.0 + 0.5) * price); }
+
+// Whether a pass of raising money mortgages properties of this kind.
+bool pledgedInPass(int pass, SquareKind kind) {
+    switch (pass) {
+    case 0: return kind == SquareKind::Utility;
+    case 1: return kind == SquareKind::Metro;
+    case 2: return kind == SquareKind::Street;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void ComputerPlayer::play(ComputerStep step) {
+    switch (step) {
+    case ComputerStep::LeaveJailAndRoll: leaveJailAndRoll(); break;
+    case ComputerStep::Land: liftMortgagesAndLand(); break;
+    case ComputerStep::Act: act(); break;
+    default: break;
+    }
+}
+
+void ComputerPlayer::playEffect(const char* fileName) {
+    player_.getBoard().getUi().mainWindow().effectsChannel().play(fileName);
+}
+
+// The card if he holds it, else the fee if he has it, else only the roll.
+void ComputerPlayer::leaveJailAndRoll() {
+    Board& board = player_.getBoard();
+    if (player_.isInJail() && player_.hasJailCard()) {
+        player_.useJailCard();
+        board.rollDice();
+        playEffect("DICEROLL.wav");
+    } else if (player_.isInJail() && player_.getBalance() < 50) {
+        playEffect("DICEROLL.wav");
+        board.rollDice();
+    } else if (player_.isInJail()) {
+        player_.payJailFee();
+        playEffect("DICEROLL.wav");
+        board.rollDice();
+    } else {
+        playEffect("DICEROLL.wav");
+        board.rollDice();
+    }
+}
+
+// The balance is tested once; the scan then lifts each mortgage the money still covers.
+void ComputerPlayer::liftMortgagesAndLand() {
+    Board& board = player_.getBoard();
+    if (player_.getBalance() >= 500) {
+        for (const Property* property : board.getProperties())
+            if (player_.canUnmortgage(property->getId())) player_.unmortgageProperty(property->getId());
+    }
+    board.getSquare(player_.getPosition())->land(player_);
+}
+
+void ComputerPlayer::act() {
+    settleSquare();
+    if (player_.getBalance() > 200) offerTrades();
+    if (player_.getBalance() < 100) {
+        if (player_.getBalance() < 0) raiseMoney(0);
+        if (player_.isBankrupt()) return;
+        raiseMoney(100);
+        if (player_.isBankrupt()) return;
+    }
+    player_.setActionDone(true);
+    if (player_.getBalance() > 200) buildInSweeps();
+}
+
+void ComputerPlayer::settleSquare() {
+    Board& board = player_.getBoard();
+    Square* here = board.getSquare(player_.getPosition());
+    if (Property* property = here->asProperty()) {
+        board.getUi().propertyCard().computerThink();
+        board.checkHalt();
+        Player* owner = property->getOwner();
+        if (!owner) {
+            if (player_.canBuy(player_.getPosition())) {
+                playEffect("BUY.wav");
+                player_.buyProperty();
+            }
+        } else if (owner != &player_) {
+            playEffect("PAY.wav");
+            player_.payRent();
+        }
+    } else if (here->isTax()) {
+        board.getUi().taxCard().computerThink();
+        board.checkHalt();
+        playEffect("PAY.wav");
+        player_.payRent();
+    }
+}
+
+// One hotel per street per sweep, from square 39 down; only a sweep that built 3 or more earns another.
+void ComputerPlayer::buildInSweeps() {
+    const auto& streets = player_.getBoard().getStreets();
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        int built = 0;
+        for (auto street = streets.rbegin(); street != streets.rend(); ++street) {
+            const Integer id = (*street)->getId();
+            if (!player_.canBuild(id)) continue;
+            playEffect("BUILDING.wav");
+            player_.buildHotel(id);
+            ++built;
+        }
+        if (built < 3) return;
+    }
+}
+
+void ComputerPlayer::raiseMoney(Money target) {
+    // Utilities first, then stations, then streets; hotels go last, and bankruptcy when all else failed.
+    const auto& properties = player_.getBoard().getProperties();
+    for (int pass = 0; pass < 4; ++pass) {
+        if (player_.getBalance() >= target) return;
+        for (const Property* property : properties) {
+            const Integer id = property->getId();
+            if (pledgedInPass(pass, property->kind()) && player_.canMortgage(id))
+                player_.mortgageProperty(id);
+            if (pass == 3 && property->kind() == SquareKind::Street) {
+                while (player_.canSellHotel(id) && player_.getBalance() < target) player_.sellHotel(id);
+                if (player_.canMortgage(id) && player_.getBalance() < 0) player_.mortgageProperty(id);
+            }
+            if (player_.getBalance() >= target) return;
+        }
+    }
+    if (player_.getBalance() >= target) return;
+    player_.goBankrupt();
+}
+
+void ComputerPlayer::offerTrades() {
+    // For each district, the code of the one street the player lacks to complete it, or 0.
+    std::array<Integer, 8> wanted{};
+    for (int d = 0; d < 8; ++d) {
+        const int places = streetsInDistrict(d);
+        int ownedCount = 0;
+        int lacking = 0;
+        for (int k = 0; k < places; ++k) {
+            if (player_.isOwned(d, k))
+                ++ownedCount;
+            else
+                lacking = k;
+        }
+        if (ownedCount == places - 1) wanted[d] = static_cast<Integer>((d + 1) * 10 + lacking + 1);
+    }
+
+    Board& board = player_.getBoard();
+    GameUi& ui = board.getUi();
+    for (Integer code : wanted) {
+        if (code == 0) continue;
+        Street* street = board.getStreetOfDistrict(code);
+        if (!street) continue;
+        Player* owner = street->getOwner();
+        if (!owner) continue;
+        const int m = static_cast<int>(board.getRandom().draw() * 10000 + 1) % 10;
+        if (m <= 4) continue;
+        const Money offer = offerFor(m, street->getPrice());
+        const bool ownerIsComputer = owner->isComputer();
+
+        CardMode mode = CardMode::View;
+        street->showCard(player_, mode);
+        ui.propertyCard().clickTrade();
+        ui.tradingCard().setAmountText(std::to_string(offer));
+        ui.tradingCard().computerThink();
+        board.checkHalt();
+        ui.tradingCard().clickWantIt();
+        board.checkHalt();  // a computer owner paused before answering
+        if (ownerIsComputer) {
+            ui.tradingCard().computerThink();
+            board.checkHalt();
+        }
+    }
+}
+
+}  // namespace engine

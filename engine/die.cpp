@@ -1,0 +1,12 @@
+#include "die.h"
+
+#include "random.h"
+
+namespace engine {
+
+void Die::roll() {
+    const int draw = static_cast<int>(random_->draw() * 10000 + 1);
+    value_ = static_cast<Integer>(draw % 6 + 1);
+}
+
+}  // namespace engine

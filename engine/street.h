@@ -1,0 +1,35 @@
+// A street: a property in one of the eight districts, on which hotels can be built.
+#pragma once
+
+#include "property.h"
+
+namespace engine {
+
+class Street final : public Property {
+public:
+    using Property::Property;
+
+    // District x 10 + place in the district: 11..82.
+    Integer getDistrictId() const { return kBoardSquares[getId()].districtId; }
+    // With hotels, the rent with that many hotels (mortgaged or not); without, the base rent.
+    Money getRent() const override;
+    // The rent with 1..4 hotels; 0 for any other count.
+    Money getRentWithHotels(Integer hotels) const;
+    Money getHotelCost() const;
+    Integer getHotelCount() const { return hotelCount_; }
+    // One hotel more, at most 4, and a redraw; at 4 nothing happens.
+    void addHotel();
+    // One hotel fewer and a redraw; without hotels nothing happens.
+    void removeHotel();
+    void reset() override;
+
+protected:
+    PropertyGroup group() const override;
+    CardValues cardValues() const override;
+    bool canBeOffered() const override { return hotelCount_ == 0; }
+
+private:
+    Integer hotelCount_ = 0;
+};
+
+}  // namespace engine

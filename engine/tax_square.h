@@ -1,0 +1,17 @@
+// "Income Tax" and "Luxury Tax": landing opens the tax card with the square's fixed amount.
+#pragma once
+
+#include "square.h"
+
+namespace engine {
+
+class TaxSquare final : public Square {
+public:
+    using Square::Square;
+    // Opens the tax card in paying mode, then redraws the square.
+    void land(Player& p) override;
+    // The fixed amount, 200 or 75; the income tax charged may be less.
+    Money getRent() const override { return kBoardSquares[getId()].price; }
+};
+
+}  // namespace engine

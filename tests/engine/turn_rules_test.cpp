@@ -1,0 +1,135 @@
+// What the engine answers for the windows to show: whether the roll is offered, what the current player
+// owes where he stands, and who won.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine_game.h"
+
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
+namespace {
+
+// Ann rolls 1 and 2 from three squares before target and lands there, as "Roll Dice" does.
+void rollOnto(TestGame& game, Player& ann, Integer target) {
+    game.place(ann, static_cast<Integer>(target - 3));
+    game.roll(1, 2);
+    game.board.playTurn();
+}
+
+TEST_F(TwoPlayerTest, TheRollIsOfferedToAHumanFromTheStartOfHisTurnUntilHeRolls) {
+    EXPECT_TRUE(game.board.isRollOffered());
+    game.roll(1, 2);
+    game.board.playTurn();
+    EXPECT_FALSE(game.board.isRollOffered());
+    ann.setActionDone(true);
+    game.board.endTurn();
+    ASSERT_EQ(game.board.getCurrentPlayer(), &bob);
+    EXPECT_TRUE(game.board.isRollOffered());
+}
+
+TEST(TurnRules, AComputerIsNeverOfferedTheRoll) {
+    TestGame game;
+    game.addPlayer("Ann", true);
+    EXPECT_FALSE(game.board.isRollOffered());
+}
+
+struct OweCase {
+    const char* name;
+    // Bob owns The Boulevard (39, rent 50) before this runs with Ann, whose turn it is.
+    std::function<void(TestGame&, Player& ann)> play;
+    Money owed;
+    bool owesMoney;
+};
+
+const OweCase kOweCases[] = {
+    {"a turn begun on another's street short of its rent, before the roll",
+     [](TestGame& game, Player& ann) {
+         game.place(ann, 39);
+         game.setBalance(ann, 30);
+         ann.setActionDone(true);
+         game.board.endTurn();
+         game.board.endTurn();
+         ASSERT_EQ(game.board.getCurrentPlayer(), &ann);
+     },
+     0, false},
+    {"rolled onto another's street short of its rent",
+     [](TestGame& game, Player& ann) {
+         game.setBalance(ann, 30);
+         rollOnto(game, ann, 39);
+     },
+     20, true},
+    {"rolled onto another's street with the rent",
+     [](TestGame& game, Player& ann) {
+         game.setBalance(ann, 50);
+         rollOnto(game, ann, 39);
+     },
+     0, false},
+    {"rolled onto Luxury Tax short of the tax",
+     [](TestGame& game, Player& ann) {
+         game.setBalance(ann, 50);
+         rollOnto(game, ann, 38);
+     },
+     25, true},
+    {"rolled onto his own street with hotels above his balance",
+     [](TestGame& game, Player& ann) {
+         game.give(ann, 37);
+         game.addHotels(37, 2);
+         game.setBalance(ann, 20);
+         rollOnto(game, ann, 37);
+         ann.setActionDone(false);
+     },
+     0, false},
+    {"the rent paid and the action done",
+     [](TestGame& game, Player& ann) {
+         game.setBalance(ann, 30);
+         rollOnto(game, ann, 39);
+         ann.setActionDone(true);
+     },
+     0, false},
+    {"a balance below zero, nothing owed on the square",
+     [](TestGame& game, Player& ann) { game.setBalance(ann, -1); }, 0, true},
+};
+
+TEST(TurnRules, WhatTheCurrentPlayerOwesWhereHeStands) {
+    for (const OweCase& c : kOweCases) {
+        SCOPED_TRACE(c.name);
+        TestGame game;
+        Player& ann = game.addPlayer("Ann");
+        Player& bob = game.addPlayer("Bob");
+        game.give(bob, 39);
+        c.play(game, ann);
+        EXPECT_EQ(game.board.owedOnSquare(), c.owed);
+        EXPECT_EQ(game.board.owesMoney(), c.owesMoney);
+    }
+}
+
+// A computer's turn never waits for a roll: what it owes counts from the start.
+TEST(TurnRules, AComputerOwesWhatItCannotPayOnItsSquareEvenBeforeItsRoll) {
+    TestGame game;
+    Player& ann = game.addPlayer("Ann", true);
+    Player& bob = game.addPlayer("Bob");
+    game.give(bob, 39);
+    game.place(ann, 39);
+    game.setBalance(ann, 30);
+    EXPECT_EQ(game.board.owedOnSquare(), 20);
+    EXPECT_TRUE(game.board.owesMoney());
+}
+
+TEST(TurnRules, TheWinnerIsTheOnePlayerTheBankruptciesLeave) {
+    TestGame game;
+    Player& ann = game.addPlayer("Ann");
+    Player& bob = game.addPlayer("Bob");
+    Player& cal = game.addPlayer("Cal");
+    EXPECT_EQ(game.board.getWinner(), nullptr);
+    ann.declareBankruptcy();
+    EXPECT_EQ(game.board.getWinner(), nullptr);
+    cal.declareBankruptcy();
+    EXPECT_EQ(game.board.getWinner(), &bob);
+    game.board.init();
+    EXPECT_EQ(game.board.getWinner(), nullptr);
+}
+
+}  // namespace

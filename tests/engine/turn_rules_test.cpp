@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine_game.h"
 
@@ -130,6 +131,29 @@ TEST(TurnRules, TheWinnerIsTheOnePlayerTheBankruptciesLeave) {
     EXPECT_EQ(game.board.getWinner(), &bob);
     game.board.init();
     EXPECT_EQ(game.board.getWinner(), nullptr);
+}
+
+// A balance at or below zero is no bankruptcy: the one left standing wins whatever he has.
+TEST(TurnRules, TheWinnerIsTheOneLeftStandingWhateverHisBalance) {
+    const struct {
+        const char* why;
+        int players;
+        Integer winner;
+        Money balance;
+    } cases[] = {
+        {"a negative balance", 6, 1, -25},
+        {"a balance of zero", 6, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestGame game;
+        for (int i = 0; i < c.players; ++i) game.addPlayer("P" + std::to_string(i));
+        Player& winner = *game.board.getPlayer(c.winner);
+        game.setBalance(winner, c.balance);
+        for (Integer id = 0; id < c.players; ++id)
+            if (id != c.winner) game.board.getPlayer(id)->declareBankruptcy();
+        EXPECT_EQ(game.board.getWinner(), &winner);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,6 @@ int main(int, char*[]) {
     int argumentCount = 1;
     QApplication app(argumentCount, arguments);
     GameWindows windows;
-    windows.start().show();
+    windows.startWindow().show();
     return QApplication::exec();
 }

@@ -45,8 +45,8 @@ class Session {
 public:
     Session() : windows(1, &random.source) {}
 
-    GameStart& start() { return windows.start(); }
-    MainWindow& main() { return windows.main(); }
+    StartWindow& start() { return windows.startWindow(); }
+    MainWindow& main() { return windows.mainWindow(); }
     Board& board() { return windows.board(); }
     Player& at(int id) { return *board().getPlayer(static_cast<Integer>(id)); }
     Square& square(int cellId) { return *board().getSquare(static_cast<Integer>(cellId)); }
@@ -55,22 +55,22 @@ public:
     void prepare(const Seat& seat) {
         const bool computer = seat.name.isEmpty();
         if (computer != start().isComputerChosen())
-            computer ? start().Image1_Click() : start().Image4_Click();
+            computer ? start().clickComputerType() : start().clickHumanType();
         if (!computer) start().findChild<QLineEdit*>(QStringLiteral("NickName"))->setText(seat.name);
-        start().Token_Click(seat.badge);
+        start().clickBadge(seat.badge);
     }
     void seat(const std::vector<Seat>& seats) {
         start().show();
         for (const Seat& s : seats) {
             prepare(s);
-            start().Command1_Click();
+            start().clickAddPlayer();
         }
     }
     // "Let's Start", with the turn order drawn to keep the order of registration.
     void letsStart() {
         const int n = board().getPlayerCount();
         for (int k = 0; k < n; ++k) random.generator.pushPick(k, n);
-        start().Command2_Click();
+        start().clickLetsStart();
     }
     void own(int id, std::initializer_list<int> cells) {
         for (int cell : cells) at(id).takeOwnership(*square(cell).asProperty());
@@ -153,7 +153,7 @@ void shootMainWindow(const TakeShot& take) {
     session.view(0, 39);
     session.view(0, 39);
     take(QStringLiteral("main_disabled_by_card"), session.main());
-    session.windows.cellInfo().Ok_Click(0);
+    session.windows.propertyCard().clickOk();
 
     // His turn begins in jail, with the card that gets him out; then he owes more than he has.
     Player& first = session.at(0);
@@ -170,7 +170,7 @@ void shootCards(const TakeShot& take) {
     Session session;
     session.seat({{"Maximilian-Alexander", 3}, {"Bob", 7}, {"", 11}});
     session.letsStart();
-    CellInfoWindow& card = session.windows.cellInfo();
+    PropertyCard& card = session.windows.propertyCard();
     session.own(1, {28, 37});
     session.own(0, {1, 3, 5, 6, 31});
     session.at(0).mortgageProperty(6);
@@ -178,7 +178,7 @@ void shootCards(const TakeShot& take) {
     // Maximilian-Alexander offers 250 for Bob's street, and Bob answers.
     session.view(0, 37);
     take(QStringLiteral("property_offer_street"), card);
-    TradingCardWindow& trading = session.windows.trading();
+    TradingCard& trading = session.windows.tradingCard();
     card.clickTrade();
     trading.setAmountText("250");
     take(QStringLiteral("trading_offer"), trading);
@@ -208,10 +208,10 @@ void shootCards(const TakeShot& take) {
     session.view(1, 31);
     takeCard(take, QStringLiteral("property_offer_long_owner"), card);
 
-    JFLCardWindow& jfl = session.windows.jflWindow();
+    JflCard& jfl = session.windows.jflCard();
     jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
-    taxCellWindow& tax = session.windows.taxWindow();
+    TaxCard& tax = session.windows.taxCard();
     tax.showTaxCard(4, session.at(0), 200, 1);
     takeCard(take, QStringLiteral("tax_income"), tax);
     tax.showTaxCard(38, session.at(0), 75, 1);
@@ -227,11 +227,11 @@ void shootGameOver(const TakeShot& take) {
         session.letsStart();
         // Ann has the first turn and goes bankrupt: the other player is the last one left.
         session.at(0).declareBankruptcy();
-        take(QStringLiteral("game_over_%1_name").arg(kind), session.windows.gameEnd());
+        take(QStringLiteral("game_over_%1_name").arg(kind), session.windows.gameOver());
     }
 }
 
 void shootAbout(const TakeShot& take) {
     Session session;
-    take(QStringLiteral("about"), session.windows.about());
+    take(QStringLiteral("about"), session.windows.aboutWindow());
 }

@@ -53,7 +53,7 @@ QLabel* placedText(QWidget& window, const Placed& placed, const QFont& font) {
 }
 }  // namespace
 
-About_Help::About_Help(GameWindows&) {
+AboutWindow::AboutWindow(GameWindows&) {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(715, 830);
     QPalette colours = palette();
@@ -68,7 +68,7 @@ About_Help::About_Help(GameWindows&) {
     for (const Placed& placed : kHeadings) placedText(*this, placed, cardFont(18, true));
     for (const Placed& placed : kNames) placedText(*this, placed, font())->setWordWrap(true);
     addButton(*this, QStringLiteral("Command1"), QStringLiteral("Ok"), {280, 680, 81, 33},
-              [this] { Command1_Click(); });
+              [this] { clickOk(); });
 }
 
-void About_Help::Command1_Click() { hide(); }
+void AboutWindow::clickOk() { hide(); }

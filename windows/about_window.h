@@ -5,11 +5,11 @@
 
 class GameWindows;
 
-class About_Help final : public QWidget {
+class AboutWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit About_Help(GameWindows& windows);
+    explicit AboutWindow(GameWindows& windows);
 
     // "Ok": hides the window; it stays loaded for the next Help > About.
-    void Command1_Click();
+    void clickOk();
 };

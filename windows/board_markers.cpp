@@ -121,14 +121,15 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     }
     for (int n = 0; n < kSquares; ++n) {
         if (!isProperty(n)) continue;
-        ownedBy_[n] = placeMarker(board, markerName("OwnedBy", n), faceOrigin(n) + kOwnedBy.on(boardSide(n)),
-                                  QSize(24, 24), QPixmap());
+        ownerMarkers_[n] = placeMarker(board, markerName("OwnedBy", n),
+                                       faceOrigin(n) + kOwnedBy.on(boardSide(n)), QSize(24, 24), QPixmap());
     }
     for (int slot = 0; slot < kSlots; ++slot)
         for (int n = 0; n < kSquares; ++n) {
             if (n == 30) continue;
-            isOn_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n),
-                                         faceOrigin(n) + slotOffsets(n)[slot], QSize(10, 8), QPixmap());
+            occupantChips_[slot][n] =
+                placeMarker(board, markerName(kSlotNames[slot], n), faceOrigin(n) + slotOffsets(n)[slot],
+                            QSize(10, 8), QPixmap());
         }
     for (int h = 0; h < kHotels; ++h)
         for (int n = 0; n < kSquares; ++n) {
@@ -143,17 +144,18 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     for (int n = 0; n < kSquares; ++n) {
         if (!isProperty(n)) continue;
         const BoardSide side = boardSide(n);
-        isMortaged_[n] = placeMarker(board, markerName("IsMortaged", n), faceOrigin(n) + kMortgaged.on(side),
-                                     sized(side, QSize(29, 42)), picture(mortgagePicture(side)));
+        mortgageMarkers_[n] =
+            placeMarker(board, markerName("IsMortaged", n), faceOrigin(n) + kMortgaged.on(side),
+                        sized(side, QSize(29, 42)), picture(mortgagePicture(side)));
     }
 }
 
-QWidget* BoardMarkers::lowestMarker() const { return ownedBy_[1]; }
+QWidget* BoardMarkers::lowestMarker() const { return ownerMarkers_[1]; }
 
 void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) {
     if (cellId < 0 || cellId >= kSquares || cellId == 30) return;
     for (int slot = 0; slot < kSlots; ++slot) {
-        QLabel* chip = isOn_[slot][cellId];
+        QLabel* chip = occupantChips_[slot][cellId];
         const bool used = slot < static_cast<int>(chips.size());
         if (used) chip->setPixmap(chips[slot]);
         chip->setVisible(used);
@@ -161,9 +163,9 @@ void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) 
 }
 
 void BoardMarkers::showOwner(int cellId, const QPixmap* token) {
-    if (cellId < 0 || cellId >= kSquares || !ownedBy_[cellId]) return;
-    if (token) ownedBy_[cellId]->setPixmap(*token);
-    ownedBy_[cellId]->setVisible(token != nullptr);
+    if (cellId < 0 || cellId >= kSquares || !ownerMarkers_[cellId]) return;
+    if (token) ownerMarkers_[cellId]->setPixmap(*token);
+    ownerMarkers_[cellId]->setVisible(token != nullptr);
 }
 
 void BoardMarkers::showHotels(int cellId, int count) {
@@ -173,6 +175,6 @@ void BoardMarkers::showHotels(int cellId, int count) {
 }
 
 void BoardMarkers::showMortgaged(int cellId, bool mortgaged) {
-    if (cellId < 0 || cellId >= kSquares || !isMortaged_[cellId]) return;
-    isMortaged_[cellId]->setVisible(mortgaged);
+    if (cellId < 0 || cellId >= kSquares || !mortgageMarkers_[cellId]) return;
+    mortgageMarkers_[cellId]->setVisible(mortgaged);
 }

@@ -43,8 +43,8 @@ public:
 private:
     std::array<ClickableLabel*, 40> faces_{};
     // Only the squares that can carry a marker have one; the others stay null.
-    std::array<QLabel*, 40> ownedBy_{};
-    std::array<std::array<QLabel*, 40>, kSlots> isOn_{};
+    std::array<QLabel*, 40> ownerMarkers_{};
+    std::array<std::array<QLabel*, 40>, kSlots> occupantChips_{};
     std::array<std::array<QLabel*, 40>, kHotels> hotels_{};
-    std::array<QLabel*, 40> isMortaged_{};
+    std::array<QLabel*, 40> mortgageMarkers_{};
 };

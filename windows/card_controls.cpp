@@ -60,7 +60,7 @@ void settleCardsAfterEveryClick(QWidget& card, GameWindows& windows) {
 }
 
 void setMainWindowEnabled(GameWindows& windows, bool enabled) {
-    if (windows.isMainLoaded()) windows.main().setWindowEnabled(enabled);
+    if (windows.isMainWindowLoaded()) windows.mainWindow().setWindowEnabled(enabled);
 }
 
-void showMainMessage(GameWindows& windows, const std::string& msg) { windows.main().showMessage(msg); }
+void showMainMessage(GameWindows& windows, const std::string& msg) { windows.mainWindow().showMessage(msg); }

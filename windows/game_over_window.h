@@ -9,19 +9,19 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class GameEnd final : public QWidget, public engine::GameOverView {
+class GameOverWindow final : public QWidget, public engine::GameOverView {
     Q_OBJECT
 public:
     // Loading the window names the winner from the main window's player list as it reads now.
-    explicit GameEnd(GameWindows& windows);
+    explicit GameOverWindow(GameWindows& windows);
 
     void showWindow() override;
     // Names the last row of the main window's player list that does not read "Bankrupt".
-    void Form_Load();
+    void nameWinner();
     // "Start a new game": unloads the game's windows and shows a fresh start window.
-    void Command1_Click();
+    void clickNewGame();
     // "Exit game".
-    void Command2_Click();
+    void clickExit();
 
 protected:
     // Nothing else is on screen then, so closing this window ends the program.
@@ -29,9 +29,9 @@ protected:
 
 private:
     GameWindows& windows_;
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLabel* background_ = nullptr;
+    QLabel* winnerName_ = nullptr;
+    QLabel* winnerToken_ = nullptr;
+    QPushButton* newGame_ = nullptr;
+    QPushButton* exit_ = nullptr;
 };

@@ -2,30 +2,15 @@
 
 #include <QApplication>
 
-#include "about_window.h"
 #include "board.h"
-#include "game_over_window.h"
-#include "jfl_card.h"
-#include "main_window.h"
-#include "pause_timer.h"
-#include "property_card.h"
 #include "random.h"
 #include "sound_player.h"
-#include "start_window.h"
-#include "tax_card.h"
-#include "trading_card.h"
 
 using engine::Board;
-using engine::GameOverView;
-using engine::JflCardView;
-using engine::MainWindowView;
 using engine::Player;
-using engine::PropertyCardView;
 using engine::RandomSource;
 using engine::SoundPlayer;
 using engine::systemRandom;
-using engine::TaxCardView;
-using engine::TradingCardView;
 
 namespace {
 // Creates the window behind pointer if it is not loaded, and returns it.
@@ -48,52 +33,46 @@ GameWindows::GameWindows(int tickMs, RandomSource* random)
     : tickMs_(tickMs), random_(random ? random : &systemRandom()) {}
 
 GameWindows::~GameWindows() {
-    for (QWidget* window : std::initializer_list<QWidget*>{start_, main_, cellInfo_, trading_, jfl_, tax_,
-                                                           delay_, gameEnd_, about_})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{startWindow_, mainWindow_, propertyCard_, tradingCard_, jflCard_,
+                                         taxCard_, pauseTimer_, gameOver_, aboutWindow_})
         delete window;
     // Windows unloaded since the event loop last ran are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-MainWindowView& GameWindows::mainWindow() { return main(); }
-PropertyCardView& GameWindows::propertyCard() { return cellInfo(); }
-TradingCardView& GameWindows::tradingCard() { return trading(); }
-JflCardView& GameWindows::jflCard() { return jflWindow(); }
-TaxCardView& GameWindows::taxCard() { return taxWindow(); }
-GameOverView& GameWindows::gameOver() { return gameEnd(); }
+StartWindow& GameWindows::startWindow() { return loaded(startWindow_, *this); }
+MainWindow& GameWindows::mainWindow() { return loaded(mainWindow_, *this); }
+PropertyCard& GameWindows::propertyCard() { return loaded(propertyCard_, *this); }
+TradingCard& GameWindows::tradingCard() { return loaded(tradingCard_, *this); }
+JflCard& GameWindows::jflCard() { return loaded(jflCard_, *this); }
+TaxCard& GameWindows::taxCard() { return loaded(taxCard_, *this); }
+PauseTimer& GameWindows::pauseTimer() { return loaded(pauseTimer_, *this); }
+GameOverWindow& GameWindows::gameOver() { return loaded(gameOver_, *this); }
+AboutWindow& GameWindows::aboutWindow() { return loaded(aboutWindow_, *this); }
 
-GameStart& GameWindows::start() { return loaded(start_, *this); }
-MainWindow& GameWindows::main() { return loaded(main_, *this); }
-CellInfoWindow& GameWindows::cellInfo() { return loaded(cellInfo_, *this); }
-TradingCardWindow& GameWindows::trading() { return loaded(trading_, *this); }
-JFLCardWindow& GameWindows::jflWindow() { return loaded(jfl_, *this); }
-taxCellWindow& GameWindows::taxWindow() { return loaded(tax_, *this); }
-delayTime& GameWindows::delay() { return loaded(delay_, *this); }
-GameEnd& GameWindows::gameEnd() { return loaded(gameEnd_, *this); }
-About_Help& GameWindows::about() { return loaded(about_, *this); }
-
-void GameWindows::unloadStart() { unload(start_); }
-void GameWindows::unloadMain() { unload(main_); }
-void GameWindows::unloadGameEnd() { unload(gameEnd_); }
-void GameWindows::unloadAbout() { unload(about_); }
+void GameWindows::unloadStartWindow() { unload(startWindow_); }
+void GameWindows::unloadMainWindow() { unload(mainWindow_); }
+void GameWindows::unloadGameOver() { unload(gameOver_); }
+void GameWindows::unloadAboutWindow() { unload(aboutWindow_); }
 
 void GameWindows::settleCards() {
-    if (cellInfo_) cellInfo_->withdrawStaleButtons();
-    if (tax_) tax_->withdrawStaleButton();
-    if (!isMainLoaded() || main_->isWindowEnabled()) return;
-    if (cellInfo_ && cellInfo_->holdsMainWindow()) return;
-    main_->setWindowEnabled(true);
+    if (propertyCard_) propertyCard_->withdrawStaleButtons();
+    if (taxCard_) taxCard_->withdrawStaleButton();
+    if (!isMainWindowLoaded() || mainWindow_->isWindowEnabled()) return;
+    if (propertyCard_ && propertyCard_->holdsMainWindow()) return;
+    mainWindow_->setWindowEnabled(true);
 }
 
 void GameWindows::putAwayCardsOf(const Player& p) {
-    if (cellInfo_ && cellInfo_->belongsTo(p)) cellInfo_->hide();
-    if (tax_ && tax_->belongsTo(p)) tax_->hide();
-    if (trading_ && trading_->belongsTo(p)) trading_->hide();
+    if (propertyCard_ && propertyCard_->belongsTo(p)) propertyCard_->hide();
+    if (taxCard_ && taxCard_->belongsTo(p)) taxCard_->hide();
+    if (tradingCard_ && tradingCard_->belongsTo(p)) tradingCard_->hide();
     settleCards();
 }
 
 void GameWindows::putAwayAllCards() {
-    for (QWidget* card : std::initializer_list<QWidget*>{cellInfo_, tax_, trading_, jfl_})
+    for (QWidget* card : std::initializer_list<QWidget*>{propertyCard_, taxCard_, tradingCard_, jflCard_})
         if (card) card->hide();
     settleCards();
 }
@@ -106,7 +85,8 @@ Board& GameWindows::board() {
 void GameWindows::quit() {
     quitting_ = true;
     for (QWidget* window :
-         std::initializer_list<QWidget*>{start_, main_, cellInfo_, trading_, jfl_, tax_, gameEnd_, about_})
+         std::initializer_list<QWidget*>{startWindow_, mainWindow_, propertyCard_, tradingCard_, jflCard_,
+                                         taxCard_, gameOver_, aboutWindow_})
         if (window) window->hide();
     QCoreApplication::exit(0);
 }

@@ -8,23 +8,22 @@
 #include <functional>
 #include <memory>
 
+#include "about_window.h"
+#include "game_over_window.h"
 #include "game_ui.h"
+#include "jfl_card.h"
+#include "main_window.h"
+#include "pause_timer.h"
+#include "property_card.h"
+#include "start_window.h"
+#include "tax_card.h"
+#include "trading_card.h"
 
 namespace engine {
 class Board;
 class Player;
 class RandomSource;
 }  // namespace engine
-
-class GameStart;
-class MainWindow;
-class CellInfoWindow;
-class TradingCardWindow;
-class JFLCardWindow;
-class taxCellWindow;
-class delayTime;
-class GameEnd;
-class About_Help;
 
 class GameWindows final : public engine::GameUi {
 public:
@@ -35,38 +34,31 @@ public:
     GameWindows(const GameWindows&) = delete;
     GameWindows& operator=(const GameWindows&) = delete;
 
-    // The engine's view.
-    engine::MainWindowView& mainWindow() override;
-    engine::PropertyCardView& propertyCard() override;
-    engine::TradingCardView& tradingCard() override;
-    engine::JflCardView& jflCard() override;
-    engine::TaxCardView& taxCard() override;
-    engine::GameOverView& gameOver() override;
+    // The windows, each loaded (created in its design state) on first use. Those the engine reaches are
+    // its views too.
+    StartWindow& startWindow();
+    MainWindow& mainWindow() override;
+    PropertyCard& propertyCard() override;
+    TradingCard& tradingCard() override;
+    JflCard& jflCard() override;
+    TaxCard& taxCard() override;
+    PauseTimer& pauseTimer();
+    GameOverWindow& gameOver() override;
+    AboutWindow& aboutWindow();
     bool isQuitting() const override { return quitting_; }
 
-    // The windows, each loaded (created in its design state) on first use.
-    GameStart& start();
-    MainWindow& main();
-    CellInfoWindow& cellInfo();
-    TradingCardWindow& trading();
-    JFLCardWindow& jflWindow();
-    taxCellWindow& taxWindow();
-    delayTime& delay();
-    GameEnd& gameEnd();
-    About_Help& about();
-
     // Whether a window is loaded now.
-    bool isStartLoaded() const { return !start_.isNull(); }
-    bool isMainLoaded() const { return !main_.isNull(); }
-    bool isGameEndLoaded() const { return !gameEnd_.isNull(); }
-    bool isAboutLoaded() const { return !about_.isNull(); }
+    bool isStartWindowLoaded() const { return !startWindow_.isNull(); }
+    bool isMainWindowLoaded() const { return !mainWindow_.isNull(); }
+    bool isGameOverLoaded() const { return !gameOver_.isNull(); }
+    bool isAboutWindowLoaded() const { return !aboutWindow_.isNull(); }
 
     // Unloading closes a window; it is deleted once the handlers running inside it have returned, and the
     // next use loads a fresh one.
-    void unloadStart();
-    void unloadMain();
-    void unloadGameEnd();
-    void unloadAbout();
+    void unloadStartWindow();
+    void unloadMainWindow();
+    void unloadGameOver();
+    void unloadAboutWindow();
 
     // Run after every show of a card and every click on one. The open property and tax cards first withdraw
     // a purchase or payment that the money no longer allows (a trade can make a rent unpayable while its
@@ -92,7 +84,7 @@ public:
     void showMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon, QWidget* parent);
     void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
 
-    // A new sound channel for a window, named after its owner ("GameStart.MediaPlayer1"): a channel of the mixer, or
+    // A new sound channel for a window, named after its owner ("StartWindow.effects"): a channel of the mixer, or
     // what a test hands in with setSoundChannels to hear what the window plays.
     using SoundChannels = std::function<std::unique_ptr<engine::SoundPlayer>(const QString& name)>;
     std::unique_ptr<engine::SoundPlayer> newSoundChannel(const QString& name);
@@ -108,13 +100,13 @@ private:
     MessageBox messageBox_;
     SoundChannels soundChannels_;
     std::unique_ptr<engine::Board> board_;
-    QPointer<GameStart> start_;
-    QPointer<MainWindow> main_;
-    QPointer<CellInfoWindow> cellInfo_;
-    QPointer<TradingCardWindow> trading_;
-    QPointer<JFLCardWindow> jfl_;
-    QPointer<taxCellWindow> tax_;
-    QPointer<delayTime> delay_;
-    QPointer<GameEnd> gameEnd_;
-    QPointer<About_Help> about_;
+    QPointer<StartWindow> startWindow_;
+    QPointer<MainWindow> mainWindow_;
+    QPointer<PropertyCard> propertyCard_;
+    QPointer<TradingCard> tradingCard_;
+    QPointer<JflCard> jflCard_;
+    QPointer<TaxCard> taxCard_;
+    QPointer<PauseTimer> pauseTimer_;
+    QPointer<GameOverWindow> gameOver_;
+    QPointer<AboutWindow> aboutWindow_;
 };

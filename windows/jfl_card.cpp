@@ -6,36 +6,36 @@
 #include "game_windows.h"
 #include "pause_timer.h"
 
-JFLCardWindow::JFLCardWindow(GameWindows& windows) : windows_(windows) {
+JflCard::JflCard(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
     addFace(*this, "Image1", "card_jfl", QRect(-5, -2, 223, 295))->show();
-    Label2_ = addLabel(*this, "Label2", QRect(24, 120, 161, 105), Qt::AlignHCenter | Qt::AlignTop,
-                       cardFont(18, false));
-    Label2_->setWordWrap(true);
-    Label2_->setText("Label1");
-    Ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { Ok_Click(); });
+    text_ = addLabel(*this, "Label2", QRect(24, 120, 161, 105), Qt::AlignHCenter | Qt::AlignTop,
+                     cardFont(18, false));
+    text_->setWordWrap(true);
+    text_->setText("Label1");
+    ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { clickOk(); });
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void JFLCardWindow::showJflCard(const std::string& sDesc) {
-    Label2_->setText(QString::fromStdString(sDesc));
-    showMainMessage(windows_, sDesc);
+void JflCard::showJflCard(const std::string& text) {
+    text_->setText(QString::fromStdString(text));
+    showMainMessage(windows_, text);
     show();
     raise();
 }
 
-bool JFLCardWindow::computerThink() {
-    windows_.delay().wait(20);
-    Ok_Click();
+bool JflCard::computerThink() {
+    windows_.pauseTimer().wait(20);
+    clickOk();
     return true;
 }
 
-void JFLCardWindow::Ok_Click() {
+void JflCard::clickOk() {
     setMainWindowEnabled(windows_, true);
     hide();
 }
 
-void JFLCardWindow::closeEvent(QCloseEvent* event) {
+void JflCard::closeEvent(QCloseEvent* event) {
     setMainWindowEnabled(windows_, true);
     event->accept();
 }

@@ -9,14 +9,14 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class JFLCardWindow final : public QWidget, public engine::JflCardView {
+class JflCard final : public QWidget, public engine::JflCardView {
     Q_OBJECT
 public:
-    explicit JFLCardWindow(GameWindows& windows);
-    void showJflCard(const std::string& sDesc) override;
+    explicit JflCard(GameWindows& windows);
+    void showJflCard(const std::string& text) override;
     bool computerThink() override;
     // Closes the card sooner; the pause that follows a drawing still runs to its end.
-    void Ok_Click();
+    void clickOk();
 
 protected:
     // Closing from the title bar is an "OK".
@@ -24,6 +24,6 @@ protected:
 
 private:
     GameWindows& windows_;
-    QLabel* Label2_ = nullptr;
-    QPushButton* Ok_ = nullptr;
+    QLabel* text_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };

@@ -25,12 +25,12 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 MainWindow::MainWindow(GameWindows& windows)
     : windows_(windows),
       inputBlocker_(std::make_unique<InputBlocker>(*this)),
-      mediaPlayer1_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer1"))),
-      mediaPlayer2_(windows.newSoundChannel(QStringLiteral("MainWindow.MediaPlayer2"))),
-      timer1_(
+      effects_(windows.newSoundChannel(QStringLiteral("MainWindow.effects"))),
+      siren_(windows.newSoundChannel(QStringLiteral("MainWindow.siren"))),
+      animationTicks_(
           windows.tickMs(), [this] { return windows_.isQuitting(); }, this) {
     setWindowTitle(QStringLiteral("Dunvara v1.0"));
-    timer1_.setObjectName(QStringLiteral("Timer1"));
+    animationTicks_.setObjectName(QStringLiteral("Timer1"));
 
     auto* central = new QWidget(this);
     central->setFixedSize(778, 596);
@@ -57,7 +57,7 @@ MainWindow::MainWindow(GameWindows& windows)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::init(Board& bBoard1) { board_ = &bBoard1; }
+void MainWindow::init(Board& board) { board_ = &board; }
 
 Player* MainWindow::currentPlayer() const { return board_ ? board_->getCurrentPlayer() : nullptr; }
 
@@ -67,7 +67,7 @@ void MainWindow::startGame() {
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i)
         tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
     updatePlayers();
-    ShowPlayers();
+    showBoardTokens();
     Player* first = currentPlayer();
     if (!first) return;
     if (first->isComputer()) {
@@ -90,36 +90,36 @@ void MainWindow::updatePlayers() {
     }
 }
 
-void MainWindow::ShowPlayers() {
+void MainWindow::showBoardTokens() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
-        playerTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
-        playerTokens_[i]->show();
+        boardTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
+        boardTokens_[i]->show();
     }
 }
 
 // A long message shrinks to fit the message line before anything of it is cut.
-void MainWindow::showMessage(const std::string& msg) { setFittingText(*message_, text(msg)); }
+void MainWindow::showMessage(const std::string& message) { setFittingText(*message_, text(message)); }
 
 void MainWindow::showInJail() {
-    pay50Rent_->hide();
-    useJFLCard_->hide();
+    payJailFee_->hide();
+    useJailCard_->hide();
     const Player* p = currentPlayer();
     if (!p || !p->isInJail()) return;
     showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
-    pay50Rent_->setEnabled(p->getBalance() >= 50);
-    pay50Rent_->show();
-    if (p->hasJailCard()) useJFLCard_->show();
+    payJailFee_->setEnabled(p->getBalance() >= 50);
+    payJailFee_->show();
+    if (p->hasJailCard()) useJailCard_->show();
 }
 
 void MainWindow::showBankrupt() {
     const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
-    playerTokens_[p->getId()]->hide();
+    boardTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
     // His cards would stand in the way of the next player's.
     windows_.putAwayCardsOf(*p);
-    mediaPlayer1_->play("Bankrupt.wav");
+    effects_->play("Bankrupt.wav");
 }
 
 void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }

@@ -29,27 +29,27 @@ public:
     ~MainWindow() override;
 
     // Keeps the game's Board; every operation reaches the players and the squares through it.
-    void init(engine::Board& bBoard1);
+    void init(engine::Board& board);
     // Opens the game: turn order, player rows, board tokens, and the first turn if a computer plays first.
     void startGame();
     // Gives each player's board token its picture and shows it where it stands.
-    void ShowPlayers();
+    void showBoardTokens();
 
     void updatePlayers() override;
     void showTurnButtons(engine::TurnButtons buttons) override;
-    void moveToken(engine::Integer playerid, engine::Integer Cell_Start, engine::Integer Cell_End) override;
-    void showDice(engine::Integer Dice1Num, engine::Integer Dice2Num) override;
-    void showMessage(const std::string& msg) override;
+    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
+    void showDice(engine::Integer first, engine::Integer second) override;
+    void showMessage(const std::string& text) override;
     void showInJail() override;
     void showNegBalance(bool neg) override;
     void showBankrupt() override;
-    void showOccupants(const std::array<bool, 7>& id, engine::Integer cellNum) override;
+    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
     void showOwner(engine::Integer cellId) override;
     void showHotel(engine::Integer cellId) override;
     void showMortgage(engine::Integer cellId) override;
     void setWindowVisible(bool visible) override;
-    engine::SoundPlayer& effectsChannel() override { return *mediaPlayer1_; }
-    engine::SoundPlayer& sirenChannel() override { return *mediaPlayer2_; }
+    engine::SoundPlayer& effectsChannel() override { return *effects_; }
+    engine::SoundPlayer& sirenChannel() override { return *siren_; }
 
     // The cards disable the window and give it back with setWindowEnabled(true), never with plain
     // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
@@ -59,16 +59,16 @@ public:
     bool isWindowEnabled() const;
 
     // The handlers of the buttons, the squares and the menus.
-    void rollDice_Click();
-    void endTurn_Click();
-    void declareBank_Click();
-    void pay50Rent_Click();
-    void useJFLCard_Click();
-    void cell_Click(engine::Integer Index);
-    void Mute_Click();
-    void Enable_Click();
-    void Exit_Click();
-    void About_Click();
+    void clickRollDice();
+    void clickEndTurn();
+    void clickDeclareBankruptcy();
+    void clickPayJailFee();
+    void clickUseJailCard();
+    void clickSquare(engine::Integer cellId);
+    void clickMuteSound();
+    void clickEnableSound();
+    void clickExit();
+    void clickAbout();
 
     // The player list as the game-over window reads it, row i = player id 0..5.
     QString playerNameText(int i) const;
@@ -117,25 +117,25 @@ private:
 
     std::unique_ptr<BoardMarkers> markers_;
     std::unique_ptr<InputBlocker> inputBlocker_;
-    std::array<QLabel*, kRows> playerTokens_{};
+    std::array<QLabel*, kRows> boardTokens_{};
     std::array<PlayerRow, kRows> rows_{};
-    QLabel* playToken_ = nullptr;
+    QLabel* currentToken_ = nullptr;
     QLabel* currentName_ = nullptr;
     QLabel* message_ = nullptr;
     QPushButton* rollDice_ = nullptr;
-    QPushButton* declareBank_ = nullptr;
+    QPushButton* declareBankruptcy_ = nullptr;
     QPushButton* endTurn_ = nullptr;
-    QPushButton* pay50Rent_ = nullptr;
-    QPushButton* useJFLCard_ = nullptr;
+    QPushButton* payJailFee_ = nullptr;
+    QPushButton* useJailCard_ = nullptr;
     // Indexed by face value - 1.
-    std::array<QLabel*, 6> dice1_{};
-    std::array<QLabel*, 6> dice2_{};
+    std::array<QLabel*, 6> firstDie_{};
+    std::array<QLabel*, 6> secondDie_{};
 
     // The token number of each row's player, written by startGame; the occupancy chips are chosen by it.
     std::array<int, kRows> tokenTags_{};
 
     // The game's effects channel, and the channel of the siren after three doubles.
-    std::unique_ptr<engine::SoundPlayer> mediaPlayer1_;
-    std::unique_ptr<engine::SoundPlayer> mediaPlayer2_;
-    TickWait timer1_;
+    std::unique_ptr<engine::SoundPlayer> effects_;
+    std::unique_ptr<engine::SoundPlayer> siren_;
+    TickWait animationTicks_;
 };

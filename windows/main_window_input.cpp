@@ -26,47 +26,47 @@ bool MainWindow::turnActionsAllowed() const {
     return board_ && currentPlayer() && !board_->isTurnInProgress() && !board_->isGameOver();
 }
 
-void MainWindow::rollDice_Click() {
+void MainWindow::clickRollDice() {
     if (!turnActionsAllowed()) return;
-    mediaPlayer1_->play("DICEROLL.wav");
-    pay50Rent_->hide();
-    useJFLCard_->hide();
+    effects_->play("DICEROLL.wav");
+    payJailFee_->hide();
+    useJailCard_->hide();
     board_->playTurn();
 }
 
-void MainWindow::endTurn_Click() {
+void MainWindow::clickEndTurn() {
     if (!turnActionsAllowed()) return;
     board_->endTurn();
     if (board_->isGameOver() || windows_.isQuitting()) return;
     showMessage(fittedText(*currentName_).toStdString() + ", its your turn to play.");
 }
 
-void MainWindow::declareBank_Click() {
+void MainWindow::clickDeclareBankruptcy() {
     if (!turnActionsAllowed()) return;
     currentPlayer()->declareBankruptcy();
 }
 
-void MainWindow::pay50Rent_Click() {
+void MainWindow::clickPayJailFee() {
     if (!turnActionsAllowed()) return;
     currentPlayer()->payJailFee();
     showInJail();
     board_->playTurn();
 }
 
-void MainWindow::useJFLCard_Click() {
+void MainWindow::clickUseJailCard() {
     if (!turnActionsAllowed()) return;
     currentPlayer()->useJailCard();
     showInJail();
     board_->playTurn();
 }
 
-void MainWindow::cell_Click(Integer Index) {
+void MainWindow::clickSquare(Integer cellId) {
     Player* p = currentPlayer();
     if (!p || p->isComputer() || p->isBankrupt()) return;
-    Square* square = board_->getSquare(Index);
+    Square* square = board_->getSquare(cellId);
     if (!square || !square->asProperty()) return;
     CardMode viewing = CardMode::View;
-    if (p->getPosition() == Index) {
+    if (p->getPosition() == cellId) {
         // Landing again opens the buy or rent card, which is a turn action: refused while a turn runs.
         if (!p->isActionDone())
             board_->runTurnAction([p, square] { square->land(*p); });
@@ -78,20 +78,20 @@ void MainWindow::cell_Click(Integer Index) {
     if (p->isInJail()) showInJail();
 }
 
-void MainWindow::Mute_Click() {
-    mediaPlayer1_->setVolume(kQuietVolume);
-    mediaPlayer2_->setVolume(kQuietVolume);
+void MainWindow::clickMuteSound() {
+    effects_->setVolume(kQuietVolume);
+    siren_->setVolume(kQuietVolume);
 }
 
-void MainWindow::Enable_Click() {
-    mediaPlayer1_->setVolume(kNormalVolume);
-    mediaPlayer2_->setVolume(kNormalVolume);
+void MainWindow::clickEnableSound() {
+    effects_->setVolume(kNormalVolume);
+    siren_->setVolume(kNormalVolume);
 }
 
-void MainWindow::Exit_Click() { windows_.quit(); }
+void MainWindow::clickExit() { windows_.quit(); }
 
-void MainWindow::About_Click() {
-    About_Help& about = windows_.about();
+void MainWindow::clickAbout() {
+    AboutWindow& about = windows_.aboutWindow();
     about.show();
     about.raise();
 }

@@ -42,25 +42,25 @@ void MainWindow::buildBoard(QWidget* board) {
     markers_ = std::make_unique<BoardMarkers>(board);
     for (int n = 0; n < 40; ++n)
         connect(markers_->face(n), &ClickableLabel::clicked, this,
-                [this, n] { cell_Click(static_cast<Integer>(n)); });
+                [this, n] { clickSquare(static_cast<Integer>(n)); });
     // Where tokens overlap the lower id is on top, so they are stacked from the highest id.
     for (int i = kRows - 1; i >= 0; --i) {
         const QRect place = i == 0 ? QRect(528, 528, 48, 48) : QRect(536, 536, 40, 40);
-        playerTokens_[i] = placePicture(board, indexed("PlayerToken", i), place, true);
-        playerTokens_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        playerTokens_[i]->hide();
-        playerTokens_[i]->stackUnder(markers_->lowestMarker());
+        boardTokens_[i] = placePicture(board, indexed("PlayerToken", i), place, true);
+        boardTokens_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        boardTokens_[i]->hide();
+        boardTokens_[i]->stackUnder(markers_->lowestMarker());
     }
 }
 
 void MainWindow::buildDice(QWidget* board) {
     // From the bottom up: the second die's faces 1..6, then the first die's 2..6 and 1 on top.
     for (int face = 1; face <= 6; ++face)
-        dice2_[face - 1] = placePicture(board, indexed("Dice2", face), QRect(304, 416, 55, 47), true);
+        secondDie_[face - 1] = placePicture(board, indexed("Dice2", face), QRect(304, 416, 55, 47), true);
     for (int face : {2, 3, 4, 5, 6, 1})
-        dice1_[face - 1] = placePicture(board, indexed("Dice1", face), QRect(272, 432, 55, 47), true);
+        firstDie_[face - 1] = placePicture(board, indexed("Dice1", face), QRect(272, 432, 55, 47), true);
     for (int face = 1; face <= 6; ++face)
-        for (QLabel* die : {dice1_[face - 1], dice2_[face - 1]}) {
+        for (QLabel* die : {firstDie_[face - 1], secondDie_[face - 1]}) {
             die->setPixmap(picture(QStringLiteral("die_%1").arg(face)));
             die->setAttribute(Qt::WA_TransparentForMouseEvents);
             die->hide();
@@ -76,13 +76,14 @@ void MainWindow::buildTurnButtons(QWidget* board) {
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    rollDice_ = place("rollDice", "Roll Dice", 104, 33, &MainWindow::rollDice_Click);
-    declareBank_ = place("declareBank", "Declare Bankruptcy", 104, 33, &MainWindow::declareBank_Click);
-    endTurn_ = place("endTurn", "End Turn", 144, 33, &MainWindow::endTurn_Click);
-    pay50Rent_ = place("pay50Rent", "Pay $50 to get out of jail ", 184, 33, &MainWindow::pay50Rent_Click);
-    useJFLCard_ =
-        place("useJFLCard", "Use Your JFL get out of jail card", 224, 49, &MainWindow::useJFLCard_Click);
-    for (QPushButton* hidden : {declareBank_, pay50Rent_, useJFLCard_}) hidden->hide();
+    rollDice_ = place("rollDice", "Roll Dice", 104, 33, &MainWindow::clickRollDice);
+    declareBankruptcy_ =
+        place("declareBank", "Declare Bankruptcy", 104, 33, &MainWindow::clickDeclareBankruptcy);
+    endTurn_ = place("endTurn", "End Turn", 144, 33, &MainWindow::clickEndTurn);
+    payJailFee_ = place("pay50Rent", "Pay $50 to get out of jail ", 184, 33, &MainWindow::clickPayJailFee);
+    useJailCard_ =
+        place("useJFLCard", "Use Your JFL get out of jail card", 224, 49, &MainWindow::clickUseJailCard);
+    for (QPushButton* hidden : {declareBankruptcy_, payJailFee_, useJailCard_}) hidden->hide();
 }
 
 void MainWindow::buildPanels(QWidget* central) {
@@ -113,7 +114,7 @@ void MainWindow::buildPanels(QWidget* central) {
     placePanel(central, "Picture5", QRect(592, 376, 185, 113), "panel_filler");
 
     QLabel* current = placePanel(central, "Picture2", QRect(592, 472, 185, 121), "panel_current");
-    playToken_ = placePicture(current, QStringLiteral("PlayToken"), QRect(16, 40, 56, 56), true);
+    currentToken_ = placePicture(current, QStringLiteral("PlayToken"), QRect(16, 40, 56, 56), true);
     currentName_ = placeText(current, QStringLiteral("Label2"), QRect(85, 59, 81, 25));
     QFont bold = currentName_->font();
     bold.setBold(true);
@@ -137,13 +138,13 @@ void MainWindow::buildMenus() {
     };
     QMenu* file = menu(menuBar(), "File");
     QMenu* sound = menu(file, "Sound");
-    connect(item(sound, "Mute", "Mute"), &QAction::triggered, this, &MainWindow::Mute_Click);
-    connect(item(sound, "Enable", "Enable"), &QAction::triggered, this, &MainWindow::Enable_Click);
+    connect(item(sound, "Mute", "Mute"), &QAction::triggered, this, &MainWindow::clickMuteSound);
+    connect(item(sound, "Enable", "Enable"), &QAction::triggered, this, &MainWindow::clickEnableSound);
     // The voice items are there but do nothing.
     QMenu* voice = menu(file, "Voice");
     item(voice, "Mute", "Mute1");
     item(voice, "Enable", "Enable1");
-    connect(item(file, "Exit", "Exit"), &QAction::triggered, this, &MainWindow::Exit_Click);
+    connect(item(file, "Exit", "Exit"), &QAction::triggered, this, &MainWindow::clickExit);
     QMenu* help = menu(menuBar(), "Help");
-    connect(item(help, "About", "About"), &QAction::triggered, this, &MainWindow::About_Click);
+    connect(item(help, "About", "About"), &QAction::triggered, this, &MainWindow::clickAbout);
 }

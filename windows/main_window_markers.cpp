@@ -13,11 +13,11 @@ using engine::Property;
 using engine::Square;
 using engine::Street;
 
-void MainWindow::showOccupants(const std::array<bool, 7>& id, Integer cellNum) {
+void MainWindow::showOccupants(const std::array<bool, 7>& standing, Integer cellId) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
-        if (id[i]) chips.push_back(chipPixmap(tokenTags_[i]));
-    markers_->showOccupants(cellNum, chips);
+        if (standing[i]) chips.push_back(chipPixmap(tokenTags_[i]));
+    markers_->showOccupants(cellId, chips);
 }
 
 void MainWindow::showOwner(Integer cellId) {
@@ -39,5 +39,5 @@ void MainWindow::showMortgage(Integer cellId) {
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
     markers_->showMortgaged(cellId, property->isMortgaged());
-    if (property->isMortgaged()) mediaPlayer1_->play("mortaged.wav");
+    if (property->isMortgaged()) effects_->play("mortaged.wav");
 }

@@ -4,8 +4,8 @@
 
 using engine::Integer;
 
-delayTime::delayTime(GameWindows& windows)
-    : Timer1_(
+PauseTimer::PauseTimer(GameWindows& windows)
+    : ticks_(
           windows.tickMs(), [&windows] { return windows.isQuitting(); }, this) {}
 
-void delayTime::wait(Integer nTime) { Timer1_.wait(nTime); }
+void PauseTimer::wait(Integer ticks) { ticks_.wait(ticks); }

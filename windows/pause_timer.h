@@ -8,17 +8,17 @@
 
 class GameWindows;
 
-class delayTime final : public QWidget {
+class PauseTimer final : public QWidget {
     Q_OBJECT
 public:
-    explicit delayTime(GameWindows& windows);
+    explicit PauseTimer(GameWindows& windows);
 
-    // Counts nTime ticks while window events go on; a wait started meanwhile sets the count anew and this
+    // Counts the given ticks while window events go on; a wait started meanwhile sets the count anew and this
     // one returns right after it. Returns at once when the program is ending.
-    void wait(engine::Integer nTime);
-    engine::Integer ticksLeft() const { return static_cast<engine::Integer>(Timer1_.ticksLeft()); }
-    bool isTimerActive() const { return Timer1_.isTimerActive(); }
+    void wait(engine::Integer ticks);
+    engine::Integer ticksLeft() const { return static_cast<engine::Integer>(ticks_.ticksLeft()); }
+    bool isTimerActive() const { return ticks_.isTimerActive(); }
 
 private:
-    TickWait Timer1_;
+    TickWait ticks_;
 };

@@ -30,11 +30,11 @@ QString signedNumber(int value) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
+PropertyCard::PropertyCard(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
 
     for (int i = 0; i < kFaceCount; ++i)
-        Image1_[i] =
+        faces_[i] =
             addFace(*this, QStringLiteral("Image1_%1").arg(i),
                     QStringLiteral("card_property_%1").arg(i, 2, 10, QChar('0')), QRect(0, 0, 201, 299));
 
@@ -57,42 +57,41 @@ CellInfoWindow::CellInfoWindow(GameWindows& windows) : windows_(windows) {
         labels_[i] = addLabel(*this, QStringLiteral("Label%1").arg(i + 1), labelPlaces[i].first,
                               labelPlaces[i].second, bold);
 
-    buy_ = addButton(*this, "buy", "Buy It!", QRect(24, 248, 73, 33), [this] { buy_Click(); });
-    forget_ = addButton(*this, "forget", "Forget It!", QRect(104, 248, 73, 33), [this] { forget_Click(); });
-    payRent_ = addButton(*this, "payRent", "Pay Rent", QRect(32, 248, 137, 33), [this] { payRent_Click(); });
-    buyHotel_ =
-        addButton(*this, "buyHotel", "Buy Hotel", QRect(8, 248, 57, 17), [this] { buyHotel_Click(); });
+    buy_ = addButton(*this, "buy", "Buy It!", QRect(24, 248, 73, 33), [this] { clickBuy(); });
+    forget_ = addButton(*this, "forget", "Forget It!", QRect(104, 248, 73, 33), [this] { clickForget(); });
+    payRent_ = addButton(*this, "payRent", "Pay Rent", QRect(32, 248, 137, 33), [this] { clickPayRent(); });
+    buyHotel_ = addButton(*this, "buyHotel", "Buy Hotel", QRect(8, 248, 57, 17), [this] { clickBuyHotel(); });
     sellHotel_ =
-        addButton(*this, "sellHotel", "Sell Hotel", QRect(8, 264, 57, 17), [this] { sellHotel_Click(); });
-    Mortgage_[0] =
-        addButton(*this, "Mortgage_0", "Mortgage", QRect(24, 248, 73, 33), [this] { Mortgage_Click(0); });
-    Mortgage_[1] =
-        addButton(*this, "Mortgage_1", "Mortgage", QRect(64, 248, 73, 33), [this] { Mortgage_Click(1); });
-    Unmortgage_ =
-        addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { Unmortgage_Click(); });
-    Ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { Ok_Click(0); });
-    Ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { Ok_Click(1); });
+        addButton(*this, "sellHotel", "Sell Hotel", QRect(8, 264, 57, 17), [this] { clickSellHotel(); });
+    mortgage_[0] =
+        addButton(*this, "Mortgage_0", "Mortgage", QRect(24, 248, 73, 33), [this] { clickMortgage(); });
+    mortgage_[1] =
+        addButton(*this, "Mortgage_1", "Mortgage", QRect(64, 248, 73, 33), [this] { clickMortgage(); });
+    unmortgage_ =
+        addButton(*this, "Unmortgage", "Unmortgage", QRect(24, 248, 73, 33), [this] { clickUnmortgage(); });
+    ok_[0] = addButton(*this, "Ok_0", "Ok", QRect(104, 248, 73, 33), [this] { clickOk(); });
+    ok_[1] = addButton(*this, "Ok_1", "Ok", QRect(136, 248, 57, 33), [this] { clickOk(); });
     trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { clickTrade(); });
     // The two half-height hotel buttons take a smaller face so that their captions fit.
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void CellInfoWindow::showPropertyCard(Integer iCellId, PropertyGroup group, std::span<const Money> cellInfo,
-                                      CardMode mode, Player& currPlayer1, const std::string& sStreetName,
-                                      const std::string& sOwner) {
+void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values,
+                                    CardMode mode, Player& player, const std::string& name,
+                                    const std::string& owner) {
     const bool wasShowing = isVisible();
-    for (QLabel* face : Image1_) face->hide();
+    for (QLabel* face : faces_) face->hide();
 
-    opt = static_cast<Integer>(mode);
-    cardPlayer = &currPlayer1;
-    cellId = iCellId;
-    streetName = sStreetName;
-    ownerName = sOwner;
+    mode_ = mode;
+    player_ = &player;
+    cellId_ = cellId;
+    streetName_ = name;
+    ownerName_ = owner;
 
     for (QLabel* value : labels_) value->clear();
-    setFittingText(*label(1), text(sStreetName));
-    setFittingText(*label(3), text(sOwner));
+    setFittingText(*label(1), text(name));
+    setFittingText(*label(3), text(owner));
 
     for (QPushButton* button : allButtons()) button->hide();
     buyHotel_->setEnabled(false);
@@ -100,24 +99,24 @@ void CellInfoWindow::showPropertyCard(Integer iCellId, PropertyGroup group, std:
     buy_->setEnabled(false);
     forget_->setEnabled(isHumanCard());
 
-    switch (opt) {
-    case 0:
+    switch (mode_) {
+    case CardMode::View:
         // A card shown only for viewing still needs a way to close it.
-        Ok_[0]->show();
+        ok_[0]->show();
         break;
-    case 1:
+    case CardMode::Buy:
         buy_->show();
-        buy_->setEnabled(isHumanCard() && cardPlayer->canBuy(cellId));
+        buy_->setEnabled(isHumanCard() && player_->canBuy(cellId_));
         forget_->show();
         break;
-    case 2: showRentButton(); break;
-    case 4:
+    case CardMode::PayRent: showRentButton(); break;
+    case CardMode::Offer:
         trade_->show();
-        Ok_[0]->show();
+        ok_[0]->show();
         break;
     default: break;
     }
-    showFaceAndValues(static_cast<Integer>(group), cellInfo);
+    showFaceAndValues(group, values);
 
     // Shown again while open, the card holds the main window back until it is closed, if it can be.
     if (wasShowing) setMainWindowEnabled(windows_, false);
@@ -126,186 +125,187 @@ void CellInfoWindow::showPropertyCard(Integer iCellId, PropertyGroup group, std:
     windows_.settleCards();
 }
 
-void CellInfoWindow::showFaceAndValues(Integer iType, std::span<const Money> cellInfo) {
+void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money> values) {
     auto setValues = [&](std::initializer_list<int> labelNumbers) {
         std::size_t index = 0;
         for (int number : labelNumbers) {
-            if (index < cellInfo.size()) setFittingText(*label(number), dollars(cellInfo[index]));
+            if (index < values.size()) setFittingText(*label(number), dollars(values[index]));
             ++index;
         }
     };
-    if (iType >= 1 && iType <= 8) {
-        Image1_[iType - 1]->show();
+    const int kind = static_cast<int>(group);
+    if (kind >= 1 && kind <= 8) {
+        faces_[kind - 1]->show();
         setValues({2, 4, 5, 6, 7, 8, 9, 10});
-        if (opt == 3) showStreetOwnerLayout();
-    } else if (iType == 9 || iType == 10) {
-        if (iType == 9) Image1_[kStationFace]->show();
+        if (mode_ == CardMode::Owner) showStreetOwnerLayout();
+    } else if (group == PropertyGroup::Metro || group == PropertyGroup::Utility) {
+        if (group == PropertyGroup::Metro) faces_[kStationFace]->show();
         // The two utilities have a face each, in board order.
-        if (iType == 10 && engine::isSquareOfKind(cellId, engine::SquareKind::Utility))
-            Image1_[kFirstUtilityFace + engine::placeAmongItsKind(cellId)]->show();
+        if (group == PropertyGroup::Utility && engine::isSquareOfKind(cellId_, engine::SquareKind::Utility))
+            faces_[kFirstUtilityFace + engine::placeAmongItsKind(cellId_)]->show();
         setValues({2, 6, 8});
-        if (opt == 3) showPlainOwnerLayout();
+        if (mode_ == CardMode::Owner) showPlainOwnerLayout();
     }
 }
 
-void CellInfoWindow::showRentButton() {
+void PropertyCard::showRentButton() {
     payRent_->show();
-    if (const Money missing = cardPlayer->missingRent(cellId); missing != 0) {
+    if (const Money missing = player_->missingRent(cellId_); missing != 0) {
         refuseRent(missing);
         return;
     }
-    const Money rent = cardPlayer->getRentDue();
+    const Money rent = player_->getRentDue();
     payRent_->setEnabled(isHumanCard());
     payRent_->setText(QStringLiteral("Pay ") + signedNumber(rent));
-    showMainMessage(windows_, cardPlayer->getName() + " you owe $" + std::to_string(rent));
+    showMainMessage(windows_, player_->getName() + " you owe $" + std::to_string(rent));
 }
 
-void CellInfoWindow::refuseRent(Money missing) {
+void PropertyCard::refuseRent(Money missing) {
     showMainMessage(windows_, "You cannot pay the rent, you must get $" + std::to_string(missing));
-    windows_.main().showNegBalance(true);
+    windows_.mainWindow().showNegBalance(true);
     payRent_->setEnabled(false);
 }
 
-void CellInfoWindow::showStreetOwnerLayout() {
-    const bool canBuild = cardPlayer->canBuild(cellId);
-    const bool canSell = cardPlayer->canSellHotel(cellId);
+void PropertyCard::showStreetOwnerLayout() {
+    const bool canBuild = player_->canBuild(cellId_);
+    const bool canSell = player_->canSellHotel(cellId_);
     if (!canBuild && !canSell) {
         showPlainOwnerLayout();
         return;
     }
     buyHotel_->show();
     sellHotel_->show();
-    Ok_[1]->show();
+    ok_[1]->show();
     buyHotel_->setEnabled(isHumanCard() && canBuild);
     sellHotel_->setEnabled(isHumanCard() && canSell);
-    offerMortgageButtons(*Mortgage_[1]);
+    offerMortgageButtons(*mortgage_[1]);
 }
 
-void CellInfoWindow::showPlainOwnerLayout() {
-    Ok_[0]->show();
-    offerMortgageButtons(*Mortgage_[0]);
+void PropertyCard::showPlainOwnerLayout() {
+    ok_[0]->show();
+    offerMortgageButtons(*mortgage_[0]);
 }
 
-void CellInfoWindow::offerMortgageButtons(QPushButton& mortgage) {
+void PropertyCard::offerMortgageButtons(QPushButton& mortgage) {
     if (!isHumanCard()) return;
-    for (auto [button, allowed] : {std::pair{&mortgage, cardPlayer->canMortgage(cellId)},
-                                   std::pair{Unmortgage_, cardPlayer->canUnmortgage(cellId)}}) {
+    for (auto [button, allowed] : {std::pair{&mortgage, player_->canMortgage(cellId_)},
+                                   std::pair{unmortgage_, player_->canUnmortgage(cellId_)}}) {
         if (!allowed) continue;
         button->show();
         button->setEnabled(true);
     }
 }
 
-bool CellInfoWindow::isHumanCard() const { return cardPlayer && !cardPlayer->isComputer(); }
+bool PropertyCard::isHumanCard() const { return player_ && !player_->isComputer(); }
 
-std::array<QPushButton*, 11> CellInfoWindow::allButtons() const {
+std::array<QPushButton*, 11> PropertyCard::allButtons() const {
     return {trade_,       buy_,         forget_, payRent_, buyHotel_,  sellHotel_,
-            Mortgage_[0], Mortgage_[1], Ok_[0],  Ok_[1],   Unmortgage_};
+            mortgage_[0], mortgage_[1], ok_[0],  ok_[1],   unmortgage_};
 }
 
-bool CellInfoWindow::hasUsableButton() const {
+bool PropertyCard::hasUsableButton() const {
     for (QPushButton* button : allButtons())
         if (isUsable(*button)) return true;
     return false;
 }
 
-bool CellInfoWindow::holdsMainWindow() const { return isVisible() && (!isHumanCard() || hasUsableButton()); }
+bool PropertyCard::holdsMainWindow() const { return isVisible() && (!isHumanCard() || hasUsableButton()); }
 
-bool CellInfoWindow::mayBuyNow() const {
-    return isHumanCard() && cardPlayer->getPosition() == cellId && cardPlayer->canBuy(cellId);
+bool PropertyCard::mayBuyNow() const {
+    return isHumanCard() && player_->getPosition() == cellId_ && player_->canBuy(cellId_);
 }
 
-bool CellInfoWindow::rentPayableNow() {
-    if (cardPlayer->getPosition() != cellId) {
+bool PropertyCard::rentPayableNow() {
+    if (player_->getPosition() != cellId_) {
         payRent_->setEnabled(false);
         return false;
     }
-    if (const Money missing = cardPlayer->missingRent(cellId); missing != 0) {
+    if (const Money missing = player_->missingRent(cellId_); missing != 0) {
         refuseRent(missing);
         return false;
     }
     return true;
 }
 
-void CellInfoWindow::withdrawStaleButtons() {
-    if (!cardPlayer || !isVisible()) return;
+void PropertyCard::withdrawStaleButtons() {
+    if (!player_ || !isVisible()) return;
     if (isUsable(*buy_) && !mayBuyNow()) buy_->setEnabled(false);
     if (isUsable(*payRent_)) rentPayableNow();
 }
 
-bool CellInfoWindow::computerThink() {
-    windows_.delay().wait(20);
+bool PropertyCard::computerThink() {
+    windows_.pauseTimer().wait(20);
     putAway();
     return true;
 }
 
-void CellInfoWindow::clickTrade() {
+void PropertyCard::clickTrade() {
     putAway();
-    if (cardPlayer) windows_.trading().proposeTrade(cellId, *cardPlayer, streetName, ownerName);
+    if (player_) windows_.tradingCard().proposeTrade(cellId_, *player_, streetName_, ownerName_);
 }
 
-void CellInfoWindow::buy_Click() {
-    if (!cardPlayer) return;
+void PropertyCard::clickBuy() {
+    if (!player_) return;
     // Buying asks nothing itself.
     if (!mayBuyNow()) {
         buy_->setEnabled(false);
         return;
     }
-    cardPlayer->buyProperty();
+    player_->buyProperty();
     closeCard();
-    showMainMessage(windows_, cardPlayer->getName() + " has bought " + streetName);
+    showMainMessage(windows_, player_->getName() + " has bought " + streetName_);
 }
 
-void CellInfoWindow::forget_Click() {
-    if (cardPlayer) closeCard();
+void PropertyCard::clickForget() {
+    if (player_) closeCard();
 }
 
-void CellInfoWindow::payRent_Click() {
+void PropertyCard::clickPayRent() {
     // The card may be older than the player's money or place: a rent that is not paid is not marked paid.
-    if (!cardPlayer || !rentPayableNow()) return;
-    cardPlayer->payRent();
+    if (!player_ || !rentPayableNow()) return;
+    player_->payRent();
     closeCard();
 }
 
-void CellInfoWindow::buyHotel_Click() {
-    if (!cardPlayer) return;
-    cardPlayer->buildHotel(cellId);
+void PropertyCard::clickBuyHotel() {
+    if (!player_) return;
+    player_->buildHotel(cellId_);
     putAway();
-    windows_.main().effectsChannel().play("building.wav");
+    windows_.mainWindow().effectsChannel().play("building.wav");
 }
 
-void CellInfoWindow::sellHotel_Click() {
-    if (!cardPlayer) return;
-    cardPlayer->sellHotel(cellId);
-    putAway();
-}
-
-void CellInfoWindow::Mortgage_Click(int) {
-    if (!cardPlayer) return;
-    cardPlayer->mortgageProperty(cellId);
-    putAway();
-    windows_.main().effectsChannel().play("mortaged.wav");
-}
-
-void CellInfoWindow::Unmortgage_Click() {
-    if (!cardPlayer) return;
-    cardPlayer->unmortgageProperty(cellId);
+void PropertyCard::clickSellHotel() {
+    if (!player_) return;
+    player_->sellHotel(cellId_);
     putAway();
 }
 
-void CellInfoWindow::Ok_Click(int) { putAway(); }
+void PropertyCard::clickMortgage() {
+    if (!player_) return;
+    player_->mortgageProperty(cellId_);
+    putAway();
+    windows_.mainWindow().effectsChannel().play("mortaged.wav");
+}
 
-void CellInfoWindow::closeEvent(QCloseEvent* event) {
+void PropertyCard::clickUnmortgage() {
+    if (!player_) return;
+    player_->unmortgageProperty(cellId_);
+    putAway();
+}
+
+void PropertyCard::clickOk() { putAway(); }
+
+void PropertyCard::closeEvent(QCloseEvent* event) {
     setMainWindowEnabled(windows_, true);
     event->accept();
 }
 
-void CellInfoWindow::closeCard() {
-    cardPlayer->setActionDone(true);
+void PropertyCard::closeCard() {
+    player_->setActionDone(true);
     putAway();
 }
 
-void CellInfoWindow::putAway() {
+void PropertyCard::putAway() {
     setMainWindowEnabled(windows_, true);
     hide();
 }

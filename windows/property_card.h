@@ -11,40 +11,39 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class CellInfoWindow final : public QWidget, public engine::PropertyCardView {
+class PropertyCard final : public QWidget, public engine::PropertyCardView {
     Q_OBJECT
 public:
-    explicit CellInfoWindow(GameWindows& windows);
+    explicit PropertyCard(GameWindows& windows);
 
     void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
-                          std::span<const engine::Money> cellInfo, engine::CardMode mode,
-                          engine::Player& currPlayer1, const std::string& sStreetName,
-                          const std::string& sOwner) override;
+                          std::span<const engine::Money> values, engine::CardMode mode,
+                          engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
     void clickTrade() override;
     // Whether the card was last shown to p.
-    bool belongsTo(const engine::Player& p) const { return cardPlayer == &p; }
+    bool belongsTo(const engine::Player& p) const { return player_ == &p; }
     // Withdraws "Buy It!" and the rent button once the player's money or place no longer allows them.
     void withdrawStaleButtons();
     // Whether the card may keep the main window disabled: it is showing and will close, through a usable
     // button of a human's card or a computer's pause.
     bool holdsMainWindow() const;
 
-    void buy_Click();
-    void forget_Click();
-    void payRent_Click();
-    void buyHotel_Click();
-    void sellHotel_Click();
-    void Mortgage_Click(int Index);
-    void Unmortgage_Click();
-    void Ok_Click(int Index);
+    void clickBuy();
+    void clickForget();
+    void clickPayRent();
+    void clickBuyHotel();
+    void clickSellHotel();
+    void clickMortgage();
+    void clickUnmortgage();
+    void clickOk();
 
 protected:
     // Closing from the title bar is an "Ok": the main window is usable again, nothing is marked done.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFaceAndValues(engine::Integer iType, std::span<const engine::Money> cellInfo);
+    void showFaceAndValues(engine::PropertyGroup group, std::span<const engine::Money> values);
     void showRentButton();
     void refuseRent(engine::Money missing);
     void showStreetOwnerLayout();
@@ -65,22 +64,21 @@ private:
     void putAway();
 
     GameWindows& windows_;
-    engine::Player* cardPlayer = nullptr;
-    engine::Integer cellId = 0;
-    std::string streetName;
-    std::string ownerName;
-    // The card mode: 0 view, 1 buy, 2 pay rent, 3 the owner's card, 4 offer to buy.
-    engine::Integer opt = 0;
+    engine::Player* player_ = nullptr;
+    engine::Integer cellId_ = 0;
+    std::string streetName_;
+    std::string ownerName_;
+    engine::CardMode mode_ = engine::CardMode::View;
 
-    std::array<QLabel*, 12> Image1_{};
+    std::array<QLabel*, 12> faces_{};
     std::array<QLabel*, 10> labels_{};
     QPushButton* buy_ = nullptr;
     QPushButton* forget_ = nullptr;
     QPushButton* payRent_ = nullptr;
     QPushButton* buyHotel_ = nullptr;
     QPushButton* sellHotel_ = nullptr;
-    std::array<QPushButton*, 2> Mortgage_{};
-    QPushButton* Unmortgage_ = nullptr;
-    std::array<QPushButton*, 2> Ok_{};
+    std::array<QPushButton*, 2> mortgage_{};
+    QPushButton* unmortgage_ = nullptr;
+    std::array<QPushButton*, 2> ok_{};
     QPushButton* trade_ = nullptr;
 };

@@ -30,9 +30,9 @@ QPoint badgePlace(int t) {
     return t < 7 ? QPoint(8 + 56 * t, 253) : QPoint(8 + 56 * (t - 7), 309);
 }
 
-constexpr std::array<QPoint, GameStart::kMaxPlayers> kListLabelPlaces{
+constexpr std::array<QPoint, StartWindow::kMaxPlayers> kListLabelPlaces{
     {{448, 192}, {448, 216}, {448, 240}, {447, 264}, {448, 291}, {448, 315}}};
-constexpr std::array<QPoint, GameStart::kMaxPlayers> kListPicturePlaces{
+constexpr std::array<QPoint, StartWindow::kMaxPlayers> kListPicturePlaces{
     {{416, 184}, {416, 208}, {417, 235}, {418, 260}, {418, 286}, {419, 311}}};
 
 // A picture control, as placePicture makes it, that calls onClick when clicked.
@@ -49,178 +49,179 @@ QLabel* clickablePicture(QWidget* parent, const QString& name, const QRect& rect
 
 }  // namespace
 
-GameStart::GameStart(GameWindows& windows) : windows_(windows) {
+StartWindow::StartWindow(GameWindows& windows) : windows_(windows) {
     setWindowTitle(QStringLiteral("Welcome to Dunvara v1.0"));
     setFixedSize(600, 400);
     setFont(cardFont(11, false));
     createControls();
     move(screen()->availableGeometry().center() - rect().center());
-    Form_Load();
-    MediaPlayer2_->play("gamestart.wav");
+    openRegistration();
+    music_->play("gamestart.wav");
 }
 
-void GameStart::createControls() {
-    Background = placePicture(this, QStringLiteral("Background"), {0, 0, 601, 401}, false);
-    Background->setPixmap(picture(QStringLiteral("start_background")));
+void StartWindow::createControls() {
+    background_ = placePicture(this, QStringLiteral("Background"), {0, 0, 601, 401}, false);
+    background_->setPixmap(picture(QStringLiteral("start_background")));
 
-    NickName = new QLineEdit(QStringLiteral("Enter your name here"), Background);
-    NickName->setObjectName(QStringLiteral("NickName"));
-    NickName->setGeometry(144, 158, 169, 25);
-    NickName->setMaxLength(20);
+    nameBox_ = new QLineEdit(QStringLiteral("Enter your name here"), background_);
+    nameBox_->setObjectName(QStringLiteral("NickName"));
+    nameBox_->setGeometry(144, 158, 169, 25);
+    nameBox_->setMaxLength(20);
 
     // Each greyed picture lies beneath its active one and shows through when the active one is hidden.
-    Image3 = placePicture(Background, QStringLiteral("Image3"), {48, 200, 154, 50}, false);
-    Image3->setPixmap(picture(QStringLiteral("type_computer_grey")));
-    Image1 = clickablePicture(Background, QStringLiteral("Image1"), {48, 200, 154, 50}, false,
-                              [this] { Image1_Click(); });
-    Image1->setPixmap(picture(QStringLiteral("type_computer_active")));
-    Image2 = placePicture(Background, QStringLiteral("Image2"), {208, 200, 154, 50}, false);
-    Image2->setPixmap(picture(QStringLiteral("type_human_grey")));
-    Image4 = clickablePicture(Background, QStringLiteral("Image4"), {208, 200, 154, 50}, false,
-                              [this] { Image4_Click(); });
-    Image4->setPixmap(picture(QStringLiteral("type_human_active")));
-    Image4->hide();
+    computerGreyPicture_ = placePicture(background_, QStringLiteral("Image3"), {48, 200, 154, 50}, false);
+    computerGreyPicture_->setPixmap(picture(QStringLiteral("type_computer_grey")));
+    computerPicture_ = clickablePicture(background_, QStringLiteral("Image1"), {48, 200, 154, 50}, false,
+                                        [this] { clickComputerType(); });
+    computerPicture_->setPixmap(picture(QStringLiteral("type_computer_active")));
+    humanGreyPicture_ = placePicture(background_, QStringLiteral("Image2"), {208, 200, 154, 50}, false);
+    humanGreyPicture_->setPixmap(picture(QStringLiteral("type_human_grey")));
+    humanPicture_ = clickablePicture(background_, QStringLiteral("Image4"), {208, 200, 154, 50}, false,
+                                     [this] { clickHumanType(); });
+    humanPicture_->setPixmap(picture(QStringLiteral("type_human_active")));
+    humanPicture_->hide();
 
     for (int t = 0; t < kBadgeCount; ++t) {
-        QLabel* badge = clickablePicture(Background, QStringLiteral("Token_%1").arg(t),
-                                         {badgePlace(t), QSize(56, 56)}, true, [this, t] { Token_Click(t); });
+        QLabel* badge = clickablePicture(background_, QStringLiteral("Token_%1").arg(t),
+                                         {badgePlace(t), QSize(56, 56)}, true, [this, t] { clickBadge(t); });
         badge->setPixmap(tokenPixmap(t));
         badge->setProperty("Tag", QString::number(t));
         badge->setFrameShadow(QFrame::Plain);
-        Token[t] = badge;
+        badges_[t] = badge;
     }
     for (int row = 0; row < kMaxPlayers; ++row) {
         const int index = kBadgeCount + row;
-        Token[index] = clickablePicture(Background, QStringLiteral("Token_%1").arg(index),
-                                        {kListPicturePlaces[row], QSize(24, 24)}, true,
-                                        [this, index] { Token_Click(index); });
-        Token[index]->hide();
+        rowTokens_[row] = clickablePicture(background_, QStringLiteral("Token_%1").arg(index),
+                                           {kListPicturePlaces[row], QSize(24, 24)}, true,
+                                           [this, index] { clickBadge(index); });
+        rowTokens_[row]->hide();
 
         QLabel* name =
-            addLabel(*Background, QStringLiteral("Label%1").arg(row + 1),
+            addLabel(*background_, QStringLiteral("Label%1").arg(row + 1),
                      {kListLabelPlaces[row], QSize(73, 17)}, Qt::AlignLeft | Qt::AlignVCenter, font());
         name->hide();
-        Label[row] = name;
+        rowNames_[row] = name;
     }
 
-    Command1 = addButton(*Background, QStringLiteral("Command1"), QStringLiteral("Add Player"),
-                         {144, 368, 145, 25}, [this] { Command1_Click(); });
-    Command1->hide();
-    Command2 = addButton(*Background, QStringLiteral("Command2"), QStringLiteral("Let's Start"),
-                         {440, 368, 105, 25}, [this] { Command2_Click(); });
-    Command2->hide();
-    setTabOrder(NickName, Command1);
-    setTabOrder(Command1, Command2);
+    addPlayer_ = addButton(*background_, QStringLiteral("Command1"), QStringLiteral("Add Player"),
+                           {144, 368, 145, 25}, [this] { clickAddPlayer(); });
+    addPlayer_->hide();
+    letsStart_ = addButton(*background_, QStringLiteral("Command2"), QStringLiteral("Let's Start"),
+                           {440, 368, 105, 25}, [this] { clickLetsStart(); });
+    letsStart_->hide();
+    setTabOrder(nameBox_, addPlayer_);
+    setTabOrder(addPlayer_, letsStart_);
 
-    MediaPlayer1_ = windows_.newSoundChannel(QStringLiteral("GameStart.MediaPlayer1"));
-    MediaPlayer2_ = windows_.newSoundChannel(QStringLiteral("GameStart.MediaPlayer2"));
+    effects_ = windows_.newSoundChannel(QStringLiteral("StartWindow.effects"));
+    music_ = windows_.newSoundChannel(QStringLiteral("StartWindow.music"));
 }
 
-GameStart::~GameStart() = default;
+StartWindow::~StartWindow() = default;
 
-void GameStart::Form_Load() {
+void StartWindow::openRegistration() {
     windows_.board().init();
-    numPlayers_ = 0;
-    selToken_ = -1;
+    playerCount_ = 0;
+    chosenBadge_ = -1;
 }
 
-void GameStart::startNew() {
+void StartWindow::startNew() {
     windows_.board().emptyPlayerSlots();
-    Form_Load();
+    openRegistration();
 }
 
-bool GameStart::isComputerChosen() const { return Image1->isHidden(); }
+bool StartWindow::isComputerChosen() const { return computerPicture_->isHidden(); }
 
-void GameStart::Image1_Click() {
-    Image1->hide();
-    Image4->show();
-    NickName->setEnabled(false);
-    MediaPlayer1_->play("playertype.wav");
+void StartWindow::clickComputerType() {
+    computerPicture_->hide();
+    humanPicture_->show();
+    nameBox_->setEnabled(false);
+    effects_->play("playertype.wav");
 }
 
-void GameStart::Image4_Click() {
-    Image4->hide();
-    Image1->show();
-    NickName->setEnabled(true);
-    MediaPlayer1_->play("playertype.wav");
+void StartWindow::clickHumanType() {
+    humanPicture_->hide();
+    computerPicture_->show();
+    nameBox_->setEnabled(true);
+    effects_->play("playertype.wav");
 }
 
-void GameStart::setBadgeBorder(int badge, bool on) {
-    Token[badge]->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+void StartWindow::setBadgeBorder(int badge, bool on) {
+    badges_[badge]->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
 }
 
-void GameStart::Token_Click(int Index) {
+void StartWindow::clickBadge(int index) {
     // A taken token's badge is hidden and cannot be chosen.
-    if (Index < 0 || Index >= kBadgeCount || Token[Index]->isHidden()) return;
-    if (Index != selToken_) {
-        if (selToken_ >= 0) setBadgeBorder(selToken_, false);
-        setBadgeBorder(Index, true);
-        selToken_ = Index;
+    if (index < 0 || index >= kBadgeCount || badges_[index]->isHidden()) return;
+    if (index != chosenBadge_) {
+        if (chosenBadge_ >= 0) setBadgeBorder(chosenBadge_, false);
+        setBadgeBorder(index, true);
+        chosenBadge_ = index;
     }
-    MediaPlayer1_->play("ChooseToken.wav");
-    Command1->setVisible(numPlayers_ < kMaxPlayers);
+    effects_->play("ChooseToken.wav");
+    addPlayer_->setVisible(playerCount_ < kMaxPlayers);
 }
 
-bool GameStart::isRegisteredName(const QString& name) const {
-    for (int row = 0; row < numPlayers_; ++row)
-        if (fittedText(*Label[row]) == name) return true;
+bool StartWindow::isRegisteredName(const QString& name) const {
+    for (int row = 0; row < playerCount_; ++row)
+        if (fittedText(*rowNames_[row]) == name) return true;
     return false;
 }
 
-void GameStart::Command1_Click() {
+void StartWindow::clickAddPlayer() {
     // The button is shown only with a free badge chosen and a row left in the list.
-    if (selToken_ < 0 || Token[selToken_]->isHidden() || numPlayers_ >= kMaxPlayers) return;
+    if (chosenBadge_ < 0 || badges_[chosenBadge_]->isHidden() || playerCount_ >= kMaxPlayers) return;
     const bool isComputer = isComputerChosen();
-    if (!isComputer && NickName->text().isEmpty()) {
+    if (!isComputer && nameBox_->text().isEmpty()) {
         windows_.showMessageBox(QStringLiteral("Error"),
                                 QStringLiteral("You must enter a name for this player"), QMessageBox::Warning,
                                 this);
         return;
     }
-    Command1->hide();
-    if (!isComputer && isRegisteredName(NickName->text())) {
+    addPlayer_->hide();
+    if (!isComputer && isRegisteredName(nameBox_->text())) {
         windows_.showMessageBox(QStringLiteral("Error"),
                                 QStringLiteral("You cannot enter the same name twice"), QMessageBox::Warning,
                                 this);
         return;
     }
-    registerPlayer(isComputer ? QStringLiteral("Computer%1").arg(selToken_) : NickName->text(), isComputer);
+    registerPlayer(isComputer ? QStringLiteral("Computer%1").arg(chosenBadge_) : nameBox_->text(),
+                   isComputer);
 }
 
-void GameStart::registerPlayer(const QString& name, bool isComputer) {
-    const Integer n = numPlayers_;
-    if (n == 1) Command2->show();
-    MediaPlayer1_->play("Player" + std::to_string(n + 1) + ".wav");
-    QLabel* rowLabel = Label[n];
+void StartWindow::registerPlayer(const QString& name, bool isComputer) {
+    const Integer n = playerCount_;
+    if (n == 1) letsStart_->show();
+    effects_->play("Player" + std::to_string(n + 1) + ".wav");
+    QLabel* rowLabel = rowNames_[n];
     setFittingText(*rowLabel, name);
     auto newPlayer = std::make_unique<Player>();
     newPlayer->init(n, fittedText(*rowLabel).toStdString(), windows_.board(), isComputer,
-                    static_cast<Integer>(selToken_));
+                    static_cast<Integer>(chosenBadge_));
     rowLabel->show();
-    QLabel* rowPicture = Token[kBadgeCount + n];
+    QLabel* rowPicture = rowTokens_[n];
     rowPicture->show();
-    rowPicture->setPixmap(Token[selToken_]->pixmap());
-    rowPicture->setProperty("Tag", Token[selToken_]->property("Tag"));
-    Token[selToken_]->hide();
+    rowPicture->setPixmap(badges_[chosenBadge_]->pixmap());
+    rowPicture->setProperty("Tag", badges_[chosenBadge_]->property("Tag"));
+    badges_[chosenBadge_]->hide();
     windows_.board().addPlayer(std::move(newPlayer));
-    numPlayers_ = static_cast<Integer>(n + 1);
+    playerCount_ = static_cast<Integer>(n + 1);
 }
 
-void GameStart::Command2_Click() {
+void StartWindow::clickLetsStart() {
     // The button is shown from the second registration on.
-    if (numPlayers_ < 2) return;
+    if (playerCount_ < 2) return;
     hide();
-    MainWindow& main = windows_.main();
+    MainWindow& main = windows_.mainWindow();
     main.init(windows_.board());
     main.show();
     // A game of computer players is played to its end inside this call.
     main.startGame();
 }
 
-SoundPlayer& GameStart::MediaPlayer1() { return *MediaPlayer1_; }
-SoundPlayer& GameStart::MediaPlayer2() { return *MediaPlayer2_; }
+SoundPlayer& StartWindow::effectsChannel() { return *effects_; }
+SoundPlayer& StartWindow::musicChannel() { return *music_; }
 
-void GameStart::closeEvent(QCloseEvent* event) {
+void StartWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     windows_.quit();
 }

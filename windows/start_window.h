@@ -16,38 +16,37 @@ namespace engine {
 class SoundPlayer;
 }  // namespace engine
 
-class GameStart final : public QWidget {
+class StartWindow final : public QWidget {
     Q_OBJECT
 public:
-    // Token(0)..Token(13) are the token badges, Token(14)..Token(19) the players list's pictures.
     static constexpr int kBadgeCount = 14;
     static constexpr int kMaxPlayers = 6;
 
-    explicit GameStart(GameWindows& windows);
-    ~GameStart() override;
+    explicit StartWindow(GameWindows& windows);
+    ~StartWindow() override;
 
     // The load steps: a fresh game on the Board, nobody registered, no badge chosen.
-    void Form_Load();
+    void openRegistration();
     // The active Computer picture: the type becomes computer.
-    void Image1_Click();
+    void clickComputerType();
     // The active Human picture: the type becomes human.
-    void Image4_Click();
-    // A click on Token(Index): chooses badge Index (0..13); the players list's pictures do nothing.
-    void Token_Click(int Index);
+    void clickHumanType();
+    // A click on token picture index: 0..13 chooses that badge; the players list's pictures, 14..19, do nothing.
+    void clickBadge(int index);
     // "Add Player".
-    void Command1_Click();
+    void clickAddPlayer();
     // "Let's Start".
-    void Command2_Click();
+    void clickLetsStart();
     // Forgets the registered players and runs the load steps again; the controls stay as they are.
     void startNew();
 
     bool isComputerChosen() const;
-    engine::Integer numPlayers() const { return numPlayers_; }
+    engine::Integer playerCount() const { return playerCount_; }
     // The chosen badge 0..13, or -1 when none is chosen.
-    int selToken() const { return selToken_; }
+    int chosenBadge() const { return chosenBadge_; }
     // The window's effects, and its start music.
-    engine::SoundPlayer& MediaPlayer1();
-    engine::SoundPlayer& MediaPlayer2();
+    engine::SoundPlayer& effectsChannel();
+    engine::SoundPlayer& musicChannel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,19 +58,21 @@ private:
     void registerPlayer(const QString& name, bool isComputer);
 
     GameWindows& windows_;
-    engine::Integer numPlayers_ = 0;
-    int selToken_ = -1;
+    engine::Integer playerCount_ = 0;
+    int chosenBadge_ = -1;
 
-    QLabel* Background = nullptr;
-    QLineEdit* NickName = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    std::array<QLabel*, kBadgeCount + kMaxPlayers> Token{};
-    std::array<QLabel*, kMaxPlayers> Label{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    std::unique_ptr<engine::SoundPlayer> MediaPlayer1_;
-    std::unique_ptr<engine::SoundPlayer> MediaPlayer2_;
+    QLabel* background_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QLabel* computerPicture_ = nullptr;
+    QLabel* humanGreyPicture_ = nullptr;
+    QLabel* computerGreyPicture_ = nullptr;
+    QLabel* humanPicture_ = nullptr;
+    std::array<QLabel*, kBadgeCount> badges_{};
+    // The players list, a row per registered player.
+    std::array<QLabel*, kMaxPlayers> rowTokens_{};
+    std::array<QLabel*, kMaxPlayers> rowNames_{};
+    QPushButton* addPlayer_ = nullptr;
+    QPushButton* letsStart_ = nullptr;
+    std::unique_ptr<engine::SoundPlayer> effects_;
+    std::unique_ptr<engine::SoundPlayer> music_;
 };

@@ -10,18 +10,18 @@ class GameWindows;
 class QLabel;
 class QPushButton;
 
-class taxCellWindow final : public QWidget, public engine::TaxCardView {
+class TaxCard final : public QWidget, public engine::TaxCardView {
     Q_OBJECT
 public:
-    explicit taxCellWindow(GameWindows& windows);
-    // opt 1 is the paying mode; any other shows the card without its button.
-    void showTaxCard(engine::Integer iId, engine::Player& payer, engine::Money amount,
-                     engine::Integer opt) override;
+    explicit TaxCard(GameWindows& windows);
+    // mode 1 is the paying mode; any other shows the card without its button.
+    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
+                     engine::Integer mode) override;
     bool computerThink() override;
-    void payRent_Click();
+    void clickPayTax();
     // Whether the card was last shown to p.
-    bool belongsTo(const engine::Player& p) const { return payer == &p; }
-    // Withdraws "Pay Tax" once the payer's money or place no longer allows it.
+    bool belongsTo(const engine::Player& p) const { return payer_ == &p; }
+    // Withdraws "Pay Tax" once the payer_'s money or place no longer allows it.
     void withdrawStaleButton();
 
 protected:
@@ -35,10 +35,10 @@ private:
     void putAway();
 
     GameWindows& windows_;
-    engine::Integer cellId = 0;
-    engine::Player* payer = nullptr;
+    engine::Integer cellId_ = 0;
+    engine::Player* payer_ = nullptr;
 
-    std::array<QLabel*, 2> Image1_{};
-    QLabel* Label1_ = nullptr;
-    QPushButton* payRent_ = nullptr;
+    std::array<QLabel*, 2> faces_{};
+    QLabel* amountDue_ = nullptr;
+    QPushButton* payTax_ = nullptr;
 };

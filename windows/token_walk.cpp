@@ -29,40 +29,40 @@ QPoint tokenOffset(int cellId) {
 constexpr int kDiceJump = 16;
 }  // namespace
 
-void MainWindow::waitTicks(Integer ticks) { timer1_.wait(ticks); }
+void MainWindow::waitTicks(Integer ticks) { animationTicks_.wait(ticks); }
 
-void MainWindow::moveToken(Integer playerid, Integer Cell_Start, Integer Cell_End) {
-    if (!isRow(playerid) || Cell_Start < 0 || Cell_End > 39) return;
-    for (int i = Cell_Start; i <= Cell_End; ++i) {
+void MainWindow::moveToken(Integer playerId, Integer from, Integer to) {
+    if (!isRow(playerId) || from < 0 || to > 39) return;
+    for (int i = from; i <= to; ++i) {
         waitTicks(2);
         if (windows_.isQuitting()) return;
-        playerTokens_[playerid]->move(markers_->face(i)->pos() + tokenOffset(i));
-        mediaPlayer1_->play("tokenmove.wav");
+        boardTokens_[playerId]->move(markers_->face(i)->pos() + tokenOffset(i));
+        effects_->play("tokenmove.wav");
     }
 }
 
 void MainWindow::raiseDiceFaces(int dy) {
     for (int k = 0; k < 6; ++k)
-        for (QLabel* face : {dice1_[k], dice2_[k]}) face->move(face->pos() - QPoint(0, dy));
+        for (QLabel* face : {firstDie_[k], secondDie_[k]}) face->move(face->pos() - QPoint(0, dy));
 }
 
-void MainWindow::showDice(Integer Dice1Num, Integer Dice2Num) {
+void MainWindow::showDice(Integer first, Integer second) {
     raiseDiceFaces(kDiceJump);
     // The first die counts down from 6 and the second up from 1, each face dropping back into place.
     for (int k = 1; k <= 6; ++k) {
         waitTicks(1);
         if (windows_.isQuitting()) return;
-        QLabel* first = dice1_[6 - k];
-        QLabel* second = dice2_[k - 1];
-        first->show();
-        second->show();
-        first->move(first->pos() + QPoint(0, kDiceJump));
-        second->move(second->pos() + QPoint(0, kDiceJump));
+        QLabel* firstFace = firstDie_[6 - k];
+        QLabel* secondFace = secondDie_[k - 1];
+        firstFace->show();
+        secondFace->show();
+        firstFace->move(firstFace->pos() + QPoint(0, kDiceJump));
+        secondFace->move(secondFace->pos() + QPoint(0, kDiceJump));
     }
     for (int k = 0; k < 6; ++k) {
-        dice1_[k]->hide();
-        dice2_[k]->hide();
+        firstDie_[k]->hide();
+        secondDie_[k]->hide();
     }
-    if (Dice1Num >= 1 && Dice1Num <= 6) dice1_[Dice1Num - 1]->show();
-    if (Dice2Num >= 1 && Dice2Num <= 6) dice2_[Dice2Num - 1]->show();
+    if (first >= 1 && first <= 6) firstDie_[first - 1]->show();
+    if (second >= 1 && second <= 6) secondDie_[second - 1]->show();
 }

@@ -36,19 +36,19 @@ bool isRefusedKey(const QKeyEvent& key) {
 }
 }  // namespace
 
-TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
+TradingCard::TradingCard(GameWindows& windows) : windows_(windows) {
     setUpCardWindow(*this, QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
     // The faces fill the whole window, a little larger than the design's 201 x 299.
-    Image1_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 202, 306));
-    Image1_[kOfferFace] = addFace(*this, "Image1_1", "card_trade_offer", QRect(0, 0, 202, 306));
+    faces_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 202, 306));
+    faces_[kOfferFace] = addFace(*this, "Image1_1", "card_trade_offer", QRect(0, 0, 202, 306));
 
     const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    labels_[0] = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
-    labels_[1] = addLabel(*this, "Label2", QRect(80, 120, 105, 17), right, bold);
-    labels_[2] = addLabel(*this, "Label3", QRect(80, 136, 105, 17), right, bold);
-    labels_[3] = addLabel(*this, "Label4", QRect(104, 152, 81, 17), right, bold);
+    streetLabel_ = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
+    ownerLabel_ = addLabel(*this, "Label2", QRect(80, 120, 105, 17), right, bold);
+    buyerLabel_ = addLabel(*this, "Label3", QRect(80, 136, 105, 17), right, bold);
+    offerLabel_ = addLabel(*this, "Label4", QRect(104, 152, 81, 17), right, bold);
 
     amount_ = new QLineEdit(this);
     amount_->setObjectName("amount");
@@ -60,12 +60,12 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     amount_->installEventFilter(this);
 
     doneDeal_ = addButton(*this, "doneDeal", "Done Deal Buddy !", QRect(16, 176, 169, 17),
-                          [this] { doneDeal_Click(); });
+                          [this] { clickDoneDeal(); });
     wantIt_ = addButton(*this, "wantIt", "I Want It !", QRect(16, 240, 169, 17), [this] { clickWantIt(); });
     wantMore_ =
-        addButton(*this, "wantMore", "I Want More !", QRect(16, 240, 169, 17), [this] { wantMore_Click(); });
+        addButton(*this, "wantMore", "I Want More !", QRect(16, 240, 169, 17), [this] { clickWantMore(); });
     forgetIt_ =
-        addButton(*this, "forgetIt", "Forget It !", QRect(16, 264, 169, 17), [this] { forgetIt_Click(); });
+        addButton(*this, "forgetIt", "Forget It !", QRect(16, 264, 169, 17), [this] { clickForgetIt(); });
 
     setTabOrder(amount_, wantIt_);
     setTabOrder(wantIt_, forgetIt_);
@@ -75,93 +75,93 @@ TradingCardWindow::TradingCardWindow(GameWindows& windows) : windows_(windows) {
     settleCardsAfterEveryClick(*this, windows_);
 }
 
-void TradingCardWindow::proposeTrade(Integer iId, Player& newBuyer, const std::string& sStreetName,
-                                     const std::string& sOwner) {
-    buyer = &newBuyer;
-    cellId = iId;
-    streetName = sStreetName;
-    ownerName = sOwner;
+void TradingCard::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
+                               const std::string& ownerName) {
+    buyer_ = &buyer;
+    cellId_ = cellId;
+    streetName_ = streetName;
+    ownerName_ = ownerName;
 
     wantMore_->hide();
     doneDeal_->hide();
     wantIt_->show();
     forgetIt_->show();
-    labels_[3]->hide();
+    offerLabel_->hide();
     for (QPushButton* button : {wantMore_, doneDeal_, wantIt_, forgetIt_})
-        button->setEnabled(!isComputer(buyer));
+        button->setEnabled(!isComputer(buyer_));
 
-    Image1_[kAnswerFace]->hide();
-    Image1_[kOfferFace]->show();
-    setFittingText(*labels_[0], QString::fromStdString(streetName));
-    setFittingText(*labels_[1], QString::fromStdString(ownerName));
-    setFittingText(*labels_[2], QString::fromStdString(buyer->getName()));
+    faces_[kAnswerFace]->hide();
+    faces_[kOfferFace]->show();
+    setFittingText(*streetLabel_, QString::fromStdString(streetName_));
+    setFittingText(*ownerLabel_, QString::fromStdString(ownerName_));
+    setFittingText(*buyerLabel_, QString::fromStdString(buyer_->getName()));
     show();
     raise();
 }
 
-void TradingCardWindow::showOffer(Integer iId, Player& owner, Integer iAmount) {
-    cellId = iId;
-    offer = iAmount;
-    seller = &owner;
+void TradingCard::showOffer(Integer cellId, Player& owner, Integer amount) {
+    cellId_ = cellId;
+    offer_ = amount;
+    seller_ = &owner;
 
     doneDeal_->show();
     wantMore_->show();
-    labels_[3]->show();
+    offerLabel_->show();
     wantIt_->hide();
 
-    const bool ownerAnswers = !isComputer(seller);
+    const bool ownerAnswers = !isComputer(seller_);
     doneDeal_->setEnabled(ownerAnswers);
-    wantMore_->setEnabled(ownerAnswers && !isComputer(buyer));
+    wantMore_->setEnabled(ownerAnswers && !isComputer(buyer_));
     forgetIt_->setEnabled(ownerAnswers);
 
-    Image1_[kAnswerFace]->show();
-    Image1_[kOfferFace]->hide();
-    setFittingText(*labels_[3], QString::number(iAmount));
+    faces_[kAnswerFace]->show();
+    faces_[kOfferFace]->hide();
+    setFittingText(*offerLabel_, QString::number(amount));
     show();
     raise();
 }
 
-void TradingCardWindow::computerThink() {
-    windows_.delay().wait(20);
+void TradingCard::computerThink() {
+    windows_.pauseTimer().wait(20);
     hide();
 }
 
-bool TradingCardWindow::belongsTo(const Player& p) const {
-    // The seller is kept from the last answer step: he counts only while it shows.
-    return buyer == &p || (seller == &p && !doneDeal_->isHidden());
+bool TradingCard::belongsTo(const Player& p) const {
+    // The seller_ is kept from the last answer step: he counts only while it shows.
+    return buyer_ == &p || (seller_ == &p && !doneDeal_->isHidden());
 }
 
-void TradingCardWindow::setAmountText(const std::string& text) {
+void TradingCard::setAmountText(const std::string& text) {
     const QString digits = QString::fromStdString(text);
     amount_->setText(kAmountPattern.match(digits).hasMatch() ? digits : QString());
 }
 
-void TradingCardWindow::clickWantIt() {
-    if (!buyer) return;
-    if (const std::optional<Money> a = readAmount()) buyer->offerTrade(cellId, *a);
+void TradingCard::clickWantIt() {
+    if (!buyer_) return;
+    if (const std::optional<Money> a = readAmount()) buyer_->offerTrade(cellId_, *a);
 }
 
-void TradingCardWindow::doneDeal_Click() {
-    if (buyer) buyer->doTrade(cellId, offer);
+void TradingCard::clickDoneDeal() {
+    if (buyer_) buyer_->doTrade(cellId_, offer_);
     hide();
 }
 
-void TradingCardWindow::forgetIt_Click() { hide(); }
+void TradingCard::clickForgetIt() { hide(); }
 
-void TradingCardWindow::amount_GotFocus() { amount_->selectAll(); }
+void TradingCard::selectAmount() { amount_->selectAll(); }
 
-void TradingCardWindow::wantMore_Click() {
-    if (!buyer) return;
+void TradingCard::clickWantMore() {
+    if (!buyer_) return;
     const std::optional<Money> a = readAmount();
     if (!a) return;
-    if (*a <= offer) {
+    if (*a <= offer_) {
         hide();
         return;
     }
-    buyer->offerTrade(cellId, *a);
+    buyer_->offerTrade(cellId_, *a);
 }
 
-std::optional<Money> TradingCardWindow::readAmount() {
+std::optional<Money> TradingCard::readAmount() {
     bool isNumber = false;
     const int a = amount_->text().toInt(&isNumber);
     if (isNumber && a >= 0 && a <= kMoneyMax) return static_cast<Money>(a);
@@ -169,11 +169,11 @@ std::optional<Money> TradingCardWindow::readAmount() {
     return std::nullopt;
 }
 
-bool TradingCardWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TradingCard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == amount_ && event->type() == QEvent::KeyPress)
         return isRefusedKey(static_cast<const QKeyEvent&>(*event));
     if (watched == amount_ && event->type() == QEvent::FocusIn) {
-        amount_GotFocus();
+        selectAmount();
         // A click that brings the focus would place the cursor and lose the selection: select again after it.
         if (static_cast<const QFocusEvent&>(*event).reason() == Qt::MouseFocusReason)
             QTimer::singleShot(0, amount_, &QLineEdit::selectAll);

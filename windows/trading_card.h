@@ -13,27 +13,27 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TradingCardWindow final : public QWidget, public engine::TradingCardView {
+class TradingCard final : public QWidget, public engine::TradingCardView {
     Q_OBJECT
 public:
-    explicit TradingCardWindow(GameWindows& windows);
+    explicit TradingCard(GameWindows& windows);
 
-    // The offer step, for the buyer.
-    void proposeTrade(engine::Integer iId, engine::Player& buyer, const std::string& sStreetName,
-                      const std::string& sOwner);
+    // The offer_ step, for the buyer_.
+    void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
+                      const std::string& ownerName);
     // The answer step, for the owner.
-    void showOffer(engine::Integer iId, engine::Player& owner, engine::Integer iAmount) override;
+    void showOffer(engine::Integer cellId, engine::Player& owner, engine::Integer amount) override;
     void computerThink() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
-    // Whether p makes the offer shown, or is the owner it is put to.
+    // Whether p makes the offer_ shown, or is the owner it is put to.
     bool belongsTo(const engine::Player& p) const;
 
-    void doneDeal_Click();
-    void forgetIt_Click();
-    void amount_GotFocus();
-    void wantMore_Click();
+    void clickDoneDeal();
+    void clickForgetIt();
+    void selectAmount();
+    void clickWantMore();
 
 protected:
     // Only digits are typed into the amount box; Backspace is discarded like any other non-digit.
@@ -44,15 +44,18 @@ private:
     std::optional<engine::Money> readAmount();
 
     GameWindows& windows_;
-    engine::Player* buyer = nullptr;
-    engine::Player* seller = nullptr;
-    engine::Integer cellId = 0;
-    std::string streetName;
-    std::string ownerName;
-    engine::Integer offer = 0;
+    engine::Player* buyer_ = nullptr;
+    engine::Player* seller_ = nullptr;
+    engine::Integer cellId_ = 0;
+    std::string streetName_;
+    std::string ownerName_;
+    engine::Integer offer_ = 0;
 
-    std::array<QLabel*, 2> Image1_{};
-    std::array<QLabel*, 4> labels_{};
+    std::array<QLabel*, 2> faces_{};
+    QLabel* streetLabel_ = nullptr;
+    QLabel* ownerLabel_ = nullptr;
+    QLabel* buyerLabel_ = nullptr;
+    QLabel* offerLabel_ = nullptr;
     QLineEdit* amount_ = nullptr;
     QPushButton* doneDeal_ = nullptr;
     QPushButton* wantIt_ = nullptr;

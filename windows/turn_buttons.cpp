@@ -14,7 +14,7 @@ using engine::TurnButtons;
 void MainWindow::showTurnButtons(TurnButtons buttons) {
     const Player* p = currentPlayer();
     if (!p || !isRow(p->getId())) return;
-    playToken_->setPixmap(rows_[p->getId()].token->pixmap());
+    currentToken_->setPixmap(rows_[p->getId()].token->pixmap());
     setFittingText(*currentName_, QString::fromStdString(p->getName()));
     for (const PlayerRow& row : rows_) row.turnBar->hide();
     rows_[p->getId()].turnBar->show();
@@ -42,7 +42,7 @@ void MainWindow::arrangeTurnButtons() {
         showOweMoneyArrangement(*currentPlayer());
     } else {
         showNormalArrangement();
-        declareBank_->setEnabled(false);
+        declareBankruptcy_->setEnabled(false);
     }
 }
 
@@ -54,18 +54,18 @@ void MainWindow::showOweMoneyArrangement(const Player& p) {
         rollDice_->setEnabled(false);
         endTurn_->show();
         endTurn_->setEnabled(false);
-        declareBank_->show();
-        declareBank_->setEnabled(false);
+        declareBankruptcy_->show();
+        declareBankruptcy_->setEnabled(false);
     } else {
         rollDice_->hide();
         endTurn_->hide();
-        declareBank_->show();
-        declareBank_->setEnabled(true);
+        declareBankruptcy_->show();
+        declareBankruptcy_->setEnabled(true);
     }
 }
 
 void MainWindow::showNormalArrangement() {
     rollDice_->show();
     endTurn_->show();
-    declareBank_->hide();
+    declareBankruptcy_->hide();
 }

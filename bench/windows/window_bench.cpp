@@ -57,17 +57,17 @@ void measure(const char* name, double expectedSeconds, What what) {
 }
 
 void registerAndStart(GameWindows& windows, bool computers, int players) {
-    GameStart& start = windows.start();
-    if (computers) start.Image1_Click();
+    StartWindow& start = windows.startWindow();
+    if (computers) start.clickComputerType();
     for (int badge = 0; badge < players; ++badge) {
-        start.Token_Click(badge);
+        start.clickBadge(badge);
         if (!computers) {
             // Humans need names of their own.
             start.findChild<QLineEdit*>("NickName")->setText(QStringLiteral("Player %1").arg(badge));
         }
-        start.Command1_Click();
+        start.clickAddPlayer();
     }
-    start.Command2_Click();
+    start.clickLetsStart();
 }
 
 class SilentChannel final : public SoundPlayer {
@@ -93,12 +93,12 @@ int main(int argc, char* argv[]) {
         int played = 0;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!windows.isGameEndLoaded() || !windows.gameEnd().isVisible()) return;
+            if (!windows.isGameOverLoaded() || !windows.gameOver().isVisible()) return;
             ++played;
             std::printf("game %d: peak %ld kB, now %ld kB\n", played, statusKb("VmHWM"), statusKb("VmRSS"));
             std::fflush(stdout);
             if (played == count) return windows.quit();
-            windows.gameEnd().Command1_Click();
+            windows.gameOver().clickNewGame();
             QTimer::singleShot(0, [&] { registerAndStart(windows, true, 4); });
         });
         watch.start(5);
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     if (silent) windows.setSoundChannels([](const QString&) { return std::make_unique<SilentChannel>(); });
     QTimer::singleShot(0, [&] {
         if (mode == "pause") {
-            measure("20-tick pause", 1.6, [&] { windows.delay().wait(20); });
+            measure("20-tick pause", 1.6, [&] { windows.pauseTimer().wait(20); });
         } else {
             registerAndStart(windows, false, 2);
             // The walk is measured once the output is open and the start tune is over, as in a game.
@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
             processEventsFor(4500);
             const int squares = count;
             measure(silent ? "silent walk" : "walk", (2 * squares + 2) * 0.08,
-                    [&] { windows.main().moveToken(0, 0, Integer(squares)); });
+                    [&] { windows.mainWindow().moveToken(0, 0, Integer(squares)); });
         }
         windows.quit();
     });

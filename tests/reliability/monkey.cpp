@@ -73,7 +73,7 @@ void Monkey::step() {
 
 void Monkey::act() {
     if (QApplication::activeModalWidget()) return answerModalBox();
-    const bool registering = windows_.isStartLoaded() && windows_.start().isVisible();
+    const bool registering = windows_.isStartWindowLoaded() && windows_.startWindow().isVisible();
     if (registering && chance(70)) return register_();
     const int roll = pick(100);
     if (roll < 78) return clickSomething();
@@ -83,8 +83,8 @@ void Monkey::act() {
 }
 
 void Monkey::register_() {
-    GameStart& start = windows_.start();
-    if (start.numPlayers() >= 2 && chance(25)) {
+    StartWindow& start = windows_.startWindow();
+    if (start.playerCount() >= 2 && chance(25)) {
         if (auto* go = start.findChild<QPushButton*>("Command2"); go && usableIn(go, &start))
             QTest::mouseClick(go, Qt::LeftButton);
         return;
@@ -103,7 +103,7 @@ void Monkey::register_() {
         typeText(name, hostileName());
     }
     QList<QLabel*> badges;
-    for (int t = 0; t < GameStart::kBadgeCount; ++t)
+    for (int t = 0; t < StartWindow::kBadgeCount; ++t)
         if (auto* badge = start.findChild<QLabel*>(QStringLiteral("Token_%1").arg(t));
             badge && usableIn(badge, &start))
             badges << badge;
@@ -117,7 +117,7 @@ void Monkey::clickSomething() {
     for (QWidget* window : visibleWindows()) {
         for (auto* button : usable<QAbstractButton>(window)) {
             // "Exit game" would end the storm; quitting is tested on its own.
-            if (qobject_cast<GameEnd*>(window) && button->objectName() == "Command2") continue;
+            if (qobject_cast<GameOverWindow*>(window) && button->objectName() == "Command2") continue;
             targets << button;
         }
         if (chance(40))
@@ -146,18 +146,18 @@ void Monkey::typeSomething() {
 }
 
 void Monkey::useMenu() {
-    if (!windows_.isMainLoaded() || !windows_.main().isVisible()) return;
+    if (!windows_.isMainWindowLoaded() || !windows_.mainWindow().isVisible()) return;
     // Every menu item but "Exit", which ends the storm.
     static const QStringList items = {"Mute", "Enable", "Mute1", "Enable1", "About"};
     const QString name = items[pick(items.size())];
-    if (auto* action = windows_.main().findChild<QAction*>(name)) action->trigger();
+    if (auto* action = windows_.mainWindow().findChild<QAction*>(name)) action->trigger();
 }
 
 void Monkey::closeACard() {
     QList<QWidget*> cards;
     for (QWidget* window : visibleWindows())
         if (window->objectName() != "MainWindow" && !qobject_cast<MainWindow*>(window) &&
-            !qobject_cast<GameStart*>(window) && !qobject_cast<GameEnd*>(window))
+            !qobject_cast<StartWindow*>(window) && !qobject_cast<GameOverWindow*>(window))
             cards << window;
     if (!cards.isEmpty()) cards[pick(cards.size())]->close();
 }
@@ -170,7 +170,7 @@ void Monkey::answerModalBox() {
 
 void Monkey::checkNoDeadEnd() {
     if (windows_.isQuitting()) return;
-    const bool playing = windows_.isMainLoaded() && windows_.main().isVisible();
+    const bool playing = windows_.isMainWindowLoaded() && windows_.mainWindow().isVisible();
     if (playing && !playing_) ++gamesStarted_;
     playing_ = playing;
     Board& board = windows_.board();
@@ -181,10 +181,12 @@ void Monkey::checkNoDeadEnd() {
     }
     gameOverSeen_ = false;
     // Only a game at rest is judged: not in the middle of a turn, nor while a message box waits.
-    if (!windows_.isMainLoaded() || board.isTurnInProgress() || QApplication::activeModalWidget()) return;
-    MainWindow& main = windows_.main();
+    if (!windows_.isMainWindowLoaded() || board.isTurnInProgress() || QApplication::activeModalWidget())
+        return;
+    MainWindow& main = windows_.mainWindow();
     if (!main.isVisible()) {
-        if (board.getPlayerCount() > 0 && !(windows_.isStartLoaded() && windows_.start().isVisible()))
+        if (board.getPlayerCount() > 0 &&
+            !(windows_.isStartWindowLoaded() && windows_.startWindow().isVisible()))
             failure_ = "the game is not over, yet neither the main window nor the start window shows";
         return;
     }
@@ -203,14 +205,14 @@ bool Monkey::aWayOn(MainWindow& main) {
     if (main.isWindowEnabled()) return false;
     // A disabled main window comes back through a button of a human's property or tax card, or the JFL card.
     // Closing a card from its title bar, the trading card, About and a computer's card do not count.
-    QList<QWidget*> cards{&windows_.taxWindow(), &windows_.jflWindow()};
-    if (shownToAHuman(windows_.cellInfo())) cards << &windows_.cellInfo();
+    QList<QWidget*> cards{&windows_.taxCard(), &windows_.jflCard()};
+    if (shownToAHuman(windows_.propertyCard())) cards << &windows_.propertyCard();
     for (QWidget* card : cards)
         if (card->isVisible() && !usable<QPushButton>(card).isEmpty()) return true;
     return false;
 }
 
-bool Monkey::shownToAHuman(const CellInfoWindow& card) {
+bool Monkey::shownToAHuman(const PropertyCard& card) {
     Board& board = windows_.board();
     for (Integer id = 0; id < board.getPlayerCount(); ++id)
         if (const Player& p = *board.getPlayer(id); !p.isComputer() && card.belongsTo(p)) return true;

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <random>
 
-class CellInfoWindow;
+class PropertyCard;
 class GameWindows;
 class MainWindow;
 class QWidget;
@@ -42,7 +42,7 @@ private:
     void checkNoDeadEnd();
     // Whether a control that a player would use can lead to the current player's next turn action.
     bool aWayOn(MainWindow& main);
-    bool shownToAHuman(const CellInfoWindow& card);
+    bool shownToAHuman(const PropertyCard& card);
     // What the windows and the current player look like, for a report.
     QString describe(MainWindow& main);
 

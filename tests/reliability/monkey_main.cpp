@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     {
         GameWindows windows(1, &random);
         Monkey monkey(windows, seed, options.value("seconds").toInt(), humansOnly);
-        windows.start().show();
+        windows.startWindow().show();
         monkey.start();
         const int status = QApplication::exec();
         std::printf("monkey: seed %u, %s, %ld actions, %d games started, %d finished%s%s\n", seed,

@@ -44,7 +44,7 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("quit-at %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
         std::fflush(stdout);
-        windows.main().Exit_Click();
+        windows.mainWindow().clickExit();
     };
     const auto quitSoon = [&] {
         if (chosen) return;
@@ -62,15 +62,15 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (chosen || !windows.isMainLoaded()) return;
-        const bool cardShowing = windows.cellInfo().isVisible();
+        if (chosen || !windows.isMainWindowLoaded()) return;
+        const bool cardShowing = windows.propertyCard().isVisible();
         if (moment == "card-pause" && cardShowing) quitSoon();
         if (moment == "nested-wait" && cardShowing) {
             chosen = true;
             QTimer::singleShot(0, [&] {
                 // A second pause inside the card's pause; "Exit" comes while both count.
                 QTimer::singleShot(30, quitNow);
-                windows.delay().wait(20);
+                windows.pauseTimer().wait(20);
             });
         }
     });
@@ -78,14 +78,14 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
     if (moment == "computer-stretch") QTimer::singleShot(1500, quitSoon);
 
     QTimer::singleShot(0, [&] {
-        GameStart& start = windows.start();
+        StartWindow& start = windows.startWindow();
         start.show();
-        start.Image1_Click();
+        start.clickComputerType();
         for (int badge : {2, 9, 5}) {
-            start.Token_Click(badge);
-            start.Command1_Click();
+            start.clickBadge(badge);
+            start.clickAddPlayer();
         }
-        start.Command2_Click();
+        start.clickLetsStart();
     });
     return QApplication::exec();
 }

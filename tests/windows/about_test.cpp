@@ -14,14 +14,16 @@ namespace {
 
 class AboutTest : public ::testing::Test {
 protected:
-    QLabel* label(const char* name) { return windows.about().findChild<QLabel*>(QString::fromLatin1(name)); }
+    QLabel* label(const char* name) {
+        return windows.aboutWindow().findChild<QLabel*>(QString::fromLatin1(name));
+    }
 
     TestRandom random;
     GameWindows windows{1, &random.source};
 };
 
 TEST_F(AboutTest, TheWindowIsWhiteWithTheThreeTeamHeadings) {
-    About_Help& about = windows.about();
+    AboutWindow& about = windows.aboutWindow();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(about.size(), QSize(715, 830));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(Qt::white));
@@ -55,7 +57,7 @@ TEST_F(AboutTest, EveryControlStandsWhereTheDesignPutsIt) {
         {"Command1", {280, 680, 81, 33}},
     };
     for (const auto& place : places) {
-        auto* control = windows.about().findChild<QWidget*>(QString::fromLatin1(place.name));
+        auto* control = windows.aboutWindow().findChild<QWidget*>(QString::fromLatin1(place.name));
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), place.geometry) << place.name;
     }
@@ -85,15 +87,15 @@ TEST_F(AboutTest, EveryNameFitsItsLabel) {
 }
 
 TEST_F(AboutTest, OkHidesTheWindowAndHelpAboutShowsItAgain) {
-    MainWindow& main = windows.main();
-    main.About_Click();
-    About_Help* about = &windows.about();
+    MainWindow& main = windows.mainWindow();
+    main.clickAbout();
+    AboutWindow* about = &windows.aboutWindow();
     EXPECT_TRUE(about->isVisible());
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
-    EXPECT_TRUE(windows.isAboutLoaded());
-    main.About_Click();
-    EXPECT_EQ(&windows.about(), about);
+    EXPECT_TRUE(windows.isAboutWindowLoaded());
+    main.clickAbout();
+    EXPECT_EQ(&windows.aboutWindow(), about);
     EXPECT_TRUE(about->isVisible());
 }
 

@@ -34,7 +34,7 @@ class CardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         board.init();
-        windows.main().init(board);
+        windows.mainWindow().init(board);
         ann = &addPlayer("Ann", false);
         bob = &addPlayer("Bob", false);
         cy = &addPlayer("Cy", true);
@@ -109,8 +109,8 @@ protected:
         return found;
     }
 
-    QString message() { return labelText(*control(windows.main(), "Picture3"), "Label1"); }
-    bool mainEnabled() { return windows.main().isWindowEnabled(); }
+    QString message() { return labelText(*control(windows.mainWindow(), "Picture3"), "Label1"); }
+    bool mainEnabled() { return windows.mainWindow().isWindowEnabled(); }
 
     TestRandom random;
     GameWindows windows{1, &random.source};
@@ -126,16 +126,16 @@ protected:
     void SetUp() override {
         CardFixture::SetUp();
         for (int k = 0; k < 3; ++k) random.generator.pushPick(k, 3);
-        windows.main().startGame();
+        windows.mainWindow().startGame();
     }
 
-    MainWindow& main() { return windows.main(); }
-    CellInfoWindow& card() { return windows.cellInfo(); }
-    TradingCardWindow& trading() { return windows.trading(); }
+    MainWindow& main() { return windows.mainWindow(); }
+    PropertyCard& card() { return windows.propertyCard(); }
+    TradingCard& trading() { return windows.tradingCard(); }
 
     // The current player opens the trading card from the viewing card of cell and types amount.
     void startAnOffer(engine::Integer cell, const char* amount) {
-        main().cell_Click(cell);
+        main().clickSquare(cell);
         button(card(), "trade")->click();
         control<QLineEdit>(trading(), "amount")->setText(amount);
     }

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
-    CellInfoWindow& property = windows.cellInfo();
+    PropertyCard& property = windows.propertyCard();
     // Mode 0 on the first street of each district shows the eight district faces.
     for (Integer cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
         view(*ann, cell);
@@ -91,7 +91,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     view(*ann, 15);
     shoot(property, "owner, unmortgage");
 
-    TradingCardWindow& trading = windows.trading();
+    TradingCard& trading = windows.tradingCard();
     trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
     control<QLineEdit>(trading, "amount")->setText("260");
     shoot(trading, "trade offer");
@@ -106,11 +106,11 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     trading.proposeTrade(19, *ann, "De La Gauchetiere", longName.getName());
     shoot(trading, "trade offer, long names");
 
-    JFLCardWindow& jfl = windows.jflWindow();
+    JflCard& jfl = windows.jflCard();
     jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
-    taxCellWindow& tax = windows.taxWindow();
+    TaxCard& tax = windows.taxCard();
     land(*ann, kIncomeTax);
     shoot(tax, "income tax");
     land(*ann, kLuxuryTax);

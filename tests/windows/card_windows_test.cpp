@@ -32,7 +32,7 @@ struct CardCase {
 
 const CardCase kCards[] = {
     {"Property Card",
-     [](GameWindows& w) -> QWidget& { return w.cellInfo(); },
+     [](GameWindows& w) -> QWidget& { return w.propertyCard(); },
      {199, 298},
      {112, 164},
      {{"Image1_0", {0, 0, 201, 299}},    {"Image1_11", {0, 0, 201, 299}},   {"Label1", {24, 24, 153, 17}},
@@ -44,7 +44,7 @@ const CardCase kCards[] = {
       {"Mortgage_1", {64, 248, 73, 33}}, {"Unmortgage", {24, 248, 73, 33}}, {"Ok_0", {104, 248, 73, 33}},
       {"Ok_1", {136, 248, 57, 33}},      {"trade", {24, 248, 73, 33}}}},
     {"Trading Card",
-     [](GameWindows& w) -> QWidget& { return w.trading(); },
+     [](GameWindows& w) -> QWidget& { return w.tradingCard(); },
      {202, 306},
      {127, 165},
      {{"Image1_0", {0, 0, 202, 306}},
@@ -59,12 +59,12 @@ const CardCase kCards[] = {
       {"wantMore", {16, 240, 169, 17}},
       {"forgetIt", {16, 264, 169, 17}}}},
     {"JFL Card",
-     [](GameWindows& w) -> QWidget& { return w.jflWindow(); },
+     [](GameWindows& w) -> QWidget& { return w.jflCard(); },
      {211, 286},
      {113, 178},
      {{"Image1", {-5, -2, 223, 295}}, {"Label2", {24, 120, 161, 105}}, {"Ok", {80, 232, 57, 33}}}},
     {"Tax Card",
-     [](GameWindows& w) -> QWidget& { return w.taxWindow(); },
+     [](GameWindows& w) -> QWidget& { return w.taxCard(); },
      {205, 289},
      {113, 178},
      {{"Image1_0", {-8, 0, 223, 295}},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardWindowsTest, ::testing::ValuesIn(kCards));
 using CardCaptionsTest = CardFixture;
 
 TEST_F(CardCaptionsTest, ButtonsCarryTheGamesOwnCaptions) {
-    QWidget& card = windows.cellInfo();
+    QWidget& card = windows.propertyCard();
     const std::vector<std::pair<const char*, const char*>> captions{{"buy", "Buy It!"},
                                                                     {"forget", "Forget It!"},
                                                                     {"payRent", "Pay Rent"},
@@ -136,15 +136,15 @@ TEST_F(CardCaptionsTest, ButtonsCarryTheGamesOwnCaptions) {
                                                                     {"Ok_1", "Ok"},
                                                                     {"trade", "Trade"}};
     for (const auto& [name, caption] : captions) EXPECT_EQ(button(card, name)->text(), caption) << name;
-    QWidget& trading = windows.trading();
+    QWidget& trading = windows.tradingCard();
     const std::vector<std::pair<const char*, const char*>> tradingCaptions{{"doneDeal", "Done Deal Buddy !"},
                                                                            {"wantIt", "I Want It !"},
                                                                            {"wantMore", "I Want More !"},
                                                                            {"forgetIt", "Forget It !"}};
     for (const auto& [name, caption] : tradingCaptions)
         EXPECT_EQ(button(trading, name)->text(), caption) << name;
-    EXPECT_EQ(button(windows.jflWindow(), "Ok")->text(), "OK");
-    EXPECT_EQ(button(windows.taxWindow(), "payRent")->text(), "Pay Tax");
+    EXPECT_EQ(button(windows.jflCard(), "Ok")->text(), "OK");
+    EXPECT_EQ(button(windows.taxCard(), "payRent")->text(), "Pay Tax");
     EXPECT_EQ(control<QLineEdit>(trading, "amount")->maxLength(), 5);
 }
 
@@ -155,12 +155,12 @@ TEST_F(CardTextTest, LongNamesStayInsideTheirLabels) {
     Player& longName = addPlayer("Maximilienne-Wolfgang", false);
     give(longName, {19});
     view(*ann, 19);
-    QLabel* owner = control<QLabel>(windows.cellInfo(), "Label3");
+    QLabel* owner = control<QLabel>(windows.propertyCard(), "Label3");
     EXPECT_EQ(owner->text(), "Maximilienne-Wolfgang");
     EXPECT_LE(owner->fontMetrics().horizontalAdvance(owner->text()), owner->width());
 
-    windows.cellInfo().clickTrade();
-    QLabel* tradedOwner = control<QLabel>(windows.trading(), "Label2");
+    windows.propertyCard().clickTrade();
+    QLabel* tradedOwner = control<QLabel>(windows.tradingCard(), "Label2");
     EXPECT_TRUE(tradedOwner->text().startsWith("Maximilienne"));
     EXPECT_LE(tradedOwner->fontMetrics().horizontalAdvance(tradedOwner->text()), tradedOwner->width());
 

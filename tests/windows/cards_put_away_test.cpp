@@ -32,7 +32,7 @@ protected:
             main().showTurnButtons(TurnButtons::Roll);
             setBalance(*ann, 10);
             roll(1, 3);
-            return windows.taxWindow();
+            return windows.taxCard();
         case Opened::HerOffer:
             give(*bob, {kSaintAntoine});
             startAnOffer(kSaintAntoine, "100");

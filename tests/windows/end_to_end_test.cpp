@@ -60,7 +60,9 @@ private:
 
 class EndToEndTest : public ::testing::Test {
 protected:
-    EndToEndTest() : windows(1, &random.source), driver(windows, sounds, boxes) { windows.start().show(); }
+    EndToEndTest() : windows(1, &random.source), driver(windows, sounds, boxes) {
+        windows.startWindow().show();
+    }
     ~EndToEndTest() override {
         if (windows.isQuitting()) restartEventLoops();
     }
@@ -78,15 +80,19 @@ protected:
     // One step of the human's play: take a computer's offer, act on the open card, or use a turn button.
     // He buys whatever he can, pays what he owes, and declares bankruptcy when he cannot.
     bool playHumanStep() {
-        return clickIfUsable(windows.trading(), "doneDeal") || clickIfUsable(windows.trading(), "forgetIt") ||
-               clickIfUsable(windows.cellInfo(), "buy") || clickIfUsable(windows.cellInfo(), "payRent") ||
-               clickIfUsable(windows.cellInfo(), "forget") || clickIfUsable(windows.cellInfo(), "Ok_0") ||
-               clickIfUsable(windows.cellInfo(), "Ok_1") || clickIfUsable(windows.taxWindow(), "payRent") ||
-               clickIfUsable(windows.main(), "declareBank") || clickIfUsable(windows.main(), "rollDice") ||
-               clickIfUsable(windows.main(), "endTurn");
+        return clickIfUsable(windows.tradingCard(), "doneDeal") ||
+               clickIfUsable(windows.tradingCard(), "forgetIt") ||
+               clickIfUsable(windows.propertyCard(), "buy") ||
+               clickIfUsable(windows.propertyCard(), "payRent") ||
+               clickIfUsable(windows.propertyCard(), "forget") ||
+               clickIfUsable(windows.propertyCard(), "Ok_0") ||
+               clickIfUsable(windows.propertyCard(), "Ok_1") || clickIfUsable(windows.taxCard(), "payRent") ||
+               clickIfUsable(windows.mainWindow(), "declareBank") ||
+               clickIfUsable(windows.mainWindow(), "rollDice") ||
+               clickIfUsable(windows.mainWindow(), "endTurn");
     }
 
-    bool gameOverShown() { return windows.isGameEndLoaded() && windows.gameEnd().isVisible(); }
+    bool gameOverShown() { return windows.isGameOverLoaded() && windows.gameOver().isVisible(); }
 
     void expectTheOnePlayerLeftNamed() {
         Board& board = windows.board();
@@ -98,9 +104,9 @@ protected:
             ++left;
         }
         ASSERT_EQ(left, 1);
-        EXPECT_FALSE(windows.main().isVisible());
-        EXPECT_TRUE(windows.start().isHidden());
-        GameEnd& gameEnd = windows.gameEnd();
+        EXPECT_FALSE(windows.mainWindow().isVisible());
+        EXPECT_TRUE(windows.startWindow().isHidden());
+        GameOverWindow& gameEnd = windows.gameOver();
         EXPECT_EQ(
             gameEnd.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
             QString::fromStdString(winner->getName()) + QStringLiteral(", the richest person in Ostrevane!"));
@@ -110,13 +116,13 @@ protected:
 
     // "Start a new game" leaves a fresh start window on a fresh board, ready for the next registration.
     void startANewGame() {
-        QTest::mouseClick(windows.gameEnd().findChild<QPushButton*>(QStringLiteral("Command1")),
+        QTest::mouseClick(windows.gameOver().findChild<QPushButton*>(QStringLiteral("Command1")),
                           Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(windows.isMainLoaded());
-        EXPECT_FALSE(windows.isGameEndLoaded());
-        EXPECT_TRUE(windows.start().isVisible());
-        EXPECT_EQ(windows.start().numPlayers(), 0);
+        EXPECT_FALSE(windows.isMainWindowLoaded());
+        EXPECT_FALSE(windows.isGameOverLoaded());
+        EXPECT_TRUE(windows.startWindow().isVisible());
+        EXPECT_EQ(windows.startWindow().playerCount(), 0);
         EXPECT_EQ(windows.board().getPlayerCount(), 0);
         EXPECT_FALSE(windows.board().isGameOver());
         driver.registerComputer(2);
@@ -162,7 +168,7 @@ class EveryCardTest : public EndToEndTest {
 protected:
     // Clicks a square's face on the board, as the user does to open its card.
     void clickSquare(int id) {
-        QTest::mouseClick(windows.main().findChild<QLabel*>(QStringLiteral("cell_%1").arg(id)),
+        QTest::mouseClick(windows.mainWindow().findChild<QLabel*>(QStringLiteral("cell_%1").arg(id)),
                           Qt::LeftButton);
     }
 
@@ -183,17 +189,17 @@ protected:
             if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
             clickSquare(id);
-            if (!clickCounted(windows.cellInfo(), "trade")) continue;
+            if (!clickCounted(windows.propertyCard(), "trade")) continue;
             // Just above half the price: a computer owner always accepts that.
-            windows.trading().findChild<QLineEdit*>("amount")->setText(
+            windows.tradingCard().findChild<QLineEdit*>("amount")->setText(
                 QString::number(street->getPrice() / 2 + 1));
-            clickCounted(windows.trading(), "wantIt");
+            clickCounted(windows.tradingCard(), "wantIt");
             break;
         }
         for (Integer id = 39; id >= 0; --id) {
             if (!me.canBuild(id) || me.getBalance() < 600) continue;
             clickSquare(id);
-            clickCounted(windows.cellInfo(), "buyHotel");
+            clickCounted(windows.propertyCard(), "buyHotel");
         }
         return true;
     }
@@ -203,33 +209,36 @@ protected:
         for (Integer id = 0; id < 40; ++id) {
             if (!me.canMortgage(id)) continue;
             clickSquare(id);
-            if (clickCounted(windows.cellInfo(), "Mortgage_0") ||
-                clickCounted(windows.cellInfo(), "Mortgage_1"))
+            if (clickCounted(windows.propertyCard(), "Mortgage_0") ||
+                clickCounted(windows.propertyCard(), "Mortgage_1"))
                 return true;
-            clickIfUsable(windows.cellInfo(), "Ok_0") || clickIfUsable(windows.cellInfo(), "Ok_1");
+            clickIfUsable(windows.propertyCard(), "Ok_0") || clickIfUsable(windows.propertyCard(), "Ok_1");
         }
         return false;
     }
 
     bool playStep() {
-        if (clickCounted(windows.trading(), "doneDeal") || clickIfUsable(windows.trading(), "forgetIt") ||
-            clickCounted(windows.cellInfo(), "buy") || clickCounted(windows.cellInfo(), "payRent") ||
-            clickIfUsable(windows.cellInfo(), "forget") || clickIfUsable(windows.cellInfo(), "Ok_0") ||
-            clickIfUsable(windows.cellInfo(), "Ok_1") ||
-            clickCounted(windows.taxWindow(), "payRent", "payTax"))
+        if (clickCounted(windows.tradingCard(), "doneDeal") ||
+            clickIfUsable(windows.tradingCard(), "forgetIt") || clickCounted(windows.propertyCard(), "buy") ||
+            clickCounted(windows.propertyCard(), "payRent") ||
+            clickIfUsable(windows.propertyCard(), "forget") ||
+            clickIfUsable(windows.propertyCard(), "Ok_0") || clickIfUsable(windows.propertyCard(), "Ok_1") ||
+            clickCounted(windows.taxCard(), "payRent", "payTax"))
             return true;
         Board& board = windows.board();
         Player& me = *board.getCurrentPlayer();
         if (me.isComputer()) return false;
-        auto* declare = windows.main().findChild<QPushButton*>("declareBank");
+        auto* declare = windows.mainWindow().findChild<QPushButton*>("declareBank");
         if (declare->isVisible() && raiseMoney(me)) return true;
-        if (windows.main().findChild<QPushButton*>("rollDice")->isEnabled() && planTheTurn(me)) return true;
-        if (clickIfUsable(windows.main(), "rollDice")) {
+        if (windows.mainWindow().findChild<QPushButton*>("rollDice")->isEnabled() && planTheTurn(me))
+            return true;
+        if (clickIfUsable(windows.mainWindow(), "rollDice")) {
             offeredThisTurn = false;
             return true;
         }
         if (me.getBalance() < 150 && raiseMoney(me)) return true;
-        return clickIfUsable(windows.main(), "declareBank") || clickIfUsable(windows.main(), "endTurn");
+        return clickIfUsable(windows.mainWindow(), "declareBank") ||
+               clickIfUsable(windows.mainWindow(), "endTurn");
     }
 
     std::map<std::string, int> used;

@@ -48,22 +48,22 @@ protected:
             newPlayer->init(board.getPlayerCount(), name, board, false, token);
             board.addPlayer(std::move(newPlayer));
         }
-        windows.main().init(board);
-        windows.main().updatePlayers();
-        windows.main().show();
+        windows.mainWindow().init(board);
+        windows.mainWindow().updatePlayers();
+        windows.mainWindow().show();
     }
     // Loads the game-over window afresh, which names the winner as the engine has it now.
-    GameEnd& reloadGameEnd() {
-        windows.unloadGameEnd();
+    GameOverWindow& reloadGameEnd() {
+        windows.unloadGameOver();
         deleteUnloadedWindows();
-        return windows.gameEnd();
+        return windows.gameOver();
     }
     QLabel* gameEndLabel(const char* name) {
-        return windows.gameEnd().findChild<QLabel*>(QString::fromLatin1(name));
+        return windows.gameOver().findChild<QLabel*>(QString::fromLatin1(name));
     }
     // Ann and Bob, registered and started from the start window: the one who has the turn, then the other.
     std::pair<Player*, Player*> startTwoHumans() {
-        windows.start().show();
+        windows.startWindow().show();
         driver.registerHuman(3, QStringLiteral("Ann"));
         driver.registerHuman(11, QStringLiteral("Bob"));
         driver.clickLetsStart();
@@ -71,7 +71,7 @@ protected:
         return {first, windows.board().getPlayer(static_cast<Integer>(1 - first->getId()))};
     }
     QPushButton* gameEndButton(const char* name) {
-        return windows.gameEnd().findChild<QPushButton*>(QString::fromLatin1(name));
+        return windows.gameOver().findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
     TestRandom random;
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(GameOverTest, TheWindowHasTheDesignLayout) {
     openGame({{"Ann", 0}, {"Bob", 1}});
-    GameEnd& gameEnd = windows.gameEnd();
+    GameOverWindow& gameEnd = windows.gameOver();
     EXPECT_EQ(gameEnd.windowTitle(), QStringLiteral("Game Over"));
     EXPECT_EQ(gameEnd.size(), QSize(615, 526));
     EXPECT_EQ(gameEndLabel("Image1")->geometry(), QRect(0, 0, 616, 525));
@@ -101,9 +101,9 @@ TEST_F(GameOverTest, TheWindowHasTheDesignLayout) {
 TEST_F(GameOverTest, WhenRowZeroGoesBankruptRowOneIsNamedWithHisToken) {
     openGame({{"Ann", 3}, {"Bob", 11}});
     windows.board().getPlayer(0)->declareBankruptcy();
-    ASSERT_TRUE(windows.isGameEndLoaded());
-    EXPECT_TRUE(windows.gameEnd().isVisible());
-    EXPECT_FALSE(windows.main().isVisible());
+    ASSERT_TRUE(windows.isGameOverLoaded());
+    EXPECT_TRUE(windows.gameOver().isVisible());
+    EXPECT_FALSE(windows.mainWindow().isVisible());
     EXPECT_EQ(gameEndLabel("Label1")->text(), QStringLiteral("Bob, the richest person in Ostrevane!"));
     QLabel* token = gameEndLabel("Image2");
     EXPECT_EQ(token->geometry(), QRect(264, 168, 64, 70));
@@ -127,12 +127,12 @@ TEST_F(GameOverTest, TheLastPlayerLeftIsNamedWithHisToken) {
         std::vector<std::pair<std::string, Integer>> players;
         for (int i = 0; i < c.players; ++i)
             players.emplace_back("P" + std::to_string(i), static_cast<Integer>(i));
-        windows.unloadGameEnd();
+        windows.unloadGameOver();
         deleteUnloadedWindows();
         openGame(players);
         for (int row = 0; row < c.players; ++row)
             if (row != c.winner) windows.board().getPlayer(static_cast<Integer>(row))->declareBankruptcy();
-        ASSERT_TRUE(windows.isGameEndLoaded());
+        ASSERT_TRUE(windows.isGameOverLoaded());
         EXPECT_EQ(gameEndLabel("Label1")->text(),
                   QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.winner));
         EXPECT_EQ(gameEndLabel("Image2")->pixmap().toImage(), tokenPixmap(c.winner).toImage());
@@ -169,11 +169,12 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     boulevard->addHotel();
     board.getSquare(5)->asProperty()->setOwner(winner);
     board.getSquare(5)->asProperty()->mortgage();
-    windows.main().About_Click();
-    QPointer<QWidget> oldStart = &windows.start(), oldMain = &windows.main(), oldAbout = &windows.about();
+    windows.mainWindow().clickAbout();
+    QPointer<QWidget> oldStart = &windows.startWindow(), oldMain = &windows.mainWindow(),
+                      oldAbout = &windows.aboutWindow();
     loser->declareBankruptcy();
-    ASSERT_TRUE(windows.isGameEndLoaded());
-    QPointer<QWidget> oldGameEnd = &windows.gameEnd();
+    ASSERT_TRUE(windows.isGameOverLoaded());
+    QPointer<QWidget> oldGameEnd = &windows.gameOver();
 
     QTest::mouseClick(gameEndButton("Command1"), Qt::LeftButton);
     deleteUnloadedWindows();
@@ -181,14 +182,14 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     EXPECT_TRUE(oldMain.isNull());
     EXPECT_TRUE(oldAbout.isNull());
     EXPECT_TRUE(oldGameEnd.isNull());
-    EXPECT_FALSE(windows.isMainLoaded());
-    EXPECT_FALSE(windows.isAboutLoaded());
-    EXPECT_FALSE(windows.isGameEndLoaded());
-    ASSERT_TRUE(windows.isStartLoaded());
+    EXPECT_FALSE(windows.isMainWindowLoaded());
+    EXPECT_FALSE(windows.isAboutWindowLoaded());
+    EXPECT_FALSE(windows.isGameOverLoaded());
+    ASSERT_TRUE(windows.isStartWindowLoaded());
 
-    GameStart& start = windows.start();
+    StartWindow& start = windows.startWindow();
     EXPECT_TRUE(start.isVisible());
-    EXPECT_EQ(start.numPlayers(), 0);
+    EXPECT_EQ(start.playerCount(), 0);
     EXPECT_FALSE(start.isComputerChosen());
     EXPECT_EQ(start.findChild<QLineEdit*>(QStringLiteral("NickName"))->text(),
               QStringLiteral("Enter your name here"));
@@ -204,7 +205,7 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
         EXPECT_FALSE(property->isMortgaged()) << pos;
     }
     EXPECT_EQ(dynamic_cast<Street*>(board.getSquare(39))->getHotelCount(), 0);
-    EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);
+    EXPECT_EQ(sounds.count("StartWindow.music(gamestart.wav)"), 2);
 }
 
 // The loser's viewing card and his offer, and a tax card of the winner's, are open when the game ends.
@@ -212,39 +213,39 @@ TEST_F(GameOverTest, EveryCardIsPutAwayAtTheEndOfAGameAndAgainForANewGame) {
     const auto [loser, winner] = startTwoHumans();
     Board& board = windows.board();
     board.getSquare(39)->asProperty()->setOwner(winner);
-    windows.main().cell_Click(39);
-    windows.cellInfo().clickTrade();
-    windows.main().cell_Click(5);
-    windows.taxWindow().showTaxCard(4, *winner, 200, 1);
-    const std::vector<QWidget*> cards{&windows.cellInfo(), &windows.trading(), &windows.taxWindow()};
+    windows.mainWindow().clickSquare(39);
+    windows.propertyCard().clickTrade();
+    windows.mainWindow().clickSquare(5);
+    windows.taxCard().showTaxCard(4, *winner, 200, 1);
+    const std::vector<QWidget*> cards{&windows.propertyCard(), &windows.tradingCard(), &windows.taxCard()};
     for (QWidget* card : cards) ASSERT_TRUE(card->isVisible());
 
     loser->declareBankruptcy();
-    ASSERT_TRUE(windows.gameEnd().isVisible());
+    ASSERT_TRUE(windows.gameOver().isVisible());
     for (QWidget* card : cards) EXPECT_FALSE(card->isVisible()) << card->windowTitle().toStdString();
 
     // Whatever card shows when the new game is asked for goes too.
     engine::CardMode view = engine::CardMode::View;
     board.getSquare(39)->asProperty()->showCard(*winner, view);
     QTest::mouseClick(gameEndButton("Command1"), Qt::LeftButton);
-    EXPECT_FALSE(windows.cellInfo().isVisible());
-    EXPECT_TRUE(windows.start().isVisible());
+    EXPECT_FALSE(windows.propertyCard().isVisible());
+    EXPECT_TRUE(windows.startWindow().isVisible());
 }
 
 TEST_F(GameOverTest, ExitGameEndsTheProgram) {
     openGame({{"Ann", 0}, {"Bob", 1}});
-    windows.gameEnd().show();
+    windows.gameOver().show();
     QTest::mouseClick(gameEndButton("Command2"), Qt::LeftButton);
     EXPECT_TRUE(windows.isQuitting());
-    EXPECT_FALSE(windows.gameEnd().isVisible());
+    EXPECT_FALSE(windows.gameOver().isVisible());
     restartEventLoops();
 }
 
 // With the main and start windows hidden, closing this window must not leave an invisible program running.
 TEST_F(GameOverTest, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
     openGame({{"Ann", 0}, {"Bob", 1}});
-    windows.gameEnd().show();
-    windows.gameEnd().close();
+    windows.gameOver().show();
+    windows.gameOver().close();
     EXPECT_TRUE(windows.isQuitting());
     restartEventLoops();
 }

@@ -4,11 +4,11 @@
 
 class JflCardTest : public CardFixture {
 protected:
-    JFLCardWindow& card() { return windows.jflWindow(); }
+    JflCard& card() { return windows.jflCard(); }
 };
 
 TEST_F(JflCardTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) {
-    windows.main().setWindowEnabled(false);
+    windows.mainWindow().setWindowEnabled(false);
     card().showJflCard("Bank error in your favour. Collect $200");
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(labelText(card(), "Label2"), "Bank error in your favour. Collect $200");
@@ -27,7 +27,7 @@ TEST_F(JflCardTest, OkHidesTheCardAtOnce) {
 }
 
 TEST_F(JflCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
-    windows.main().setWindowEnabled(false);
+    windows.mainWindow().setWindowEnabled(false);
     card().showJflCard("Go to jail!");
     card().close();
     EXPECT_FALSE(card().isVisible());

@@ -38,7 +38,7 @@ TEST(MainWindowAnimation, AOneSquareWalkIsOneStepOfTwoTicksAndOneSound) {
     EXPECT_EQ(count.ticks, 2);
     EXPECT_EQ(game.find(token(1))->pos(), faceCorner(game, 5) + QPoint(6, 24));
     EXPECT_EQ(game.soundsNamed("tokenmove.wav"),
-              std::vector<std::string>{"MainWindow.MediaPlayer1:tokenmove.wav"});
+              std::vector<std::string>{"MainWindow.effects:tokenmove.wav"});
     EXPECT_FALSE(timer1(game).isTimerActive());
     EXPECT_EQ(timer1(game).ticksLeft(), 0);
 }
@@ -177,7 +177,7 @@ TEST(MainWindowAnimation, ExitDuringAWalkEndsItAtOnce) {
         game.startGame();
         TickCount count(game);
         game.onEveryTick([&] {
-            if (count.ticks == 3) game.window.Exit_Click();
+            if (count.ticks == 3) game.window.clickExit();
         });
         game.window.moveToken(0, 1, 9);
         EXPECT_TRUE(game.windows.isQuitting());

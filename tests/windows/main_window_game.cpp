@@ -34,7 +34,7 @@ void CardLog::showTaxCard(Integer cellId, Player&, Money amount, Integer) {
 
 void CardLog::showWindow() { log.push_back("gameOver"); }
 
-MainWindowView& MainWindowUi::mainWindow() { return windows_.main(); }
+MainWindowView& MainWindowUi::mainWindow() { return windows_.mainWindow(); }
 
 namespace {
 MainWindow& mainWindowWithLoggedSound(GameWindows& windows, std::vector<std::string>& sounds,
@@ -44,7 +44,7 @@ MainWindow& mainWindowWithLoggedSound(GameWindows& windows, std::vector<std::str
         channels.push_back(channel.get());
         return std::unique_ptr<SoundPlayer>(std::move(channel));
     });
-    return windows.main();
+    return windows.mainWindow();
 }
 }  // namespace
 

@@ -108,7 +108,7 @@ public:
     QString textOf(const QString& name) const;
     // The picture a picture control holds, to compare by its cache key.
     QPixmap pictureOf(const QString& name) const;
-    // The logged plays of file, e.g. "MainWindow.MediaPlayer1:tokenmove.wav".
+    // The logged plays of file, e.g. "MainWindow.effects:tokenmove.wav".
     std::vector<std::string> soundsNamed(const std::string& file) const;
     // Runs hook on every tick of the main window's timer.
     void onEveryTick(std::function<void()> hook);

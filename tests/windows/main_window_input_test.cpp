@@ -17,7 +17,7 @@ using Log = std::vector<std::string>;
 // Ann rolls 1 and 2 with "Roll Dice": from GO onto "Saint-Jacques" (3), unowned.
 void annRollsOntoSaintJacques(MainWindowGame& game) {
     game.random.generator.pushRoll(1, 2);
-    game.window.rollDice_Click();
+    game.window.clickRollDice();
 }
 // Ann's turn begins in jail, with the jail buttons offered; her next roll is 1 and 2.
 Player& annInJailWithTheCardAboutToRollThree(MainWindowGame& game) {
@@ -46,7 +46,7 @@ TEST(MainWindowInput, RollDiceRollsMovesAndOpensTheCardOfTheSquareLandedOn) {
 TEST(MainWindowInput, ClicksOnSquaresThatAreNoPropertyDoNothing) {
     MainWindowGame game;
     game.startGame();
-    for (Integer cellId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.cell_Click(cellId);
+    for (Integer cellId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.clickSquare(cellId);
     EXPECT_TRUE(game.ui.cards.log.empty());
     EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");
 }
@@ -54,8 +54,8 @@ TEST(MainWindowInput, ClicksOnSquaresThatAreNoPropertyDoNothing) {
 TEST(MainWindowInput, ClicksDuringAComputersTurnDoNothing) {
     MainWindowGame game({{"Computer1", 1, true}, {"Ann", 3}});
     game.window.init(game.board);
-    game.window.cell_Click(1);
-    game.window.cell_Click(5);
+    game.window.clickSquare(1);
+    game.window.clickSquare(5);
     EXPECT_TRUE(game.ui.cards.log.empty());
 }
 
@@ -64,11 +64,11 @@ TEST(MainWindowInput, ClickingTheSquareJustLandedOnRunsTheLandingAgainUntilTheAc
     MainWindowGame game;
     game.startGame();
     annRollsOntoSaintJacques(game);
-    game.window.cell_Click(3);
+    game.window.clickSquare(3);
     EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
     game.at(0).buyProperty();
     game.at(0).setActionDone(true);
-    game.window.cell_Click(3);
+    game.window.clickSquare(3);
     EXPECT_EQ(game.ui.cards.log.back(), "showInfoCard(3,3)");
 }
 
@@ -76,7 +76,7 @@ TEST(MainWindowInput, ClickingAnotherPlayersStreetOffersToBuyIt) {
     MainWindowGame game;
     game.startGame();
     game.property(6).setOwner(&game.at(1));
-    game.window.cell_Click(6);
+    game.window.clickSquare(6);
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(6,4)"});
 }
 
@@ -86,7 +86,7 @@ TEST(MainWindowInput, AJailedPlayerClickingAPropertySeesItsCardAndThenTheJailMes
     game.at(0).goToJail();
     game.window.showTurnButtons(TurnButtons::EndTurn);
     game.window.showMessage("Ann, no doubles, stay in jail!");
-    game.window.cell_Click(11);
+    game.window.clickSquare(11);
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(11,0)"});
     EXPECT_EQ(game.textOf("Label1"), "Ann, you are in jail. Please roll a double or pay 50 to get out!");
     EXPECT_TRUE(game.shown("pay50Rent"));
@@ -100,8 +100,8 @@ TEST(MainWindowInput, DuringAWalkOnlyViewingClicksAreHandled) {
     game.onEveryTick([&] {
         // The engine puts the player on his new square as the walk begins.
         if (game.at(0).getPosition() != 3) return;
-        game.window.cell_Click(3);
-        game.window.cell_Click(6);
+        game.window.clickSquare(3);
+        game.window.clickSquare(6);
     });
     annRollsOntoSaintJacques(game);
     const Log& cards = game.ui.cards.log;
@@ -117,11 +117,11 @@ TEST(MainWindowInput, TurnButtonsPressedDuringTheRollOrTheWalkAreRefused) {
     game.startGame();
     game.at(0).setHasJailCard(true);
     game.onEveryTick([&] {
-        game.window.rollDice_Click();
-        game.window.endTurn_Click();
-        game.window.declareBank_Click();
-        game.window.pay50Rent_Click();
-        game.window.useJFLCard_Click();
+        game.window.clickRollDice();
+        game.window.clickEndTurn();
+        game.window.clickDeclareBankruptcy();
+        game.window.clickPayJailFee();
+        game.window.clickUseJailCard();
     });
     annRollsOntoSaintJacques(game);
     EXPECT_EQ(game.soundsNamed("DICEROLL.wav").size(), 1u);
@@ -137,7 +137,7 @@ TEST(MainWindowInput, EndTurnBeforeTheRequiredActionKeepsTheTurnAndNamesTheSameP
     MainWindowGame game;
     game.startGame();
     annRollsOntoSaintJacques(game);
-    game.window.endTurn_Click();
+    game.window.clickEndTurn();
     EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(0));
     EXPECT_EQ(game.textOf("Label1"), "Ann, its your turn to play.");
     EXPECT_EQ(game.ui.cards.log, (Log{"showInfoCard(3,1)", "showInfoCard(3,1)"}));
@@ -148,7 +148,7 @@ TEST(MainWindowInput, EndTurnHandsTheTurnOnAndNamesTheNextPlayer) {
     game.startGame();
     annRollsOntoSaintJacques(game);
     game.at(0).setActionDone(true);
-    game.window.endTurn_Click();
+    game.window.clickEndTurn();
     EXPECT_EQ(game.board.getCurrentPlayer(), &game.at(1));
     EXPECT_EQ(game.textOf("Label1"), "Bob, its your turn to play.");
 }
@@ -160,7 +160,7 @@ TEST(MainWindowInput, EndTurnWritesNoTurnMessageOnceTheGameIsOver) {
     annRollsOntoSaintJacques(game);
     game.at(0).setActionDone(true);
     game.random.generator.pushRoll(1, 2);
-    game.window.endTurn_Click();
+    game.window.clickEndTurn();
     ASSERT_TRUE(game.board.isGameOver());
     EXPECT_EQ(game.ui.cards.log.back(), "gameOver");
     EXPECT_NE(game.textOf("Label1"), "Ann, its your turn to play.");
@@ -169,7 +169,7 @@ TEST(MainWindowInput, EndTurnWritesNoTurnMessageOnceTheGameIsOver) {
 TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutTheDiceSound) {
     MainWindowGame game;
     Player& ann = annInJailWithTheCardAboutToRollThree(game);
-    game.window.pay50Rent_Click();
+    game.window.clickPayJailFee();
     EXPECT_FALSE(ann.isInJail());
     EXPECT_EQ(ann.getBalance(), 1450);
     EXPECT_EQ(ann.getPosition(), 13);
@@ -181,7 +181,7 @@ TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutThe
 TEST(MainWindowInput, UsingTheJflCardLeavesJailAndRolls) {
     MainWindowGame game;
     Player& ann = annInJailWithTheCardAboutToRollThree(game);
-    game.window.useJFLCard_Click();
+    game.window.clickUseJailCard();
     EXPECT_FALSE(ann.isInJail());
     EXPECT_FALSE(ann.hasJailCard());
     EXPECT_EQ(ann.getBalance(), 1500);
@@ -197,9 +197,9 @@ TEST(MainWindowInput, MuteLowersBothChannelsAndEnableRestoresThem) {
     EXPECT_EQ(volumes(), std::make_pair(-3000, -3000));
     game.find<QAction>("Enable")->trigger();
     EXPECT_EQ(volumes(), std::make_pair(-600, -600));
-    game.window.Enable_Click();
+    game.window.clickEnableSound();
     EXPECT_EQ(volumes(), std::make_pair(-600, -600));
-    game.window.Mute_Click();
+    game.window.clickMuteSound();
     game.find<QAction>("Mute1")->trigger();
     game.find<QAction>("Enable1")->trigger();
     EXPECT_EQ(volumes(), std::make_pair(-3000, -3000));
@@ -209,8 +209,8 @@ TEST(MainWindowInput, AboutShowsTheAboutWindowBesideTheGame) {
     MainWindowGame game;
     game.window.show();
     game.find<QAction>("About")->trigger();
-    ASSERT_TRUE(game.windows.isAboutLoaded());
-    EXPECT_TRUE(game.windows.about().isVisible());
+    ASSERT_TRUE(game.windows.isAboutWindowLoaded());
+    EXPECT_TRUE(game.windows.aboutWindow().isVisible());
     EXPECT_TRUE(game.window.isVisible());
 }
 

@@ -118,7 +118,7 @@ TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortg
     game.window.showMortgage(21);
     EXPECT_TRUE(game.shown(on("IsMortaged", 21)));
     EXPECT_EQ(game.soundsNamed("mortaged.wav"),
-              std::vector<std::string>(2, "MainWindow.MediaPlayer1:mortaged.wav"));
+              std::vector<std::string>(2, "MainWindow.effects:mortaged.wav"));
     game.property(21).unmortgage();
     game.window.showMortgage(21);
     game.window.showMortgage(21);

@@ -206,7 +206,7 @@ TEST(MainWindowTurnPanel, BalancesShowAsBareNumbersAndBankruptPlayersAsBankrupt)
     game.startGame();
     leaveAnnWith(game.at(1), -25);
     EXPECT_EQ(game.window.balanceText(1), "-25");
-    game.window.declareBank_Click();
+    game.window.clickDeclareBankruptcy();
     EXPECT_EQ(game.window.balanceText(0), "Bankrupt");
     EXPECT_EQ(game.window.playerNameText(0), "Ann");
     EXPECT_FALSE(game.shown("PlayerToken_0"));

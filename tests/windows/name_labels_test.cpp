@@ -38,7 +38,7 @@ void expectWholeOrCut(const QLabel& label, const QString& whole) {
 }
 
 // Whether the game-over background shows its light plaque, not the green felt, at a point of the window.
-bool onThePlaque(GameEnd& gameEnd, QPoint at) {
+bool onThePlaque(GameOverWindow& gameEnd, QPoint at) {
     const QImage background = labelOf(gameEnd, "Image1")->grab().toImage();
     return qGray(background.pixel(at)) > 200;
 }
@@ -50,13 +50,13 @@ TEST(NameLabels, EveryLabelShowingANameFitsItFromRegistrationToTheGameOver) {
         RegistrationSession session;
         GameWindows& windows = session.windows;
         RegistrationDriver& driver = session.driver;
-        windows.start().show();
+        windows.startWindow().show();
         driver.registerHuman(3, QStringLiteral("Bob"));
         // Typed as a whole: the test's key clicks know no other alphabet.
         driver.clickBadge(11);
-        windows.start().findChild<QLineEdit*>(QStringLiteral("NickName"))->setText(name);
+        windows.startWindow().findChild<QLineEdit*>(QStringLiteral("NickName"))->setText(name);
         driver.clickAddPlayer();
-        QLabel* listed = labelOf(windows.start(), "Label2");
+        QLabel* listed = labelOf(windows.startWindow(), "Label2");
         expectInside(*listed);
         expectWholeOrCut(*listed, name);
         ASSERT_EQ(windows.board().getPlayer(1)->getName(), name.toStdString());
@@ -65,14 +65,14 @@ TEST(NameLabels, EveryLabelShowingANameFitsItFromRegistrationToTheGameOver) {
         session.random.generator.pushPick(0, 2);
         session.random.generator.pushPick(1, 2);
         driver.clickLetsStart();
-        MainWindow& main = windows.main();
+        MainWindow& main = windows.mainWindow();
         QLabel* row = labelOf(main, "PlayerName_1");
         expectInside(*row);
         expectWholeOrCut(*row, name);
         EXPECT_FALSE(row->geometry().intersects(labelOf(main, "Balance_1")->geometry()));
         EXPECT_EQ(main.playerNameText(1), name);
 
-        main.endTurn_Click();
+        main.clickEndTurn();
         QLabel* nowPlaying = labelOf(main, "Label2");
         expectInside(*nowPlaying);
         expectWholeOrCut(*nowPlaying, name);
@@ -86,9 +86,9 @@ TEST(NameLabels, EveryLabelShowingANameFitsItFromRegistrationToTheGameOver) {
         expectWholeOrCut(*message, name + ", you are in jail. Please roll a double or pay 50 to get out!");
 
         // Bob has the turn again and goes bankrupt: the whole line names the winner inside its plaque.
-        main.endTurn_Click();
+        main.clickEndTurn();
         windows.board().getPlayer(0)->declareBankruptcy();
-        GameEnd& gameEnd = windows.gameEnd();
+        GameOverWindow& gameEnd = windows.gameOver();
         QLabel* line = labelOf(gameEnd, "Label1");
         EXPECT_EQ(line->text(), name + QStringLiteral(", the richest person in Ostrevane!"));
         expectInside(*line);

@@ -26,7 +26,7 @@ protected:
         QCoreApplication::exec();
     }
 
-    delayTime& delay() { return windows.delay(); }
+    PauseTimer& delay() { return windows.pauseTimer(); }
 
     TestRandom random;
     GameWindows windows{1, &random.source};

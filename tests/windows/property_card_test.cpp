@@ -23,7 +23,7 @@ QStringList faceNames() {
 
 class PropertyCardTest : public CardFixture {
 protected:
-    CellInfoWindow& card() { return windows.cellInfo(); }
+    PropertyCard& card() { return windows.propertyCard(); }
 
     QStringList shownButtons() { return shownOf(card(), kButtons); }
     QStringList usableButtons() { return shownOf(card(), kButtons, true); }
@@ -105,8 +105,8 @@ TEST_F(PropertyCardTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMo
     EXPECT_EQ(usableButtons(), QStringList());
     EXPECT_EQ(button(card(), "payRent")->text(), "Pay Rent");
     EXPECT_EQ(message(), "You cannot pay the rent, you must get $30");
-    EXPECT_TRUE(shown(windows.main(), "declareBank"));
-    EXPECT_FALSE(shown(windows.main(), "rollDice"));
+    EXPECT_TRUE(shown(windows.mainWindow(), "declareBank"));
+    EXPECT_FALSE(shown(windows.mainWindow(), "rollDice"));
 }
 
 class PropertyCardRentTest : public PropertyCardTest, public ::testing::WithParamInterface<bool> {};
@@ -304,7 +304,7 @@ TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTh
     button(card(), "trade")->click();
 
     EXPECT_FALSE(card().isVisible());
-    TradingCardWindow& trading = windows.trading();
+    TradingCard& trading = windows.tradingCard();
     EXPECT_TRUE(trading.isVisible());
     EXPECT_EQ(QStringList(
                   {labelText(trading, "Label1"), labelText(trading, "Label2"), labelText(trading, "Label3")}),

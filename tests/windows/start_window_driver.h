@@ -61,10 +61,10 @@ public:
     }
 
     void chooseComputer() {
-        if (!windows_.start().isComputerChosen()) click(control<QLabel>(QStringLiteral("Image1")));
+        if (!windows_.startWindow().isComputerChosen()) click(control<QLabel>(QStringLiteral("Image1")));
     }
     void chooseHuman() {
-        if (windows_.start().isComputerChosen()) click(control<QLabel>(QStringLiteral("Image4")));
+        if (windows_.startWindow().isComputerChosen()) click(control<QLabel>(QStringLiteral("Image4")));
     }
     void clickBadge(int t) { click(control<QLabel>(QStringLiteral("Token_%1").arg(t))); }
     void typeName(const QString& name) {
@@ -94,7 +94,7 @@ public:
 private:
     template <class Control>
     Control* control(const QString& name) {
-        return windows_.start().findChild<Control*>(name);
+        return windows_.startWindow().findChild<Control*>(name);
     }
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 

@@ -25,7 +25,7 @@ class StartWindowTest : public ::testing::Test {
 protected:
     StartWindowTest() : windows(1, &random.source), driver(windows, sounds, boxes) { start().show(); }
 
-    GameStart& start() { return windows.start(); }
+    StartWindow& start() { return windows.startWindow(); }
     QLabel* label(const QString& name) { return start().findChild<QLabel*>(name); }
     QLabel* token(int index) { return label(QStringLiteral("Token_%1").arg(index)); }
     QLabel* listLabel(int row) { return label(QStringLiteral("Label%1").arg(row)); }
@@ -51,20 +51,20 @@ TEST_F(StartWindowTest, LoadShowsTheDesignStateAndStartsTheMusic) {
     EXPECT_FALSE(label("Image3")->isHidden());
     EXPECT_TRUE(label("Image4")->isHidden());
     EXPECT_FALSE(label("Image2")->isHidden());
-    for (int t = 0; t < GameStart::kBadgeCount; ++t) {
+    for (int t = 0; t < StartWindow::kBadgeCount; ++t) {
         EXPECT_FALSE(token(t)->isHidden()) << t;
         EXPECT_EQ(token(t)->frameShape(), QFrame::NoFrame) << t;
         EXPECT_EQ(token(t)->property("Tag").toString(), QString::number(t));
     }
-    for (int row = 1; row <= GameStart::kMaxPlayers; ++row) {
+    for (int row = 1; row <= StartWindow::kMaxPlayers; ++row) {
         EXPECT_TRUE(listLabel(row)->isHidden()) << row;
         EXPECT_TRUE(token(13 + row)->isHidden()) << row;
     }
     EXPECT_TRUE(addPlayer()->isHidden());
     EXPECT_TRUE(letsStart()->isHidden());
-    EXPECT_EQ(start().selToken(), -1);
+    EXPECT_EQ(start().chosenBadge(), -1);
     EXPECT_EQ(windows.board().getPlayerCount(), 0);
-    EXPECT_EQ(sounds.lines, (std::vector<std::string>{"GameStart.MediaPlayer2(gamestart.wav)"}));
+    EXPECT_EQ(sounds.lines, (std::vector<std::string>{"StartWindow.music(gamestart.wav)"}));
 }
 
 TEST_F(StartWindowTest, EveryControlStandsWhereTheDesignPutsIt) {
@@ -104,7 +104,7 @@ TEST_F(StartWindowTest, TheTypePicturesSwitchTheTypeAndLeaveTheNameAlone) {
     EXPECT_TRUE(label("Image4")->isHidden());
     EXPECT_TRUE(nickName()->isEnabled());
     EXPECT_EQ(nickName()->text(), QStringLiteral("Ann"));
-    EXPECT_EQ(sounds.count("GameStart.MediaPlayer1(playertype.wav)"), 2);
+    EXPECT_EQ(sounds.count("StartWindow.effects(playertype.wav)"), 2);
 }
 
 TEST_F(StartWindowTest, ABadgeClickMovesTheBorderAndShowsAddPlayer) {
@@ -113,20 +113,20 @@ TEST_F(StartWindowTest, ABadgeClickMovesTheBorderAndShowsAddPlayer) {
     EXPECT_EQ(token(3)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(token(9)->frameShape(), QFrame::Box);
     EXPECT_EQ(token(9)->lineWidth(), 1);
-    EXPECT_EQ(start().selToken(), 9);
+    EXPECT_EQ(start().chosenBadge(), 9);
     EXPECT_FALSE(addPlayer()->isHidden());
     driver.clickBadge(9);
     EXPECT_EQ(token(9)->frameShape(), QFrame::Box);
-    EXPECT_EQ(sounds.count("GameStart.MediaPlayer1(ChooseToken.wav)"), 3);
+    EXPECT_EQ(sounds.count("StartWindow.effects(ChooseToken.wav)"), 3);
 }
 
 TEST_F(StartWindowTest, AClickOnAListPictureDoesNothingNotEvenASound) {
     driver.registerHuman(2, QStringLiteral("Ann"));
     sounds.lines.clear();
     QTest::mouseClick(token(14), Qt::LeftButton);
-    start().Token_Click(15);
+    start().clickBadge(15);
     EXPECT_TRUE(sounds.lines.empty());
-    EXPECT_EQ(start().selToken(), 2);
+    EXPECT_EQ(start().chosenBadge(), 2);
     EXPECT_TRUE(addPlayer()->isHidden());
 }
 
@@ -159,7 +159,7 @@ TEST_F(StartWindowTest, RefusedRegistrationsShowTheErrorBox) {
         MessageBoxLog freshBoxes;
         GameWindows fresh(1, &freshRandom.source);
         RegistrationDriver freshDriver(fresh, freshSounds, freshBoxes);
-        fresh.start().show();
+        fresh.startWindow().show();
         if (!c.earlierName.isNull()) freshDriver.registerHuman(0, c.earlierName);
         if (c.earlierComputerBadge >= 0) freshDriver.registerComputer(c.earlierComputerBadge);
         const Integer before = fresh.board().getPlayerCount();
@@ -170,9 +170,9 @@ TEST_F(StartWindowTest, RefusedRegistrationsShowTheErrorBox) {
         EXPECT_EQ(freshBoxes.boxes[0].text, QString::fromLatin1(c.message));
         EXPECT_EQ(freshBoxes.boxes[0].icon, QMessageBox::Warning);
         EXPECT_EQ(fresh.board().getPlayerCount(), before);
-        EXPECT_EQ(fresh.start().numPlayers(), before);
-        EXPECT_FALSE(fresh.start().findChild<QLabel*>(QStringLiteral("Token_5"))->isHidden());
-        EXPECT_EQ(!fresh.start().findChild<QPushButton*>(QStringLiteral("Command1"))->isHidden(),
+        EXPECT_EQ(fresh.startWindow().playerCount(), before);
+        EXPECT_FALSE(fresh.startWindow().findChild<QLabel*>(QStringLiteral("Token_5"))->isHidden());
+        EXPECT_EQ(!fresh.startWindow().findChild<QPushButton*>(QStringLiteral("Command1"))->isHidden(),
                   c.addPlayerStaysShown);
     }
 }
@@ -229,7 +229,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
         const Player* registered = windows.board().getPlayer(static_cast<Integer>(n));
         EXPECT_EQ(registered->getId(), n);
         EXPECT_EQ(registered->getToken(), badges[n]);
-        EXPECT_EQ(sounds.count("GameStart.MediaPlayer1(Player" + std::to_string(n + 1) + ".wav)"), 1);
+        EXPECT_EQ(sounds.count("StartWindow.effects(Player" + std::to_string(n + 1) + ".wav)"), 1);
     }
     EXPECT_EQ(windows.board().getPlayerCount(), 6);
     // The list is full: badges still take the border and the sound, but nobody more can be added.
@@ -238,7 +238,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
     EXPECT_EQ(token(3)->frameShape(), QFrame::Box);
     EXPECT_EQ(token(1)->frameShape(), QFrame::NoFrame);
     EXPECT_TRUE(addPlayer()->isHidden());
-    start().Command1_Click();
+    start().clickAddPlayer();
     EXPECT_EQ(windows.board().getPlayerCount(), 6);
 }
 
@@ -258,9 +258,9 @@ TEST_F(StartWindowTest, LetsStartHandsTheGameToTheMainWindow) {
     driver.registerHuman(1, QStringLiteral("Bob"));
     QTest::mouseClick(letsStart(), Qt::LeftButton);
     EXPECT_TRUE(start().isHidden());
-    EXPECT_TRUE(windows.isStartLoaded());
-    ASSERT_TRUE(windows.isMainLoaded());
-    MainWindow& main = windows.main();
+    EXPECT_TRUE(windows.isStartWindowLoaded());
+    ASSERT_TRUE(windows.isMainWindowLoaded());
+    MainWindow& main = windows.mainWindow();
     EXPECT_TRUE(main.isVisible());
     const QStringList names{main.playerNameText(0), main.playerNameText(1)};
     EXPECT_TRUE(names.contains(QStringLiteral("Ann")));
@@ -274,9 +274,9 @@ TEST_F(StartWindowTest, AReloadedWindowIsInItsDesignStateOnTheSameBoard) {
     driver.chooseComputer();
     driver.registerComputer(4);
     driver.registerComputer(5);
-    windows.unloadStart();
+    windows.unloadStartWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(windows.isStartLoaded());
+    EXPECT_FALSE(windows.isStartWindowLoaded());
     start().show();
     EXPECT_EQ(&windows.board(), board);
     EXPECT_EQ(board->getPlayerCount(), 0);
@@ -285,7 +285,7 @@ TEST_F(StartWindowTest, AReloadedWindowIsInItsDesignStateOnTheSameBoard) {
     EXPECT_FALSE(token(4)->isHidden());
     EXPECT_TRUE(listLabel(1)->isHidden());
     EXPECT_TRUE(letsStart()->isHidden());
-    EXPECT_EQ(sounds.count("GameStart.MediaPlayer2(gamestart.wav)"), 2);
+    EXPECT_EQ(sounds.count("StartWindow.music(gamestart.wav)"), 2);
 }
 
 TEST_F(StartWindowTest, StartNewForgetsThePlayersButLeavesTheControls) {
@@ -294,8 +294,8 @@ TEST_F(StartWindowTest, StartNewForgetsThePlayersButLeavesTheControls) {
     start().startNew();
     EXPECT_EQ(windows.board().getPlayerCount(), 0);
     EXPECT_EQ(windows.board().getPlayer(0), nullptr);
-    EXPECT_EQ(start().numPlayers(), 0);
-    EXPECT_EQ(start().selToken(), -1);
+    EXPECT_EQ(start().playerCount(), 0);
+    EXPECT_EQ(start().chosenBadge(), -1);
     EXPECT_FALSE(listLabel(1)->isHidden());
     EXPECT_TRUE(token(0)->isHidden());
 }

@@ -11,7 +11,7 @@ using engine::Player;
 
 class TaxCardTest : public CardFixture {
 protected:
-    taxCellWindow& card() { return windows.taxWindow(); }
+    TaxCard& card() { return windows.taxCard(); }
     QStringList shownFaces() { return shownOf(card(), {"Image1_0", "Image1_1"}); }
 };
 
@@ -36,7 +36,7 @@ TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWh
     Player& p = c.computer ? *cy : *ann;
     if (c.ownsBoulevard) give(p, {kBoulevard});
     setBalance(p, c.balance);
-    windows.main().showMessage("before");
+    windows.mainWindow().showMessage("before");
     land(p, c.cell);
 
     EXPECT_TRUE(card().isVisible());
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TaxCardTest, MissingTaxPutsTheMainWindowInItsOweMoneyArrangement) {
     setBalance(*ann, 50);
     land(*ann, kLuxuryTax);
-    EXPECT_TRUE(shown(windows.main(), "declareBank"));
-    EXPECT_FALSE(shown(windows.main(), "endTurn"));
+    EXPECT_TRUE(shown(windows.mainWindow(), "declareBank"));
+    EXPECT_FALSE(shown(windows.mainWindow(), "endTurn"));
 }
 
 TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
@@ -94,7 +94,7 @@ TEST_F(TaxCardTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone
 }
 
 TEST_F(TaxCardTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
-    windows.main().setWindowEnabled(false);
+    windows.mainWindow().setWindowEnabled(false);
     land(*cy, kIncomeTax);
     EXPECT_TRUE(card().computerThink());
     EXPECT_FALSE(card().isVisible());
@@ -108,7 +108,7 @@ TEST_F(TaxCardTest, CardShownOutsideThePayingModeHasNoButton) {
 }
 
 TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
-    windows.main().setWindowEnabled(false);
+    windows.mainWindow().setWindowEnabled(false);
     land(*ann, kLuxuryTax);
     card().close();
     EXPECT_FALSE(card().isVisible());

@@ -20,7 +20,7 @@ protected:
         give(*bob, {kBoulevard});
     }
 
-    TradingCardWindow& card() { return windows.trading(); }
+    TradingCard& card() { return windows.tradingCard(); }
     QLineEdit* amount() { return control<QLineEdit>(card(), "amount"); }
 
     QStringList buttons(bool onlyUsable) {
@@ -241,7 +241,7 @@ TEST_F(TradingCardTest, AmountBoxSelectsItsWholeTextWhenItTakesTheFocus) {
     propose(*ann);
     amount()->setText("260");
     amount()->deselect();
-    card().amount_GotFocus();
+    card().selectAmount();
     EXPECT_EQ(amount()->selectedText(), "260");
 
     amount()->deselect();
@@ -268,7 +268,7 @@ TEST_F(TradingCardTest, TabOrderStartsAtTheAmountBox) {
 }
 
 TEST_F(TradingCardTest, ComputerThinkHidesTheCardAndLeavesTheMainWindowAlone) {
-    windows.main().setWindowEnabled(false);
+    windows.mainWindow().setWindowEnabled(false);
     propose(*cy);
     card().computerThink();
     EXPECT_FALSE(card().isVisible());

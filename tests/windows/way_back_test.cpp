@@ -34,11 +34,11 @@ TEST_P(DeadEndTest, ASaleThatLeavesTheRentUnpayableGivesTheMainWindowBack) {
     startAnOffer(kSaintAntoine, "1500");
     // A human owner is asked at once and answers later.
     if (c.humanOwner) button(trading(), "wantIt")->click();
-    if (c.reshow == Reshow::ViewingCardOpenAtTheLanding) main().cell_Click(kOutremont);
+    if (c.reshow == Reshow::ViewingCardOpenAtTheLanding) main().clickSquare(kOutremont);
 
     roll(1, 2);
     if (c.reshow == Reshow::EndTurn) button(main(), "endTurn")->click();
-    if (c.reshow == Reshow::ClickOwnSquare) main().cell_Click(kSaintJacques);
+    if (c.reshow == Reshow::ClickOwnSquare) main().clickSquare(kSaintJacques);
     ASSERT_EQ(ann->getPosition(), kSaintJacques);
     ASSERT_FALSE(mainEnabled());
     ASSERT_TRUE(usable(card(), "payRent"));
@@ -83,8 +83,8 @@ TEST_F(WayBackTest, RentRefusedAtTheClickOnACardShownAgainGivesTheMainWindowBack
 TEST_F(WayBackTest, ACardShownAgainThatCanStillBeClosedKeepsHoldingTheMainWindowAfterASale) {
     give(*bob, {kSaintAntoine});
     startAnOffer(kSaintAntoine, "100");
-    main().cell_Click(kBoulevard);
-    main().cell_Click(kSaintPaul);
+    main().clickSquare(kBoulevard);
+    main().clickSquare(kSaintPaul);
     ASSERT_FALSE(mainEnabled());
 
     button(trading(), "wantIt")->click();
@@ -105,7 +105,7 @@ TEST_F(WayBackTest, ASaleThatLeavesTheTaxUnpayableWithdrawsPayTax) {
     placeAt(*ann, 34);
     main().showTurnButtons(TurnButtons::Roll);
     roll(1, 3);
-    taxCellWindow& tax = windows.taxWindow();
+    TaxCard& tax = windows.taxCard();
     ASSERT_EQ(ann->getPosition(), kLuxuryTax);
     ASSERT_TRUE(usable(tax, "payRent"));
 

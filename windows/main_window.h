@@ -22,43 +22,38 @@ class InputBlocker;
 class QLabel;
 class QPushButton;
 
+// Its definitions are spread by idea, each group below under the name of its file:
+//   main_window.cpp               the window, the game's opening, the player list, messages, jail, bankruptcy
+//   main_window_layout.cpp        the controls at their places (build...)
+//   main_window_input.cpp         the click... handlers of the turn buttons, the squares and the menus
+//   main_window_turn_buttons.cpp  the turn buttons, the owe-money arrangements, the window's enabled state
+//   main_window_walk.cpp          the token walk and the dice roll, paced by the tick wait
+//   main_window_markers.cpp       the markers of one square: occupants, owner, hotels, mortgage
 class MainWindow final : public QMainWindow, public engine::MainWindowView {
     Q_OBJECT
 public:
+    // main_window.cpp
     explicit MainWindow(GameWindows& windows);
     ~MainWindow() override;
-
     // Keeps the game's Board; every operation reaches the players and the squares through it.
     void init(engine::Board& board);
     // Opens the game: turn order, player rows, board tokens, and the first turn if a computer plays first.
     void startGame();
     // Gives each player's board token its picture and shows it where it stands.
     void showBoardTokens();
-
     void updatePlayers() override;
-    void showTurnButtons(engine::TurnButtons buttons) override;
-    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
-    void showDice(engine::Integer first, engine::Integer second) override;
     void showMessage(const std::string& text) override;
     void showInJail() override;
-    void showNegBalance(bool neg) override;
     void showBankrupt() override;
-    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
-    void showOwner(engine::Integer cellId) override;
-    void showHotel(engine::Integer cellId) override;
-    void showMortgage(engine::Integer cellId) override;
     void setWindowVisible(bool visible) override;
     engine::SoundPlayer& effectsChannel() override { return *effects_; }
     engine::SoundPlayer& sirenChannel() override { return *siren_; }
+    // The player list as the game-over window reads it, row i = player id 0..5.
+    QString playerNameText(int i) const;
+    QString balanceText(int i) const;
+    QPixmap tokenPicture(int i) const;
 
-    // The cards disable the window and give it back with setWindowEnabled(true), never with plain
-    // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
-    // a rent or tax just settled on a card stops counting once the card has marked the action done.
-    // A disabled window takes no input, menus included, but keeps its look.
-    void setWindowEnabled(bool enabled);
-    bool isWindowEnabled() const;
-
-    // The handlers of the buttons, the squares and the menus.
+    // main_window_input.cpp: the handlers of the buttons, the squares and the menus.
     void clickRollDice();
     void clickEndTurn();
     void clickDeclareBankruptcy();
@@ -70,10 +65,25 @@ public:
     void clickExit();
     void clickAbout();
 
-    // The player list as the game-over window reads it, row i = player id 0..5.
-    QString playerNameText(int i) const;
-    QString balanceText(int i) const;
-    QPixmap tokenPicture(int i) const;
+    // main_window_turn_buttons.cpp
+    void showTurnButtons(engine::TurnButtons buttons) override;
+    void showNegBalance(bool negative) override;
+    // The cards disable the window and give it back with setWindowEnabled(true), never with plain
+    // setEnabled: giving it back also works the owe-money test out afresh and sets the turn buttons, so that
+    // a rent or tax just settled on a card stops counting once the card has marked the action done.
+    // A disabled window takes no input, menus included, but keeps its look.
+    void setWindowEnabled(bool enabled);
+    bool isWindowEnabled() const;
+
+    // main_window_walk.cpp
+    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
+    void showDice(engine::Integer first, engine::Integer second) override;
+
+    // main_window_markers.cpp
+    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
+    void showOwner(engine::Integer cellId) override;
+    void showHotel(engine::Integer cellId) override;
+    void showMortgage(engine::Integer cellId) override;
 
 protected:
     // Closing the window from its title bar ends the program.
@@ -91,23 +101,29 @@ private:
         QLabel* turnBar = nullptr;
     };
 
+    // main_window.cpp: the current player, or nullptr before a game is opened.
+    engine::Player* currentPlayer() const;
+
+    // main_window_layout.cpp
     void buildBoard(QWidget* board);
     void buildPanels(QWidget* central);
     void buildTurnButtons(QWidget* board);
     void buildDice(QWidget* board);
     void buildMenus();
 
-    // The current player, or nullptr before a game is opened.
-    engine::Player* currentPlayer() const;
+    // main_window_input.cpp: whether a turn button may act: not while a turn is being played nor once the
+    // game is over.
+    bool turnActionsAllowed() const;
+
+    // main_window_turn_buttons.cpp
     // The engine's owe-money state for the current player.
     bool owesMoney() const;
     void showOweMoneyArrangement(const engine::Player& p);
     void showNormalArrangement();
     // The turn buttons as the owe-money test gives them now.
     void arrangeTurnButtons();
-    // Whether a turn button may act: not while a turn is being played nor once the game is over.
-    bool turnActionsAllowed() const;
 
+    // main_window_walk.cpp
     void waitTicks(engine::Integer ticks);
     // Moves all twelve dice faces up by dy pixels.
     void raiseDiceFaces(int dy);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "card_controls.h"
-#include "game_windows.h"
 #include "picture_label.h"
 #include "pictures.h"
 
@@ -53,7 +52,7 @@ QLabel* placedText(QWidget& window, const Placed& placed, const QFont& font) {
 }
 }  // namespace
 
-AboutWindow::AboutWindow(GameWindows&) {
+AboutWindow::AboutWindow() {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(715, 830);
     QPalette colours = palette();

@@ -3,12 +3,10 @@
 
 #include <QWidget>
 
-class GameWindows;
-
 class AboutWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutWindow(GameWindows& windows);
+    AboutWindow();
 
     // "Ok": hides the window; it stays loaded for the next Help > About.
     void clickOk();

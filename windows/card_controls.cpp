@@ -1,7 +1,6 @@
 #include "card_controls.h"
 
-#include "game_windows.h"
-#include "main_window.h"
+#include "card_host.h"
 #include "pictures.h"
 
 void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft) {
@@ -53,14 +52,8 @@ QString dollars(int amount) { return QStringLiteral("$%1").arg(amount); }
 
 bool isUsable(const QWidget& control) { return !control.isHidden() && control.isEnabled(); }
 
-void settleCardsAfterEveryClick(QWidget& card, GameWindows& windows) {
+void settleCardsAfterEveryClick(QWidget& card, CardHost& host) {
     // Connected after each button's own handler, so it runs once the handler is done.
     for (QPushButton* button : card.findChildren<QPushButton*>())
-        QObject::connect(button, &QPushButton::clicked, &card, [&windows] { windows.settleCards(); });
+        QObject::connect(button, &QPushButton::clicked, &card, [&host] { host.settleCards(); });
 }
-
-void setMainWindowEnabled(GameWindows& windows, bool enabled) {
-    if (windows.isMainWindowLoaded()) windows.mainWindow().setWindowEnabled(enabled);
-}
-
-void showMainMessage(GameWindows& windows, const std::string& msg) { windows.mainWindow().showMessage(msg); }

@@ -1,5 +1,4 @@
-// What the card windows share: their frame, fonts, faces, labels and buttons at fixed pixel places, and
-// the main window's operations they use.
+// What the card windows share: their frame, fonts, faces, labels and buttons at fixed pixel places.
 #pragma once
 
 #include <QFont>
@@ -8,11 +7,8 @@
 #include <QRect>
 #include <QString>
 #include <functional>
-#include <string>
 
-#include "types.h"
-
-class GameWindows;
+class CardHost;
 
 // A fixed-size, never-modal top-level card: caption, client size and the screen place where it opens.
 void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft);
@@ -35,11 +31,6 @@ QString dollars(int amount);
 
 // Shown by its window's own steps and enabled.
 bool isUsable(const QWidget& control);
-// After every click on one of card's buttons, the open cards are settled (GameWindows::settleCards).
+// After every click on one of card's buttons, the open cards are settled (CardHost::settleCards).
 // Call it once the card's buttons exist.
-void settleCardsAfterEveryClick(QWidget& card, GameWindows& windows);
-
-// The main window's enabled state; a main window that is not loaded is left alone.
-void setMainWindowEnabled(GameWindows& windows, bool enabled);
-// Writes msg on the main window's message line.
-void showMainMessage(GameWindows& windows, const std::string& msg);
+void settleCardsAfterEveryClick(QWidget& card, CardHost& host);

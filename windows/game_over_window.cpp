@@ -3,16 +3,13 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 
-#include "board.h"
 #include "card_controls.h"
 #include "fitting_text.h"
-#include "game_windows.h"
-#include "main_window.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "start_window.h"
+#include "player.h"
 
-GameOverWindow::GameOverWindow(GameWindows& windows) : windows_(windows) {
+GameOverWindow::GameOverWindow(GameOverHost& host) : host_(host) {
     setWindowTitle(QStringLiteral("Game Over"));
     setFixedSize(615, 526);
     setFont(cardFont(11, false));
@@ -37,34 +34,26 @@ GameOverWindow::GameOverWindow(GameWindows& windows) : windows_(windows) {
 }
 
 void GameOverWindow::nameWinner() {
-    MainWindow& main = windows_.mainWindow();
-    const engine::Player* winner = windows_.board().getWinner();
+    const engine::Player* winner = host_.winner();
     if (!winner) return;
     const int row = winner->getId();
     setFittingText(*winnerName_,
-                   main.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
-    const QPixmap token = main.tokenPicture(row);
+                   host_.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
+    const QPixmap token = host_.tokenPicture(row);
     winnerToken_->setPixmap(token);
     winnerToken_->resize(token.size());
 }
 
 void GameOverWindow::showWindow() {
-    windows_.putAwayAllCards();
+    host_.putAwayAllCards();
     show();
 }
 
-void GameOverWindow::clickNewGame() {
-    windows_.putAwayAllCards();
-    windows_.unloadStartWindow();
-    windows_.unloadMainWindow();
-    windows_.unloadGameOver();
-    windows_.unloadAboutWindow();
-    windows_.startWindow().show();
-}
+void GameOverWindow::clickNewGame() { host_.startNewGame(); }
 
-void GameOverWindow::clickExit() { windows_.quit(); }
+void GameOverWindow::clickExit() { host_.quit(); }
 
 void GameOverWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    windows_.quit();
+    host_.quit();
 }

@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
+#include "game_over_host.h"
 #include "game_ui.h"
 
-class GameWindows;
 class QLabel;
 class QPushButton;
 
@@ -13,7 +13,7 @@ class GameOverWindow final : public QWidget, public engine::GameOverView {
     Q_OBJECT
 public:
     // Loading the window names the winner from the main window's player list as it reads now.
-    explicit GameOverWindow(GameWindows& windows);
+    explicit GameOverWindow(GameOverHost& host);
 
     void showWindow() override;
     // Names the last row of the main window's player list that does not read "Bankrupt".
@@ -28,7 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    GameWindows& windows_;
+    GameOverHost& host_;
     QLabel* background_ = nullptr;
     QLabel* winnerName_ = nullptr;
     QLabel* winnerToken_ = nullptr;

@@ -7,16 +7,17 @@
 #include "sound_player.h"
 
 using engine::Board;
+using engine::Integer;
 using engine::Player;
 using engine::RandomSource;
 using engine::SoundPlayer;
 using engine::systemRandom;
 
 namespace {
-// Creates the window behind pointer if it is not loaded, and returns it.
-template <class Window>
-Window& loaded(QPointer<Window>& pointer, GameWindows& windows) {
-    if (pointer.isNull()) pointer = new Window(windows);
+// Creates the window behind pointer with its constructor's arguments if it is not loaded, and returns it.
+template <class Window, class... Arguments>
+Window& loaded(QPointer<Window>& pointer, Arguments&&... arguments) {
+    if (pointer.isNull()) pointer = new Window(std::forward<Arguments>(arguments)...);
     return *pointer;
 }
 
@@ -41,15 +42,19 @@ GameWindows::~GameWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-StartWindow& GameWindows::startWindow() { return loaded(startWindow_, *this); }
-MainWindow& GameWindows::mainWindow() { return loaded(mainWindow_, *this); }
-PropertyCard& GameWindows::propertyCard() { return loaded(propertyCard_, *this); }
-TradingCard& GameWindows::tradingCard() { return loaded(tradingCard_, *this); }
-JflCard& GameWindows::jflCard() { return loaded(jflCard_, *this); }
-TaxCard& GameWindows::taxCard() { return loaded(taxCard_, *this); }
-PauseTimer& GameWindows::pauseTimer() { return loaded(pauseTimer_, *this); }
-GameOverWindow& GameWindows::gameOver() { return loaded(gameOver_, *this); }
-AboutWindow& GameWindows::aboutWindow() { return loaded(aboutWindow_, *this); }
+StartWindow& GameWindows::startWindow() { return loaded(startWindow_, static_cast<StartWindowHost&>(*this)); }
+MainWindow& GameWindows::mainWindow() { return loaded(mainWindow_, static_cast<MainWindowHost&>(*this)); }
+PropertyCard& GameWindows::propertyCard() {
+    return loaded(propertyCard_, static_cast<PropertyCardHost&>(*this));
+}
+TradingCard& GameWindows::tradingCard() { return loaded(tradingCard_, static_cast<CardHost&>(*this)); }
+JflCard& GameWindows::jflCard() { return loaded(jflCard_, static_cast<CardHost&>(*this)); }
+TaxCard& GameWindows::taxCard() { return loaded(taxCard_, static_cast<CardHost&>(*this)); }
+PauseTimer& GameWindows::pauseTimer() {
+    return loaded(pauseTimer_, tickMs_, [this] { return isQuitting(); });
+}
+GameOverWindow& GameWindows::gameOver() { return loaded(gameOver_, static_cast<GameOverHost&>(*this)); }
+AboutWindow& GameWindows::aboutWindow() { return loaded(aboutWindow_); }
 
 void GameWindows::unloadStartWindow() { unload(startWindow_); }
 void GameWindows::unloadMainWindow() { unload(mainWindow_); }
@@ -116,4 +121,49 @@ std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
     if (soundChannels_) return soundChannels_(name);
     if (defaultSoundChannels()) return defaultSoundChannels()(name);
     return std::make_unique<MixerSoundPlayer>();
+}
+
+void GameWindows::pause(Integer ticks) { pauseTimer().wait(ticks); }
+
+void GameWindows::setMainWindowEnabled(bool enabled) {
+    if (isMainWindowLoaded()) mainWindow_->setWindowEnabled(enabled);
+}
+
+void GameWindows::showMainMessage(const std::string& text) { mainWindow().showMessage(text); }
+
+void GameWindows::refreshOweMoneyState() { mainWindow().showNegBalance(true); }
+
+void GameWindows::playEffect(const std::string& fileName) { mainWindow().effectsChannel().play(fileName); }
+
+void GameWindows::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
+                               const std::string& ownerName) {
+    tradingCard().proposeTrade(cellId, buyer, streetName, ownerName);
+}
+
+void GameWindows::openGame() {
+    MainWindow& main = mainWindow();
+    main.init(board());
+    main.show();
+    main.startGame();
+}
+
+void GameWindows::showAboutWindow() {
+    AboutWindow& about = aboutWindow();
+    about.show();
+    about.raise();
+}
+
+const Player* GameWindows::winner() { return board().getWinner(); }
+
+QString GameWindows::playerNameText(int row) { return mainWindow().playerNameText(row); }
+
+QPixmap GameWindows::tokenPicture(int row) { return mainWindow().tokenPicture(row); }
+
+void GameWindows::startNewGame() {
+    putAwayAllCards();
+    unloadStartWindow();
+    unloadMainWindow();
+    unloadGameOver();
+    unloadAboutWindow();
+    startWindow().show();
 }

@@ -1,5 +1,6 @@
 // The program's windows: one instance of each, created when first used, unloaded and loaded again for a
-// new game. This is also the engine's view of the windows (GameUi), and it keeps the game's one Board.
+// new game. This is also the engine's view of the windows (GameUi) and each window's host, the one way a
+// window reaches the others; and it keeps the game's one Board.
 #pragma once
 
 #include <QMessageBox>
@@ -9,13 +10,17 @@
 #include <memory>
 
 #include "about_window.h"
+#include "card_host.h"
+#include "game_over_host.h"
 #include "game_over_window.h"
 #include "game_ui.h"
 #include "jfl_card.h"
 #include "main_window.h"
+#include "main_window_host.h"
 #include "pause_timer.h"
 #include "property_card.h"
 #include "start_window.h"
+#include "start_window_host.h"
 #include "tax_card.h"
 #include "trading_card.h"
 
@@ -25,7 +30,11 @@ class Player;
 class RandomSource;
 }  // namespace engine
 
-class GameWindows final : public engine::GameUi {
+class GameWindows final : public engine::GameUi,
+                          public StartWindowHost,
+                          public MainWindowHost,
+                          public PropertyCardHost,
+                          public GameOverHost {
 public:
     // tickMs is the length of one tick of the waits: 80 in the game, shorter in tests.
     // random: the Board's randomness; the system's when none is given.
@@ -65,35 +74,51 @@ public:
     // card is open). Then the one rule for the main window: it stays disabled only while the property card
     // that was shown again while open can still give it back; otherwise it is given back, so that a human is
     // never left with a card he cannot use in front of a window he cannot reach.
-    void settleCards();
+    void settleCards() override;
     // Puts away (hides, never unloads) the cards of a player who went bankrupt: his property and tax cards
     // and the trading card of his offer or of an offer made to him; the main window is then settled.
-    void putAwayCardsOf(const engine::Player& p);
+    void putAwayCardsOf(const engine::Player& p) override;
     // Puts away every card, as at the end of a game and for a new game.
-    void putAwayAllCards();
+    void putAwayAllCards() override;
 
     // The game's one Board, created on first use and kept for the program's whole life.
-    engine::Board& board();
-    int tickMs() const { return tickMs_; }
+    engine::Board& board() override;
+    int tickMs() const override { return tickMs_; }
     // Ends the program at once: every window closes and every wait returns.
-    void quit();
+    void quit() override;
 
     // A modal message box with one OK button; returns once it is closed. Tests replace the box with
     // setMessageBox to see what would be shown without blocking.
     using MessageBox = std::function<void(const QString& title, const QString& text, QMessageBox::Icon icon)>;
-    void showMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon, QWidget* parent);
+    void showMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon,
+                        QWidget* parent) override;
     void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
 
     // A new sound channel for a window, named after its owner ("StartWindow.effects"): a channel of the mixer, or
     // what a test hands in with setSoundChannels to hear what the window plays.
     using SoundChannels = std::function<std::unique_ptr<engine::SoundPlayer>(const QString& name)>;
-    std::unique_ptr<engine::SoundPlayer> newSoundChannel(const QString& name);
+    std::unique_ptr<engine::SoundPlayer> newSoundChannel(const QString& name) override;
     void setSoundChannels(SoundChannels channels) { soundChannels_ = std::move(channels); }
     // The same for every GameWindows of the process that has none of its own: test programs that are not
     // about sound play into silent channels, so they never touch the audio system.
     static void setDefaultSoundChannels(SoundChannels channels);
 
 private:
+    // What the windows ask through their hosts, and nobody else.
+    void pause(engine::Integer ticks) override;
+    void setMainWindowEnabled(bool enabled) override;
+    void showMainMessage(const std::string& text) override;
+    void refreshOweMoneyState() override;
+    void playEffect(const std::string& fileName) override;
+    void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
+                      const std::string& ownerName) override;
+    void openGame() override;
+    void showAboutWindow() override;
+    const engine::Player* winner() override;
+    QString playerNameText(int row) override;
+    QPixmap tokenPicture(int row) override;
+    void startNewGame() override;
+
     int tickMs_;
     engine::RandomSource* random_;
     bool quitting_ = false;

@@ -3,10 +3,8 @@
 #include <QCloseEvent>
 
 #include "card_controls.h"
-#include "game_windows.h"
-#include "pause_timer.h"
 
-JflCard::JflCard(GameWindows& windows) : windows_(windows) {
+JflCard::JflCard(CardHost& host) : host_(host) {
     setUpCardWindow(*this, QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
     addFace(*this, "Image1", "card_jfl", QRect(-5, -2, 223, 295))->show();
     text_ = addLabel(*this, "Label2", QRect(24, 120, 161, 105), Qt::AlignHCenter | Qt::AlignTop,
@@ -14,28 +12,28 @@ JflCard::JflCard(GameWindows& windows) : windows_(windows) {
     text_->setWordWrap(true);
     text_->setText("Label1");
     ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { clickOk(); });
-    settleCardsAfterEveryClick(*this, windows_);
+    settleCardsAfterEveryClick(*this, host_);
 }
 
 void JflCard::showJflCard(const std::string& text) {
     text_->setText(QString::fromStdString(text));
-    showMainMessage(windows_, text);
+    host_.showMainMessage(text);
     show();
     raise();
 }
 
 bool JflCard::computerThink() {
-    windows_.pauseTimer().wait(20);
+    host_.pause(20);
     clickOk();
     return true;
 }
 
 void JflCard::clickOk() {
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     hide();
 }
 
 void JflCard::closeEvent(QCloseEvent* event) {
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     event->accept();
 }

@@ -3,16 +3,16 @@
 
 #include <QWidget>
 
+#include "card_host.h"
 #include "game_ui.h"
 
-class GameWindows;
 class QLabel;
 class QPushButton;
 
 class JflCard final : public QWidget, public engine::JflCardView {
     Q_OBJECT
 public:
-    explicit JflCard(GameWindows& windows);
+    explicit JflCard(CardHost& host);
     void showJflCard(const std::string& text) override;
     bool computerThink() override;
     // Closes the card sooner; the pause that follows a drawing still runs to its end.
@@ -23,7 +23,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    GameWindows& windows_;
+    CardHost& host_;
     QLabel* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "board.h"
 #include "board_markers.h"
 #include "fitting_text.h"
-#include "game_windows.h"
 #include "input_blocker.h"
 #include "player.h"
 #include "token_pictures.h"
@@ -22,13 +21,13 @@ namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-MainWindow::MainWindow(GameWindows& windows)
-    : windows_(windows),
+MainWindow::MainWindow(MainWindowHost& host)
+    : host_(host),
       inputBlocker_(std::make_unique<InputBlocker>(*this)),
-      effects_(windows.newSoundChannel(QStringLiteral("MainWindow.effects"))),
-      siren_(windows.newSoundChannel(QStringLiteral("MainWindow.siren"))),
+      effects_(host.newSoundChannel(QStringLiteral("MainWindow.effects"))),
+      siren_(host.newSoundChannel(QStringLiteral("MainWindow.siren"))),
       animationTicks_(
-          windows.tickMs(), [this] { return windows_.isQuitting(); }, this) {
+          host.tickMs(), [this] { return host_.isQuitting(); }, this) {
     setWindowTitle(QStringLiteral("Dunvara v1.0"));
     animationTicks_.setObjectName(QStringLiteral("Timer1"));
 
@@ -118,7 +117,7 @@ void MainWindow::showBankrupt() {
     boardTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
     // His cards would stand in the way of the next player's.
-    windows_.putAwayCardsOf(*p);
+    host_.putAwayCardsOf(*p);
     effects_->play("Bankrupt.wav");
 }
 
@@ -132,5 +131,5 @@ QPixmap MainWindow::tokenPicture(int i) const { return isRow(i) ? rows_[i].token
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    windows_.quit();
+    host_.quit();
 }

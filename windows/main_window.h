@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game_ui.h"
+#include "main_window_host.h"
 #include "tick_wait.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class Player;
 }  // namespace engine
 
 class BoardMarkers;
-class GameWindows;
 class InputBlocker;
 class QLabel;
 class QPushButton;
@@ -33,7 +33,7 @@ class MainWindow final : public QMainWindow, public engine::MainWindowView {
     Q_OBJECT
 public:
     // main_window.cpp
-    explicit MainWindow(GameWindows& windows);
+    explicit MainWindow(MainWindowHost& host);
     ~MainWindow() override;
     // Keeps the game's Board; every operation reaches the players and the squares through it.
     void init(engine::Board& board);
@@ -128,7 +128,7 @@ private:
     // Moves all twelve dice faces up by dy pixels.
     void raiseDiceFaces(int dy);
 
-    GameWindows& windows_;
+    MainWindowHost& host_;
     engine::Board* board_ = nullptr;
 
     std::unique_ptr<BoardMarkers> markers_;

@@ -2,10 +2,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "about_window.h"
 #include "board.h"
 #include "fitting_text.h"
-#include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
 #include "property.h"
@@ -37,7 +35,7 @@ void MainWindow::clickRollDice() {
 void MainWindow::clickEndTurn() {
     if (!turnActionsAllowed()) return;
     board_->endTurn();
-    if (board_->isGameOver() || windows_.isQuitting()) return;
+    if (board_->isGameOver() || host_.isQuitting()) return;
     showMessage(fittedText(*currentName_).toStdString() + ", its your turn to play.");
 }
 
@@ -88,10 +86,6 @@ void MainWindow::clickEnableSound() {
     siren_->setVolume(kNormalVolume);
 }
 
-void MainWindow::clickExit() { windows_.quit(); }
+void MainWindow::clickExit() { host_.quit(); }
 
-void MainWindow::clickAbout() {
-    AboutWindow& about = windows_.aboutWindow();
-    about.show();
-    about.raise();
-}
+void MainWindow::clickAbout() { host_.showAboutWindow(); }

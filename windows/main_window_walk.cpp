@@ -2,7 +2,6 @@
 #include <QLabel>
 
 #include "board_markers.h"
-#include "game_windows.h"
 #include "main_window.h"
 #include "picture_label.h"
 
@@ -35,7 +34,7 @@ void MainWindow::moveToken(Integer playerId, Integer from, Integer to) {
     if (!isRow(playerId) || from < 0 || to > 39) return;
     for (int i = from; i <= to; ++i) {
         waitTicks(2);
-        if (windows_.isQuitting()) return;
+        if (host_.isQuitting()) return;
         boardTokens_[playerId]->move(markers_->face(i)->pos() + tokenOffset(i));
         effects_->play("tokenmove.wav");
     }
@@ -51,7 +50,7 @@ void MainWindow::showDice(Integer first, Integer second) {
     // The first die counts down from 6 and the second up from 1, each face dropping back into place.
     for (int k = 1; k <= 6; ++k) {
         waitTicks(1);
-        if (windows_.isQuitting()) return;
+        if (host_.isQuitting()) return;
         QLabel* firstFace = firstDie_[6 - k];
         QLabel* secondFace = secondDie_[k - 1];
         firstFace->show();

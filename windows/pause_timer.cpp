@@ -1,11 +1,8 @@
 #include "pause_timer.h"
 
-#include "game_windows.h"
-
 using engine::Integer;
 
-PauseTimer::PauseTimer(GameWindows& windows)
-    : ticks_(
-          windows.tickMs(), [&windows] { return windows.isQuitting(); }, this) {}
+PauseTimer::PauseTimer(int tickMs, std::function<bool()> quitting)
+    : ticks_(tickMs, std::move(quitting), this) {}
 
 void PauseTimer::wait(Integer ticks) { ticks_.wait(ticks); }

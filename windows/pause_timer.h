@@ -2,16 +2,16 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "tick_wait.h"
 #include "types.h"
 
-class GameWindows;
-
 class PauseTimer final : public QWidget {
     Q_OBJECT
 public:
-    explicit PauseTimer(GameWindows& windows);
+    // tickMs: the length of one tick; quitting: true once the program is ending.
+    PauseTimer(int tickMs, std::function<bool()> quitting);
 
     // Counts the given ticks while window events go on; a wait started meanwhile sets the count anew and this
     // one returns right after it. Returns at once when the program is ending.

@@ -5,11 +5,7 @@
 #include "board_table.h"
 #include "card_controls.h"
 #include "fitting_text.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "pause_timer.h"
 #include "player.h"
-#include "trading_card.h"
 
 using engine::CardMode;
 using engine::Integer;
@@ -30,7 +26,7 @@ QString signedNumber(int value) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-PropertyCard::PropertyCard(GameWindows& windows) : windows_(windows) {
+PropertyCard::PropertyCard(PropertyCardHost& host) : host_(host) {
     setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
 
     for (int i = 0; i < kFaceCount; ++i)
@@ -74,7 +70,7 @@ PropertyCard::PropertyCard(GameWindows& windows) : windows_(windows) {
     trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { clickTrade(); });
     // The two half-height hotel buttons take a smaller face so that their captions fit.
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
-    settleCardsAfterEveryClick(*this, windows_);
+    settleCardsAfterEveryClick(*this, host_);
 }
 
 void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values,
@@ -119,10 +115,10 @@ void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::sp
     showFaceAndValues(group, values);
 
     // Shown again while open, the card holds the main window back until it is closed, if it can be.
-    if (wasShowing) setMainWindowEnabled(windows_, false);
+    if (wasShowing) host_.setMainWindowEnabled(false);
     show();
     raise();
-    windows_.settleCards();
+    host_.settleCards();
 }
 
 void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money> values) {
@@ -157,12 +153,12 @@ void PropertyCard::showRentButton() {
     const Money rent = player_->getRentDue();
     payRent_->setEnabled(isHumanCard());
     payRent_->setText(QStringLiteral("Pay ") + signedNumber(rent));
-    showMainMessage(windows_, player_->getName() + " you owe $" + std::to_string(rent));
+    host_.showMainMessage(player_->getName() + " you owe $" + std::to_string(rent));
 }
 
 void PropertyCard::refuseRent(Money missing) {
-    showMainMessage(windows_, "You cannot pay the rent, you must get $" + std::to_string(missing));
-    windows_.mainWindow().showNegBalance(true);
+    host_.showMainMessage("You cannot pay the rent, you must get $" + std::to_string(missing));
+    host_.refreshOweMoneyState();
     payRent_->setEnabled(false);
 }
 
@@ -234,14 +230,14 @@ void PropertyCard::withdrawStaleButtons() {
 }
 
 bool PropertyCard::computerThink() {
-    windows_.pauseTimer().wait(20);
+    host_.pause(20);
     putAway();
     return true;
 }
 
 void PropertyCard::clickTrade() {
     putAway();
-    if (player_) windows_.tradingCard().proposeTrade(cellId_, *player_, streetName_, ownerName_);
+    if (player_) host_.proposeTrade(cellId_, *player_, streetName_, ownerName_);
 }
 
 void PropertyCard::clickBuy() {
@@ -253,7 +249,7 @@ void PropertyCard::clickBuy() {
     }
     player_->buyProperty();
     closeCard();
-    showMainMessage(windows_, player_->getName() + " has bought " + streetName_);
+    host_.showMainMessage(player_->getName() + " has bought " + streetName_);
 }
 
 void PropertyCard::clickForget() {
@@ -271,7 +267,7 @@ void PropertyCard::clickBuyHotel() {
     if (!player_) return;
     player_->buildHotel(cellId_);
     putAway();
-    windows_.mainWindow().effectsChannel().play("building.wav");
+    host_.playEffect("building.wav");
 }
 
 void PropertyCard::clickSellHotel() {
@@ -284,7 +280,7 @@ void PropertyCard::clickMortgage() {
     if (!player_) return;
     player_->mortgageProperty(cellId_);
     putAway();
-    windows_.mainWindow().effectsChannel().play("mortaged.wav");
+    host_.playEffect("mortaged.wav");
 }
 
 void PropertyCard::clickUnmortgage() {
@@ -296,7 +292,7 @@ void PropertyCard::clickUnmortgage() {
 void PropertyCard::clickOk() { putAway(); }
 
 void PropertyCard::closeEvent(QCloseEvent* event) {
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     event->accept();
 }
 
@@ -306,6 +302,6 @@ void PropertyCard::closeCard() {
 }
 
 void PropertyCard::putAway() {
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     hide();
 }

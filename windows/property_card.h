@@ -5,16 +5,16 @@
 #include <array>
 #include <string>
 
+#include "card_host.h"
 #include "game_ui.h"
 
-class GameWindows;
 class QLabel;
 class QPushButton;
 
 class PropertyCard final : public QWidget, public engine::PropertyCardView {
     Q_OBJECT
 public:
-    explicit PropertyCard(GameWindows& windows);
+    explicit PropertyCard(PropertyCardHost& host);
 
     void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
@@ -63,7 +63,7 @@ private:
     // Enables the main window, then hides the card.
     void putAway();
 
-    GameWindows& windows_;
+    PropertyCardHost& host_;
     engine::Player* player_ = nullptr;
     engine::Integer cellId_ = 0;
     std::string streetName_;

@@ -10,8 +10,6 @@
 #include "board.h"
 #include "card_controls.h"
 #include "fitting_text.h"
-#include "game_windows.h"
-#include "main_window.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "player.h"
@@ -49,7 +47,7 @@ QLabel* clickablePicture(QWidget* parent, const QString& name, const QRect& rect
 
 }  // namespace
 
-StartWindow::StartWindow(GameWindows& windows) : windows_(windows) {
+StartWindow::StartWindow(StartWindowHost& host) : host_(host) {
     setWindowTitle(QStringLiteral("Welcome to Dunvara v1.0"));
     setFixedSize(600, 400);
     setFont(cardFont(11, false));
@@ -112,20 +110,20 @@ void StartWindow::createControls() {
     setTabOrder(nameBox_, addPlayer_);
     setTabOrder(addPlayer_, letsStart_);
 
-    effects_ = windows_.newSoundChannel(QStringLiteral("StartWindow.effects"));
-    music_ = windows_.newSoundChannel(QStringLiteral("StartWindow.music"));
+    effects_ = host_.newSoundChannel(QStringLiteral("StartWindow.effects"));
+    music_ = host_.newSoundChannel(QStringLiteral("StartWindow.music"));
 }
 
 StartWindow::~StartWindow() = default;
 
 void StartWindow::openRegistration() {
-    windows_.board().init();
+    host_.board().init();
     playerCount_ = 0;
     chosenBadge_ = -1;
 }
 
 void StartWindow::startNew() {
-    windows_.board().emptyPlayerSlots();
+    host_.board().emptyPlayerSlots();
     openRegistration();
 }
 
@@ -172,16 +170,14 @@ void StartWindow::clickAddPlayer() {
     if (chosenBadge_ < 0 || badges_[chosenBadge_]->isHidden() || playerCount_ >= kMaxPlayers) return;
     const bool isComputer = isComputerChosen();
     if (!isComputer && nameBox_->text().isEmpty()) {
-        windows_.showMessageBox(QStringLiteral("Error"),
-                                QStringLiteral("You must enter a name for this player"), QMessageBox::Warning,
-                                this);
+        host_.showMessageBox(QStringLiteral("Error"), QStringLiteral("You must enter a name for this player"),
+                             QMessageBox::Warning, this);
         return;
     }
     addPlayer_->hide();
     if (!isComputer && isRegisteredName(nameBox_->text())) {
-        windows_.showMessageBox(QStringLiteral("Error"),
-                                QStringLiteral("You cannot enter the same name twice"), QMessageBox::Warning,
-                                this);
+        host_.showMessageBox(QStringLiteral("Error"), QStringLiteral("You cannot enter the same name twice"),
+                             QMessageBox::Warning, this);
         return;
     }
     registerPlayer(isComputer ? QStringLiteral("Computer%1").arg(chosenBadge_) : nameBox_->text(),
@@ -195,7 +191,7 @@ void StartWindow::registerPlayer(const QString& name, bool isComputer) {
     QLabel* rowLabel = rowNames_[n];
     setFittingText(*rowLabel, name);
     auto newPlayer = std::make_unique<Player>();
-    newPlayer->init(n, fittedText(*rowLabel).toStdString(), windows_.board(), isComputer,
+    newPlayer->init(n, fittedText(*rowLabel).toStdString(), host_.board(), isComputer,
                     static_cast<Integer>(chosenBadge_));
     rowLabel->show();
     QLabel* rowPicture = rowTokens_[n];
@@ -203,7 +199,7 @@ void StartWindow::registerPlayer(const QString& name, bool isComputer) {
     rowPicture->setPixmap(badges_[chosenBadge_]->pixmap());
     rowPicture->setProperty("Tag", badges_[chosenBadge_]->property("Tag"));
     badges_[chosenBadge_]->hide();
-    windows_.board().addPlayer(std::move(newPlayer));
+    host_.board().addPlayer(std::move(newPlayer));
     playerCount_ = static_cast<Integer>(n + 1);
 }
 
@@ -211,11 +207,8 @@ void StartWindow::clickLetsStart() {
     // The button is shown from the second registration on.
     if (playerCount_ < 2) return;
     hide();
-    MainWindow& main = windows_.mainWindow();
-    main.init(windows_.board());
-    main.show();
     // A game of computer players is played to its end inside this call.
-    main.startGame();
+    host_.openGame();
 }
 
 SoundPlayer& StartWindow::effectsChannel() { return *effects_; }
@@ -223,5 +216,5 @@ SoundPlayer& StartWindow::musicChannel() { return *music_; }
 
 void StartWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    windows_.quit();
+    host_.quit();
 }

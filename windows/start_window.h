@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
+#include "start_window_host.h"
 #include "types.h"
 
-class GameWindows;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +22,7 @@ public:
     static constexpr int kBadgeCount = 14;
     static constexpr int kMaxPlayers = 6;
 
-    explicit StartWindow(GameWindows& windows);
+    explicit StartWindow(StartWindowHost& host);
     ~StartWindow() override;
 
     // The load steps: a fresh game on the Board, nobody registered, no badge chosen.
@@ -57,7 +57,7 @@ private:
     bool isRegisteredName(const QString& name) const;
     void registerPlayer(const QString& name, bool isComputer);
 
-    GameWindows& windows_;
+    StartWindowHost& host_;
     engine::Integer playerCount_ = 0;
     int chosenBadge_ = -1;
 

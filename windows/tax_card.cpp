@@ -4,16 +4,13 @@
 
 #include "board_table.h"
 #include "card_controls.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "pause_timer.h"
 #include "player.h"
 
 using engine::Integer;
 using engine::Money;
 using engine::Player;
 
-TaxCard::TaxCard(GameWindows& windows) : windows_(windows) {
+TaxCard::TaxCard(CardHost& host) : host_(host) {
     setUpCardWindow(*this, QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
     faces_[0] = addFace(*this, "Image1_0", "card_income_tax", QRect(-8, 0, 223, 295));
     faces_[1] = addFace(*this, "Image1_1", "card_luxury_tax", QRect(-8, 0, 223, 295));
@@ -22,7 +19,7 @@ TaxCard::TaxCard(GameWindows& windows) : windows_(windows) {
     amountDue_->setWordWrap(true);
     amountDue_->setText("Label1");
     payTax_ = addButton(*this, "payRent", "Pay Tax", QRect(24, 232, 153, 33), [this] { clickPayTax(); });
-    settleCardsAfterEveryClick(*this, windows_);
+    settleCardsAfterEveryClick(*this, host_);
 }
 
 void TaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) {
@@ -42,13 +39,13 @@ void TaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer m
     }
     show();
     raise();
-    windows_.settleCards();
+    host_.settleCards();
 }
 
 bool TaxCard::computerThink() {
-    windows_.pauseTimer().wait(20);
+    host_.pause(20);
     hide();
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     return true;
 }
 
@@ -77,17 +74,17 @@ bool TaxCard::taxPayableNow() {
 }
 
 void TaxCard::refuseTax(Money missing) {
-    showMainMessage(windows_, "You owe $" + std::to_string(missing));
-    windows_.mainWindow().showNegBalance(true);
+    host_.showMainMessage("You owe $" + std::to_string(missing));
+    host_.refreshOweMoneyState();
     payTax_->setEnabled(false);
 }
 
 void TaxCard::closeEvent(QCloseEvent* event) {
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     event->accept();
 }
 
 void TaxCard::putAway() {
-    setMainWindowEnabled(windows_, true);
+    host_.setMainWindowEnabled(true);
     hide();
 }

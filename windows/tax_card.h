@@ -4,16 +4,16 @@
 #include <QWidget>
 #include <array>
 
+#include "card_host.h"
 #include "game_ui.h"
 
-class GameWindows;
 class QLabel;
 class QPushButton;
 
 class TaxCard final : public QWidget, public engine::TaxCardView {
     Q_OBJECT
 public:
-    explicit TaxCard(GameWindows& windows);
+    explicit TaxCard(CardHost& host);
     // mode 1 is the paying mode; any other shows the card without its button.
     void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
                      engine::Integer mode) override;
@@ -34,7 +34,7 @@ private:
     void refuseTax(engine::Money missing);
     void putAway();
 
-    GameWindows& windows_;
+    CardHost& host_;
     engine::Integer cellId_ = 0;
     engine::Player* payer_ = nullptr;
 

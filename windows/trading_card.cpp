@@ -8,8 +8,6 @@
 
 #include "card_controls.h"
 #include "fitting_text.h"
-#include "game_windows.h"
-#include "pause_timer.h"
 #include "player.h"
 
 using engine::Integer;
@@ -36,7 +34,7 @@ bool isRefusedKey(const QKeyEvent& key) {
 }
 }  // namespace
 
-TradingCard::TradingCard(GameWindows& windows) : windows_(windows) {
+TradingCard::TradingCard(CardHost& host) : host_(host) {
     setUpCardWindow(*this, QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
     // The faces fill the whole window, a little larger than the design's 201 x 299.
@@ -72,7 +70,7 @@ TradingCard::TradingCard(GameWindows& windows) : windows_(windows) {
     setTabOrder(forgetIt_, wantMore_);
     setTabOrder(wantMore_, doneDeal_);
     // A sale moves money while other cards may be open.
-    settleCardsAfterEveryClick(*this, windows_);
+    settleCardsAfterEveryClick(*this, host_);
 }
 
 void TradingCard::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
@@ -122,7 +120,7 @@ void TradingCard::showOffer(Integer cellId, Player& owner, Integer amount) {
 }
 
 void TradingCard::computerThink() {
-    windows_.pauseTimer().wait(20);
+    host_.pause(20);
     hide();
 }
 
@@ -165,7 +163,7 @@ std::optional<Money> TradingCard::readAmount() {
     bool isNumber = false;
     const int a = amount_->text().toInt(&isNumber);
     if (isNumber && a >= 0 && a <= kMoneyMax) return static_cast<Money>(a);
-    showMainMessage(windows_, "Please enter an amount from 0 to 32767");
+    host_.showMainMessage("Please enter an amount from 0 to 32767");
     return std::nullopt;
 }
 

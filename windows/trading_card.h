@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "card_host.h"
 #include "game_ui.h"
 
-class GameWindows;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ class QPushButton;
 class TradingCard final : public QWidget, public engine::TradingCardView {
     Q_OBJECT
 public:
-    explicit TradingCard(GameWindows& windows);
+    explicit TradingCard(CardHost& host);
 
     // The offer_ step, for the buyer_.
     void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
@@ -43,7 +43,7 @@ private:
     // The amount in the box, or nothing (with a message) when the box holds no amount from 0 to 32767.
     std::optional<engine::Money> readAmount();
 
-    GameWindows& windows_;
+    CardHost& host_;
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
     engine::Integer cellId_ = 0;

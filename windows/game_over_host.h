@@ -1,0 +1,26 @@
+// What the game-over window needs of the rest of the program: the winner as the main window's player list
+// shows him, and the new game or the end.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace engine {
+class Player;
+}  // namespace engine
+
+class GameOverHost {
+public:
+    virtual ~GameOverHost() = default;
+    // The last player standing, or nullptr while the game goes on.
+    virtual const engine::Player* winner() = 0;
+    // The main window's player list, row = player id.
+    virtual QString playerNameText(int row) = 0;
+    virtual QPixmap tokenPicture(int row) = 0;
+    // Puts away every card, as at the end of a game.
+    virtual void putAwayAllCards() = 0;
+    // Unloads the game's windows and shows a fresh start window.
+    virtual void startNewGame() = 0;
+    // Ends the program at once.
+    virtual void quit() = 0;
+};

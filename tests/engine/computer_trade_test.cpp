@@ -114,10 +114,10 @@ TEST_F(ComputerFixture, AnOfferToAComputerOwnerGoesThroughTheCardsAndEndsWithAPa
     pushOfferDraw(5);
     startWatching();
     ComputerPlayer(*ann).offerTrades();
-    EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[100 10 50 120 200 250 50 60],4,Ann,Saint-Jacques,Bob)",
-                               "trade_Click()", "amount(52)", "tradingCard.computerThink()", "wantIt_Click()",
-                               "seeTrade(3,Bob,52)", "tradingCard.computerThink()", "showOwner(3)",
-                               "tradingCard.computerThink()"}));
+    EXPECT_TRUE(
+        loggedInOrder({"showInfoCard(3,1,[...],4,Ann,Saint-Jacques,Bob)", "trade_Click()", "amount(52)",
+                       "tradingCard.computerThink()", "wantIt_Click()", "seeTrade(3,Bob,52)",
+                       "tradingCard.computerThink()", "showOwner(3)", "tradingCard.computerThink()"}));
     EXPECT_EQ(ui.log.back(), "tradingCard.computerThink()");
 }
 
@@ -147,8 +147,7 @@ TEST_F(ComputerBiddingToAHumanTest, StandingOnTheStreetItBidsForOpensTheCardInMo
     game.place(*ann, 3);
     startWatching();
     ComputerPlayer(*ann).offerTrades();
-    EXPECT_TRUE(loggedInOrder(
-        {"showInfoCard(3,1,[100 10 50 120 200 250 50 60],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
+    EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[...],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
 }
 
 TEST_F(ComputerFixture, TargetsAreBidForInAscendingOrderOfDistrict) {

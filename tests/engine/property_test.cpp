@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
                                            StreetAmounts{9, 15, {75, 180, 300, 375}, 90, 75},
                                            StreetAmounts{21, 25, {125, 300, 500, 625}, 150, 125},
                                            StreetAmounts{29, 31, {155, 372, 620, 775}, 186, 155},
-                                           StreetAmounts{37, 40, {200, 480, 800, 1000}, 240, 200}));
+                                           StreetAmounts{37, 40, {200, 480, 800, 1000}, 240, 200},
+                                           StreetAmounts{3, 10, {50, 120, 200, 250}, 60, 50},
+                                           StreetAmounts{16, 21, {105, 252, 420, 525}, 126, 105},
+                                           StreetAmounts{18, 22, {110, 264, 440, 550}, 132, 110}));
 
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
@@ -124,9 +127,8 @@ protected:
 
 TEST_F(LandingTest, AnUnownedPropertyOpensTheBuyCardAndLeavesTheActionToDo) {
     landOn(37);
-    EXPECT_EQ(game.ui.log, (std::vector<std::string>{
-                               "showCell(1000000,37)",
-                               "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
+    EXPECT_EQ(withoutCardAmounts(game.ui.log),
+              (std::vector<std::string>{"showCell(1000000,37)", "showInfoCard(37,8,[...],1,Ann,Green,)"}));
     EXPECT_FALSE(ann.isActionDone());
 }
 

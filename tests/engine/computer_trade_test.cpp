@@ -15,6 +15,12 @@ struct TargetCase {
     std::vector<Integer> bobOwns;
     bool annAskedAboutEveryDistrict;
     Integer wanted;  // the street she bids for, or -1
+    friend void PrintTo(const TargetCase& c, std::ostream* os) {
+        *os << "{Ann owns " << ::testing::PrintToString(c.annOwns) << ", Bob owns "
+            << ::testing::PrintToString(c.bobOwns)
+            << (c.annAskedAboutEveryDistrict ? ", every district asked" : "") << ", wanted " << c.wanted
+            << "}";
+    }
 };
 
 class ComputerTargetTest : public ComputerFixture, public ::testing::WithParamInterface<TargetCase> {};
@@ -57,6 +63,9 @@ struct OfferCase {
     int m;
     Integer cell;
     Money offer;
+    friend void PrintTo(const OfferCase& c, std::ostream* os) {
+        *os << "{m " << c.m << ", square " << c.cell << ", offer " << c.offer << "}";
+    }
 };
 
 class ComputerOfferTest : public ComputerFixture, public ::testing::WithParamInterface<OfferCase> {};

@@ -27,6 +27,9 @@ struct StillCard {
     int type;
     Money balanceBefore;
     Money balanceAfter;
+    friend void PrintTo(const StillCard& c, std::ostream* os) {
+        *os << "{card " << c.type << ", balance " << c.balanceBefore << " to " << c.balanceAfter << "}";
+    }
 };
 
 class StillCardTest : public CardTest, public ::testing::WithParamInterface<StillCard> {};
@@ -46,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, StillCardTest,
                                            StillCard{7, 1500, 1550}, StillCard{8, 100, -150},
                                            StillCard{9, 1500, 1300}, StillCard{10, 1500, 1350},
                                            StillCard{11, 1500, 1400}, StillCard{12, 1500, 1450},
-                                           StillCard{19, 1500, 1500}));
+                                           StillCard{19, 1500, 1500}),
+                         [](const auto& info) { return "Card" + std::to_string(info.param.type); });
 
 TEST_F(CardTest, DoNothingStillShowsTheCardPausesAndRedrawsTheSquare) {
     drawOn(2, 19);
@@ -89,6 +93,11 @@ struct MovingCard {
     Money salary;
     // The landing square's own action, as its first window call; a card without its amounts.
     std::string landing;
+    friend void PrintTo(const MovingCard& c, std::ostream* os) {
+        *os << "{card " << c.type << " from " << c.from << ", walks " << ::testing::PrintToString(c.walks)
+            << ", to " << c.to << ", salary " << c.salary << ", landing "
+            << ::testing::PrintToString(c.landing) << "}";
+    }
 };
 
 class MovingCardTest : public CardTest, public ::testing::WithParamInterface<MovingCard> {};

@@ -19,6 +19,11 @@ struct StreetAmounts {
     Money withHotels[4];
     Money hotelCost;
     Money mortgage;
+    friend void PrintTo(const StreetAmounts& a, std::ostream* os) {
+        *os << "{square " << a.cellId << ", rent " << a.rent << ", with hotels " << a.withHotels[0] << " "
+            << a.withHotels[1] << " " << a.withHotels[2] << " " << a.withHotels[3] << ", hotel cost "
+            << a.hotelCost << ", mortgage " << a.mortgage << "}";
+    }
 };
 
 class StreetAmountsTest : public ::testing::TestWithParam<StreetAmounts> {};
@@ -46,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
                                            StreetAmounts{37, 40, {200, 480, 800, 1000}, 240, 200},
                                            StreetAmounts{3, 10, {50, 120, 200, 250}, 60, 50},
                                            StreetAmounts{16, 21, {105, 252, 420, 525}, 126, 105},
-                                           StreetAmounts{18, 22, {110, 264, 440, 550}, 132, 110}));
+                                           StreetAmounts{18, 22, {110, 264, 440, 550}, 132, 110}),
+                         [](const auto& info) { return "Square" + std::to_string(info.param.cellId); });
 
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
@@ -161,6 +167,11 @@ struct ViewCase {
     Money viewerBalance;
     CardMode mode;
     const char* ownerName;
+    friend void PrintTo(const ViewCase& c, std::ostream* os) {
+        *os << "{square " << c.cellId << ", owner " << c.owner << ", hotels " << c.hotels
+            << ", viewer's balance " << c.viewerBalance << ", mode " << static_cast<int>(c.mode)
+            << ", owner's name \"" << c.ownerName << "\"}";
+    }
 };
 
 class ViewingCardTest : public ::testing::TestWithParam<ViewCase> {};

@@ -48,6 +48,8 @@ public:
     SoundPlayer& MediaPlayer2();
 
 protected:
+    // The first show of a load starts the music.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,6 +61,7 @@ private:
     GameWindows& windows_;
     Integer numPlayers_ = 0;
     int selToken_ = -1;
+    bool musicStarted_ = false;
 
     QLabel* Background = nullptr;
     QLineEdit* NickName = nullptr;

@@ -12,5 +12,6 @@ QImage renderSvg(const QString& path) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     renderer.render(&painter);
+    painter.end();
     return image;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "after_first_frame.h"
 #include "board.h"
 #include "card_controls.h"
 #include "fitting_text.h"
@@ -56,7 +57,6 @@ GameStart::GameStart(GameWindows& windows) : windows_(windows) {
     createControls();
     move(screen()->availableGeometry().center() - rect().center());
     Form_Load();
-    MediaPlayer2_->play("gamestart.wav");
 }
 
 void GameStart::createControls() {
@@ -219,6 +219,14 @@ void GameStart::Command2_Click() {
 
 SoundPlayer& GameStart::MediaPlayer1() { return *MediaPlayer1_; }
 SoundPlayer& GameStart::MediaPlayer2() { return *MediaPlayer2_; }
+
+void GameStart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (musicStarted_) return;
+    musicStarted_ = true;
+    // The music starts with the window, once its first frame is out: the sound set-up then costs it nothing.
+    afterFirstFrame(*this, [this] { MediaPlayer2_->play("gamestart.wav"); });
+}
 
 void GameStart::closeEvent(QCloseEvent* event) {
     event->accept();

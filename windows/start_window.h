@@ -50,6 +50,8 @@ public:
     engine::SoundPlayer& MediaPlayer2();
 
 protected:
+    // The first show of a load starts the music.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -61,6 +63,7 @@ private:
     GameWindows& windows_;
     engine::Integer numPlayers_ = 0;
     int selToken_ = -1;
+    bool musicStarted_ = false;
 
     QLabel* Background = nullptr;
     QLineEdit* NickName = nullptr;

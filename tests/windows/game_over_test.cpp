@@ -64,6 +64,7 @@ protected:
     // Ann and Bob, registered and started from the start window: the one who has the turn, then the other.
     std::pair<Player*, Player*> startTwoHumans() {
         windows.start().show();
+        waitForFirstFrame(windows.start());
         driver.registerHuman(3, QStringLiteral("Ann"));
         driver.registerHuman(11, QStringLiteral("Bob"));
         driver.clickLetsStart();
@@ -188,6 +189,7 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
 
     GameStart& start = windows.start();
     EXPECT_TRUE(start.isVisible());
+    waitForFirstFrame(start);
     EXPECT_EQ(start.numPlayers(), 0);
     EXPECT_FALSE(start.isComputerChosen());
     EXPECT_EQ(start.findChild<QLineEdit*>(QStringLiteral("NickName"))->text(),

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "after_first_frame.h"
 #include "board.h"
 #include "card_controls.h"
 #include "fitting_text.h"
@@ -54,7 +55,6 @@ StartWindow::StartWindow(StartWindowHost& host) : host_(host) {
     createControls();
     move(screen()->availableGeometry().center() - rect().center());
     openRegistration();
-    music_->play("gamestart.wav");
 }
 
 void StartWindow::createControls() {
@@ -213,6 +213,14 @@ void StartWindow::clickLetsStart() {
 
 SoundPlayer& StartWindow::effectsChannel() { return *effects_; }
 SoundPlayer& StartWindow::musicChannel() { return *music_; }
+
+void StartWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (musicStarted_) return;
+    musicStarted_ = true;
+    // The music starts with the window, once its first frame is out: the sound set-up then costs it nothing.
+    afterFirstFrame(*this, [this] { music_->play("gamestart.wav"); });
+}
 
 void StartWindow::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -49,6 +49,8 @@ public:
     engine::SoundPlayer& musicChannel();
 
 protected:
+    // The first show of a load starts the music.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -60,6 +62,7 @@ private:
     StartWindowHost& host_;
     engine::Integer playerCount_ = 0;
     int chosenBadge_ = -1;
+    bool musicStarted_ = false;
 
     QLabel* background_ = nullptr;
     QLineEdit* nameBox_ = nullptr;

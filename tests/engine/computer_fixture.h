@@ -27,10 +27,11 @@ protected:
     // Forgets what the set-up showed, so that a test sees only the step it runs.
     void startWatching() { ui.clear(); }
 
-    // Whether the log holds these lines in this order, other lines allowed between them.
+    // Whether the log holds these lines in this order, other lines allowed between them. Property cards
+    // are compared without their amounts: the steps of play are what these tests follow.
     bool loggedInOrder(std::initializer_list<std::string> lines) const {
         auto next = lines.begin();
-        for (const std::string& line : ui.log)
+        for (const std::string& line : withoutCardAmounts(ui.log))
             if (next != lines.end() && line == *next) ++next;
         return next == lines.end();
     }

@@ -20,6 +20,12 @@ struct JailCase {
     Money balanceAfter;
     bool stillInJail;
     std::vector<std::string> order;
+    friend void PrintTo(const JailCase& c, std::ostream* os) {
+        *os << "{" << (c.holdsCard ? "holds the card" : "no card") << ", balance " << c.balance
+            << (c.usesCard ? ", uses the card" : "") << ", balance after " << c.balanceAfter
+            << (c.stillInJail ? ", still in jail" : ", out") << ", order "
+            << ::testing::PrintToString(c.order) << "}";
+    }
 };
 
 class ComputerInJailTest : public ComputerFixture, public ::testing::WithParamInterface<JailCase> {};
@@ -214,6 +220,10 @@ struct RaiseCase {
     Money balance;
     Money balanceAfter;
     std::vector<std::string> mortgages;
+    friend void PrintTo(const RaiseCase& c, std::ostream* os) {
+        *os << "{balance " << c.balance << " to " << c.balanceAfter << ", mortgages "
+            << ::testing::PrintToString(c.mortgages) << "}";
+    }
 };
 
 class ComputerRaisingMoneyTest : public ComputerFixture, public ::testing::WithParamInterface<RaiseCase> {};

@@ -15,6 +15,12 @@ struct TargetCase {
     std::vector<Integer> bobOwns;
     bool annAskedAboutEveryDistrict;
     Integer wanted;  // the street she bids for, or -1
+    friend void PrintTo(const TargetCase& c, std::ostream* os) {
+        *os << "{Ann owns " << ::testing::PrintToString(c.annOwns) << ", Bob owns "
+            << ::testing::PrintToString(c.bobOwns)
+            << (c.annAskedAboutEveryDistrict ? ", every district asked" : "") << ", wanted " << c.wanted
+            << "}";
+    }
 };
 
 class ComputerTargetTest : public ComputerFixture, public ::testing::WithParamInterface<TargetCase> {};
@@ -57,6 +63,9 @@ struct OfferCase {
     int m;
     Integer cell;
     Money offer;
+    friend void PrintTo(const OfferCase& c, std::ostream* os) {
+        *os << "{m " << c.m << ", square " << c.cell << ", offer " << c.offer << "}";
+    }
 };
 
 class ComputerOfferTest : public ComputerFixture, public ::testing::WithParamInterface<OfferCase> {};
@@ -114,10 +123,10 @@ TEST_F(ComputerFixture, AnOfferToAComputerOwnerGoesThroughTheCardsAndEndsWithAPa
     pushOfferDraw(5);
     startWatching();
     ComputerPlayer(*ann).offerTrades();
-    EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[100 10 50 120 200 250 50 60],4,Ann,Saint-Jacques,Bob)",
-                               "trade_Click()", "amount(52)", "tradingCard.computerThink()", "wantIt_Click()",
-                               "seeTrade(3,Bob,52)", "tradingCard.computerThink()", "showOwner(3)",
-                               "tradingCard.computerThink()"}));
+    EXPECT_TRUE(
+        loggedInOrder({"showInfoCard(3,1,[...],4,Ann,Saint-Jacques,Bob)", "trade_Click()", "amount(52)",
+                       "tradingCard.computerThink()", "wantIt_Click()", "seeTrade(3,Bob,52)",
+                       "tradingCard.computerThink()", "showOwner(3)", "tradingCard.computerThink()"}));
     EXPECT_EQ(ui.log.back(), "tradingCard.computerThink()");
 }
 
@@ -147,8 +156,7 @@ TEST_F(ComputerBiddingToAHumanTest, StandingOnTheStreetItBidsForOpensTheCardInMo
     game.place(*ann, 3);
     startWatching();
     ComputerPlayer(*ann).offerTrades();
-    EXPECT_TRUE(loggedInOrder(
-        {"showInfoCard(3,1,[100 10 50 120 200 250 50 60],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
+    EXPECT_TRUE(loggedInOrder({"showInfoCard(3,1,[...],0,Ann,Saint-Jacques,)", "seeTrade(3,Bob,52)"}));
 }
 
 TEST_F(ComputerFixture, TargetsAreBidForInAscendingOrderOfDistrict) {

@@ -137,6 +137,7 @@ TEST_P(HumanGameTest, AGameOfHumansPlayedThroughTheWindowsCallsEndsWithOneWinner
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, HumanGameTest, ::testing::Values(2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Players, HumanGameTest, ::testing::Values(2, 3, 4, 5, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Players"; });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_game.h"
 
 using engine::Integer;
@@ -25,6 +27,9 @@ struct StillCard {
     int type;
     Money balanceBefore;
     Money balanceAfter;
+    friend void PrintTo(const StillCard& c, std::ostream* os) {
+        *os << "{card " << c.type << ", balance " << c.balanceBefore << " to " << c.balanceAfter << "}";
+    }
 };
 
 class StillCardTest : public CardTest, public ::testing::WithParamInterface<StillCard> {};
@@ -44,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, StillCardTest,
                                            StillCard{7, 1500, 1550}, StillCard{8, 100, -150},
                                            StillCard{9, 1500, 1300}, StillCard{10, 1500, 1350},
                                            StillCard{11, 1500, 1400}, StillCard{12, 1500, 1450},
-                                           StillCard{19, 1500, 1500}));
+                                           StillCard{19, 1500, 1500}),
+                         [](const auto& info) { return "Card" + std::to_string(info.param.type); });
 
 TEST_F(CardTest, DoNothingStillShowsTheCardPausesAndRedrawsTheSquare) {
     drawOn(2, 19);
@@ -85,8 +91,13 @@ struct MovingCard {
     Lines walks;
     Integer to;
     Money salary;
-    // The landing square's own action, as its first window call.
+    // The landing square's own action, as its first window call; a card without its amounts.
     std::string landing;
+    friend void PrintTo(const MovingCard& c, std::ostream* os) {
+        *os << "{card " << c.type << " from " << c.from << ", walks " << ::testing::PrintToString(c.walks)
+            << ", to " << c.to << ", salary " << c.salary << ", landing "
+            << ::testing::PrintToString(c.landing) << "}";
+    }
 };
 
 class MovingCardTest : public CardTest, public ::testing::WithParamInterface<MovingCard> {};
@@ -97,62 +108,59 @@ TEST_P(MovingCardTest, TheCardWalksThePlayerAndThenRunsTheLandingSquaresAction) 
     EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), c.walks);
     EXPECT_EQ(ann.getBalance(), 1500 + c.salary);
     EXPECT_EQ(ann.getPosition(), c.to);
-    EXPECT_TRUE(game.ui.contains(c.landing)) << c.landing;
+    const Lines log = withoutCardAmounts(game.ui.log);
+    EXPECT_NE(std::find(log.begin(), log.end(), c.landing), log.end()) << c.landing;
     // The JFL square the card was drawn on is redrawn last.
     EXPECT_EQ(game.ui.log.back().substr(game.ui.log.back().rfind(',')), "," + std::to_string(c.from) + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, MovingCardTest,
-    ::testing::Values(MovingCard{"GreenFromTwo",
-                                 13,
-                                 2,
-                                 {"MoveToken(0,2,37)"},
-                                 37,
-                                 0,
-                                 "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"},
-                      MovingCard{"GreenFromThirtySix",
-                                 13,
-                                 36,
-                                 {"MoveToken(0,36,37)"},
-                                 37,
-                                 0,
-                                 "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"},
-                      MovingCard{"StLaurentFromSeven",
-                                 14,
-                                 7,
-                                 {"MoveToken(0,7,16)"},
-                                 16,
-                                 0,
-                                 "showInfoCard(16,4,[210 21 105 252 420 525 105 126],1,Ann,Saint-Laurent,)"},
-                      MovingCard{"StLaurentFromTwentyTwoOverGo",
-                                 14,
-                                 22,
-                                 {"MoveToken(0,22,39)", "MoveToken(0,0,0)", "MoveToken(0,0,16)"},
-                                 16,
-                                 200,
-                                 "showInfoCard(16,4,[210 21 105 252 420 525 105 126],1,Ann,Saint-Laurent,)"},
-                      MovingCard{"ForwardSevenOntoGo",
-                                 15,
-                                 33,
-                                 {"MoveToken(0,33,39)", "MoveToken(0,0,0)"},
-                                 0,
-                                 200,
-                                 "showCell(1100000,0)"},
-                      MovingCard{"ForwardEleven",
-                                 16,
-                                 7,
-                                 {"MoveToken(0,7,18)"},
-                                 18,
-                                 0,
-                                 "showInfoCard(18,4,[220 22 110 264 440 550 110 132],1,Ann,Saint-Urbain,)"},
-                      MovingCard{"BackThreeOntoIncomeTax",
-                                 18,
-                                 7,
-                                 {"MoveToken(0,7,39)", "MoveToken(0,0,4)"},
-                                 4,
-                                 0,
-                                 "showTaxCard(4,Ann,200,1)"}),
+    ::testing::Values(
+        MovingCard{
+            "GreenFromTwo", 13, 2, {"MoveToken(0,2,37)"}, 37, 0, "showInfoCard(37,8,[...],1,Ann,Green,)"},
+        MovingCard{"GreenFromThirtySix",
+                   13,
+                   36,
+                   {"MoveToken(0,36,37)"},
+                   37,
+                   0,
+                   "showInfoCard(37,8,[...],1,Ann,Green,)"},
+        MovingCard{"StLaurentFromSeven",
+                   14,
+                   7,
+                   {"MoveToken(0,7,16)"},
+                   16,
+                   0,
+                   "showInfoCard(16,4,[...],1,Ann,Saint-Laurent,)"},
+        MovingCard{"StLaurentFromTwentyTwoOverGo",
+                   14,
+                   22,
+                   {"MoveToken(0,22,39)", "MoveToken(0,0,0)", "MoveToken(0,0,16)"},
+                   16,
+                   200,
+                   "showInfoCard(16,4,[...],1,Ann,Saint-Laurent,)"},
+        MovingCard{"ForwardSevenOntoGo",
+                   15,
+                   33,
+                   {"MoveToken(0,33,39)", "MoveToken(0,0,0)"},
+                   0,
+                   200,
+                   "showCell(1100000,0)"},
+        MovingCard{"ForwardEleven",
+                   16,
+                   7,
+                   {"MoveToken(0,7,18)"},
+                   18,
+                   0,
+                   "showInfoCard(18,4,[...],1,Ann,Saint-Urbain,)"},
+        MovingCard{"BackThreeOntoIncomeTax",
+                   18,
+                   7,
+                   {"MoveToken(0,7,39)", "MoveToken(0,0,4)"},
+                   4,
+                   0,
+                   "showTaxCard(4,Ann,200,1)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Cards, AdvanceToGreenNeverPassesGoAndAdvanceToStLaurentDoesFromBeyondIt) {

@@ -116,6 +116,10 @@ struct InsertCase {
     Order expected;
     // The card drawn right after the card is back.
     int next;
+    friend void PrintTo(const InsertCase& c, std::ostream* os) {
+        *os << "{draw index " << c.drawIndex << ", order " << ::testing::PrintToString(c.expected)
+            << ", next " << c.next << "}";
+    }
 };
 
 class InsertJailTest : public DeckTest, public ::testing::WithParamInterface<InsertCase> {};

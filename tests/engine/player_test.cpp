@@ -68,6 +68,11 @@ struct Walk {
     Lines walks;
     Money salary;
     Integer to;
+    friend void PrintTo(const Walk& w, std::ostream* os) {
+        *os << "{from " << w.from << ", " << w.cells << " squares" << (w.penalty ? " as a penalty" : "")
+            << ", walks " << ::testing::PrintToString(w.walks) << ", salary " << w.salary << ", to " << w.to
+            << "}";
+    }
 };
 
 class WalkTest : public ::testing::TestWithParam<Walk> {};

@@ -140,6 +140,9 @@ struct UnmortgageCost {
     Integer cellId;
     Money price;
     Money cost;
+    friend void PrintTo(const UnmortgageCost& c, std::ostream* os) {
+        *os << "{square " << c.cellId << ", price " << c.price << ", cost " << c.cost << "}";
+    }
 };
 
 class UnmortgageCostTest : public RulesTest, public ::testing::WithParamInterface<UnmortgageCost> {};
@@ -165,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Prices, UnmortgageCostTest,
                          ::testing::Values(UnmortgageCost{9, 150, 82}, UnmortgageCost{14, 190, 105},
                                            UnmortgageCost{21, 250, 138}, UnmortgageCost{24, 270, 148},
                                            UnmortgageCost{32, 350, 193}, UnmortgageCost{39, 500, 275},
-                                           UnmortgageCost{5, 300, 165}, UnmortgageCost{12, 200, 110}));
+                                           UnmortgageCost{5, 300, 165}, UnmortgageCost{12, 200, 110}),
+                         [](const auto& info) { return "Square" + std::to_string(info.param.cellId); });
 
 TEST_F(RulesTest, LiftingAMortgageOfOneHundredFiftyNeedsEightyThreeNotEightyTwo) {
     game.give(ann, 9);
@@ -210,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, IncomeTaxTest,
                          ::testing::Values(std::pair<Money, Money>{1005, 100},
                                            std::pair<Money, Money>{1500, 150},
                                            std::pair<Money, Money>{1995, 200},
-                                           std::pair<Money, Money>{2500, 200},
-                                           std::pair<Money, Money>{0, 0}));
+                                           std::pair<Money, Money>{2500, 200}, std::pair<Money, Money>{0, 0}),
+                         [](const auto& info) { return "Assets" + std::to_string(info.param.first); });
 
 TEST_F(RulesTest, LuxuryTaxIsSeventyFiveAndGoesToNobody) {
     game.place(ann, 38);

@@ -19,6 +19,11 @@ struct StreetAmounts {
     Money withHotels[4];
     Money hotelCost;
     Money mortgage;
+    friend void PrintTo(const StreetAmounts& a, std::ostream* os) {
+        *os << "{square " << a.cellId << ", rent " << a.rent << ", with hotels " << a.withHotels[0] << " "
+            << a.withHotels[1] << " " << a.withHotels[2] << " " << a.withHotels[3] << ", hotel cost "
+            << a.hotelCost << ", mortgage " << a.mortgage << "}";
+    }
 };
 
 class StreetAmountsTest : public ::testing::TestWithParam<StreetAmounts> {};
@@ -43,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
                                            StreetAmounts{9, 15, {75, 180, 300, 375}, 90, 75},
                                            StreetAmounts{21, 25, {125, 300, 500, 625}, 150, 125},
                                            StreetAmounts{29, 31, {155, 372, 620, 775}, 186, 155},
-                                           StreetAmounts{37, 40, {200, 480, 800, 1000}, 240, 200}));
+                                           StreetAmounts{37, 40, {200, 480, 800, 1000}, 240, 200},
+                                           StreetAmounts{3, 10, {50, 120, 200, 250}, 60, 50},
+                                           StreetAmounts{16, 21, {105, 252, 420, 525}, 126, 105},
+                                           StreetAmounts{18, 22, {110, 264, 440, 550}, 132, 110}),
+                         [](const auto& info) { return "Square" + std::to_string(info.param.cellId); });
 
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
@@ -124,9 +133,8 @@ protected:
 
 TEST_F(LandingTest, AnUnownedPropertyOpensTheBuyCardAndLeavesTheActionToDo) {
     landOn(37);
-    EXPECT_EQ(game.ui.log, (std::vector<std::string>{
-                               "showCell(1000000,37)",
-                               "showInfoCard(37,8,[400 40 200 480 800 1000 200 240],1,Ann,Green,)"}));
+    EXPECT_EQ(withoutCardAmounts(game.ui.log),
+              (std::vector<std::string>{"showCell(1000000,37)", "showInfoCard(37,8,[...],1,Ann,Green,)"}));
     EXPECT_FALSE(ann.isActionDone());
 }
 
@@ -159,6 +167,11 @@ struct ViewCase {
     Money viewerBalance;
     CardMode mode;
     const char* ownerName;
+    friend void PrintTo(const ViewCase& c, std::ostream* os) {
+        *os << "{square " << c.cellId << ", owner " << c.owner << ", hotels " << c.hotels
+            << ", viewer's balance " << c.viewerBalance << ", mode " << static_cast<int>(c.mode)
+            << ", owner's name \"" << c.ownerName << "\"}";
+    }
 };
 
 class ViewingCardTest : public ::testing::TestWithParam<ViewCase> {};

@@ -23,6 +23,10 @@ struct Offer {
     // The owner's draw, 1..10000; the offer stands when its last digit is within the limit.
     int draw;
     bool accepted;
+    friend void PrintTo(const Offer& o, std::ostream* os) {
+        *os << "{square " << o.cellId << ", amount " << o.amount << ", draw " << o.draw
+            << (o.accepted ? ", accepted}" : ", refused}");
+    }
 };
 
 class ComputerOwnerTest : public TradeTest, public ::testing::WithParamInterface<Offer> {};
@@ -146,6 +150,9 @@ struct StaleTrade {
     Money amount;
     // Sets up the game and returns the buyer; the game starts with Ann (current), Bob and Cal.
     Player* (*arrange)(TestGame& game);
+    friend void PrintTo(const StaleTrade& c, std::ostream* os) {
+        *os << "{square " << c.cellId << ", amount " << c.amount << "}";
+    }
 };
 
 class StaleTradeTest : public ::testing::TestWithParam<StaleTrade> {};

@@ -78,10 +78,10 @@ protected:
 
 TEST_F(TurnTest, AHumansTurnRollsShowsTheDiceWalksAndOpensTheCardOfTheSquare) {
     rollDice(2, 3);
-    EXPECT_EQ(game.ui.log,
-              (Lines{"Showdice(2,3)", "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,5)",
-                     "showCell(1000000,5)", "showInfoCard(5,9,[300 30 150],1,Ann,Outremont,)",
-                     "UpdateTurnPlaying(1)"}));
+    EXPECT_EQ(
+        withoutCardAmounts(game.ui.log),
+        (Lines{"Showdice(2,3)", "UpdateTurnPlaying(2)", "showCell(0100000,0)", "MoveToken(0,0,5)",
+               "showCell(1000000,5)", "showInfoCard(5,9,[...],1,Ann,Outremont,)", "UpdateTurnPlaying(1)"}));
     EXPECT_EQ(ann.getPosition(), 5);
     EXPECT_EQ(ann.getDoubleCount(), 0);
 }
@@ -169,10 +169,9 @@ TEST_F(TurnTest, EndTurnBeforeDecidingOnAnUnboughtStreetRefusesAndOpensItsCardAg
     rollDice(1, 2);
     game.ui.clear();
     game.board.endTurn();
-    EXPECT_EQ(
-        game.ui.log,
-        (Lines{"showInfo(You must do something before you end your turn)", "showCell(1000000,3)",
-               "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Ann,Saint-Jacques,)", "showInJail()"}));
+    EXPECT_EQ(withoutCardAmounts(game.ui.log),
+              (Lines{"showInfo(You must do something before you end your turn)", "showCell(1000000,3)",
+                     "showInfoCard(3,1,[...],1,Ann,Saint-Jacques,)", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
 }
 
@@ -229,7 +228,7 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
                          "MoveToken(2,0,3)",
                          "UpdateTurnPlaying(2)",
                          "showCell(0010000,3)",
-                         "showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Cal,Saint-Jacques,)",
+                         "showInfoCard(3,1,[...],1,Cal,Saint-Jacques,)",
                          "propertyCard.computerThink()",
                          "sound1(BUY.wav)",
                          "sound1(pay.wav)",
@@ -239,7 +238,7 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
                          "UpdateTurnPlaying(0)",
                          "showInJail()",
                          "showInJail()"};
-    EXPECT_EQ(game.ui.log, expected);
+    EXPECT_EQ(withoutCardAmounts(game.ui.log), expected);
     EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     EXPECT_EQ(cal.getPosition(), 3);
     EXPECT_EQ(game.ui.turnPlaying, 0);

@@ -108,8 +108,8 @@ TEST_F(GuardTest, ANewGameBegunDuringAWaitAbandonsTheOldTurnAndPlaysItsOwn) {
     game.board.playTurn();
     ASSERT_NE(dan, nullptr);
     EXPECT_EQ(dan->getPosition(), 3);
-    EXPECT_EQ(game.ui.linesStartingWith("showInfoCard"),
-              (Lines{"showInfoCard(3,1,[100 10 50 120 200 250 50 60],1,Dan,Saint-Jacques,)"}));
+    EXPECT_EQ(withoutCardAmounts(game.ui.linesStartingWith("showInfoCard")),
+              (Lines{"showInfoCard(3,1,[...],1,Dan,Saint-Jacques,)"}));
     EXPECT_EQ(ann.getPosition(), 0);
     EXPECT_FALSE(game.board.isTurnInProgress());
     dan->setActionDone(true);

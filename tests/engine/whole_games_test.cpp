@@ -77,7 +77,8 @@ TEST(WholeGameDepthTest, ALongComputerGameKeepsTheCallDepthBounded) {
     setup.players = 6;
     setup.checkInvariants = false;
     GameReport longest;
-    for (std::uint64_t seed = 1; seed <= 100 && longest.turns < 500; ++seed) {
+    // Which seed plays a long game is chance that any change of an amount moves: the search goes far.
+    for (std::uint64_t seed = 1; seed <= 1000 && longest.turns < 500; ++seed) {
         setup.seed = seed;
         GameReport report = playComputerGame(setup);
         if (report.turns > longest.turns) longest = std::move(report);

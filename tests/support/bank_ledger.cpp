@@ -22,9 +22,6 @@ using engine::Street;
 
 namespace {
 
-// The largest single payment of the game: the rent of The Boulevard with 4 hotels.
-constexpr long long kLargestPayment = 1250;
-
 bool startsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 
 // The numbers between the parentheses of a recorded call such as "MoveToken(0,37,39)".
@@ -49,6 +46,9 @@ BankLedger::BankLedger(Board& board) : board(board) {
             Tracked tracked{cell, prop, dynamic_cast<Street*>(square), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
+            // No single payment exceeds the highest rent, a street's with 4 hotels.
+            if (tracked.street)
+                largestPayment = std::max<long long>(largestPayment, tracked.street->getRentWithHotels(4));
         }
     }
     for (Integer i = 0; i < board.getPlayerCount(); ++i)
@@ -111,7 +111,7 @@ void BankLedger::settleMoneyMove() {
         const Money balance = board.getPlayer(i)->getBalance();
         const long long delta = balance - lastBalance[i];
         changed += delta != 0;
-        if (delta > kLargestPayment || delta < -kLargestPayment)
+        if (delta > largestPayment || delta < -largestPayment)
             pending.push_back(board.getPlayer(i)->getName() + "'s balance jumped by " +
                               std::to_string(delta));
         if (balance == kMoneyMin || balance == kMoneyMax) atBound = true;

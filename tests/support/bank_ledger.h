@@ -57,6 +57,7 @@ private:
     std::vector<Tracked> properties;
     std::vector<engine::Money> lastBalance;
     long long account = 0;
+    long long largestPayment = 0;
     std::array<Line, 3> recent{Line::Other, Line::Other, Line::Other};
     bool penaltyWalk = false;
     int salaryDueTo = -1;

@@ -1,8 +1,6 @@
 #include "engine_game.h"
 
-#include <algorithm>
-#include <memory>
-
+#include "position_setup.h"
 #include "property.h"
 
 using engine::Integer;
@@ -22,32 +20,21 @@ TestGame::TestGame() {
 }
 
 Player& TestGame::addPlayer(const std::string& name, bool computer) {
-    auto added = std::make_unique<Player>();
-    Player& p = *added;
-    p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
-    board.addPlayer(std::move(added));
-    return p;
+    return ::addPlayer(board, name, computer);
 }
 
 void TestGame::place(Player& p, Integer square) {
-    p.move(static_cast<Integer>((square - p.getPosition() + 40) % 40), true);
+    placeAt(p, square);
     ui.clear();
 }
 
 void TestGame::setBalance(Player& p, Money balance) {
-    while (p.getBalance() != balance) {
-        const long long gap = static_cast<long long>(balance) - p.getBalance();
-        const auto step = static_cast<Money>(std::clamp<long long>(gap, -32767, 32767));
-        if (step > 0)
-            p.credit(step);
-        else
-            p.debit(static_cast<Money>(-step));
-    }
+    ::setBalance(p, balance);
     ui.clear();
 }
 
 void TestGame::give(Player& p, Integer cellId) {
-    p.takeOwnership(*board.getSquare(cellId)->asProperty());
+    ::give(p, cellId);
     ui.clear();
 }
 

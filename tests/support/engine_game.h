@@ -23,8 +23,8 @@ struct TestGame {
     engine::Player& player0() { return *board.getPlayer(0); }
     engine::Player& player1() { return *board.getPlayer(1); }
 
-    // These arrange a situation through the engine's own operations and then forget the calls they made.
-    // Walks p forward to square without the salary.
+    // These arrange a situation through the shared set-up steps (position_setup.h) and then forget the
+    // calls they made. place walks p forward to square without the salary.
     void place(engine::Player& p, engine::Integer square);
     void setBalance(engine::Player& p, engine::Money balance);
     // Makes p the owner of the property on cellId.

@@ -1,12 +1,12 @@
 #include "game_runner.h"
 
-#include <memory>
 #include <optional>
 
 #include "bank_ledger.h"
 #include "board.h"
 #include "game_invariants.h"
 #include "player.h"
+#include "position_setup.h"
 #include "random.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
@@ -96,11 +96,6 @@ GameReport playComputerGame(const GameSetup& setup) { return GamePlay(setup).run
 
 void seatComputers(Board& board, int players) {
     board.init();
-    for (int i = 0; i < players; ++i) {
-        auto computer = std::make_unique<Player>();
-        computer->init(static_cast<Integer>(i), "Computer " + std::to_string(i + 1), board, true,
-                       static_cast<Integer>(i));
-        board.addPlayer(std::move(computer));
-    }
+    for (int i = 0; i < players; ++i) addPlayer(board, "Computer " + std::to_string(i + 1), true);
     board.shufflePlayers();
 }

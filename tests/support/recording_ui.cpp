@@ -15,7 +15,22 @@ using engine::TurnButtons;
 
 namespace {
 std::string num(long long v) { return std::to_string(v); }
+
+constexpr const char* kCardCall = "showInfoCard(";
+
+std::string lineWithoutCardAmounts(const std::string& line) {
+    if (line.rfind(kCardCall, 0) != 0) return line;
+    // The amounts come before the names, so the first brackets are theirs.
+    const auto open = line.find('[');
+    return line.substr(0, open + 1) + "..." + line.substr(line.find(']', open));
+}
 }  // namespace
+
+std::vector<std::string> withoutCardAmounts(const std::vector<std::string>& log) {
+    std::vector<std::string> lines;
+    std::transform(log.begin(), log.end(), std::back_inserter(lines), lineWithoutCardAmounts);
+    return lines;
+}
 
 void RecordingSound::play(const std::string& fileName) { ui_.record(channel_ + "(" + fileName + ")"); }
 
@@ -99,7 +114,7 @@ void RecordingPropertyCard::showPropertyCard(Integer cellId, PropertyGroup group
     ui_.cardOwner = owner;
     std::string listed;
     for (Money v : values) listed += (listed.empty() ? "" : " ") + num(v);
-    ui_.record("showInfoCard(" + num(cellId) + "," + num(ui_.cardType) + ",[" + listed + "]," +
+    ui_.record(kCardCall + num(cellId) + "," + num(ui_.cardType) + ",[" + listed + "]," +
                num(static_cast<Integer>(mode)) + "," + player.getName() + "," + name + "," + owner + ")");
 }
 

@@ -165,3 +165,7 @@ private:
     RecordingTaxCard tax{*this};
     RecordingGameOver over{*this};
 };
+
+// The log with each property card's row of amounts written "[...]", for tests that are about when and how a
+// card opens, not what it costs: "showInfoCard(3,1,[...],1,Ann,Saint-Jacques,)".
+std::vector<std::string> withoutCardAmounts(const std::vector<std::string>& log);

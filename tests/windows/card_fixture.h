@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "board.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "player.h"
+#include "position_setup.h"
 #include "property_card.h"
 #include "scripted_random.h"
 #include "street.h"
@@ -41,27 +41,11 @@ protected:
     }
 
     engine::Player& addPlayer(const std::string& name, bool computer) {
-        auto created = std::make_unique<engine::Player>();
-        engine::Player& p = *created;
-        p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
-        board.addPlayer(std::move(created));
-        return p;
-    }
-
-    void setBalance(engine::Player& p, engine::Money target) {
-        if (target > p.getBalance())
-            p.credit(static_cast<engine::Money>(target - p.getBalance()));
-        else if (target < p.getBalance())
-            p.debit(static_cast<engine::Money>(p.getBalance() - target));
+        return ::addPlayer(board, name, computer);
     }
 
     void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
-        for (engine::Integer cell : cells) p.takeOwnership(*board.getSquare(cell)->asProperty());
-    }
-
-    // Walks forward to cell without the salary.
-    void placeAt(engine::Player& p, engine::Integer cell) {
-        p.move(static_cast<engine::Integer>((cell - p.getPosition() + 40) % 40), true);
+        for (engine::Integer cell : cells) ::give(p, cell);
     }
 
     engine::Square& square(engine::Integer cell) { return *board.getSquare(cell); }

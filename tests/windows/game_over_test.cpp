@@ -64,6 +64,7 @@ protected:
     // Ann and Bob, registered and started from the start window: the one who has the turn, then the other.
     std::pair<Player*, Player*> startTwoHumans() {
         windows.startWindow().show();
+        waitForFirstFrame(windows.startWindow());
         driver.registerHuman(3, QStringLiteral("Ann"));
         driver.registerHuman(11, QStringLiteral("Bob"));
         driver.clickLetsStart();
@@ -189,6 +190,7 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
 
     StartWindow& start = windows.startWindow();
     EXPECT_TRUE(start.isVisible());
+    waitForFirstFrame(start);
     EXPECT_EQ(start.playerCount(), 0);
     EXPECT_FALSE(start.isComputerChosen());
     EXPECT_EQ(start.findChild<QLineEdit*>(QStringLiteral("NickName"))->text(),

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "pictures.h"
+#include "svg_picture.h"
 
 namespace {
 
@@ -104,4 +105,17 @@ TEST(Pictures, AnUnknownNameGivesAnEmptyOnePixelPictureInsteadOfFailing) {
     const QPixmap missing = picture(QStringLiteral("no_such_picture"));
     EXPECT_EQ(missing.size(), QSize(1, 1));
     EXPECT_EQ(qAlpha(missing.toImage().pixel(0, 0)), 0);
+}
+
+// The start window's pictures come drawn at build time: each has the very pixels its SVG draws now.
+TEST(Pictures, APictureDrawnAtBuildTimeHasThePixelsOfItsSvg) {
+    const QStringList rendered = QDir(QStringLiteral(":/rendered")).entryList(QDir::Files);
+    ASSERT_TRUE(rendered.contains(QStringLiteral("start_background.png")));
+    for (const QString& file : rendered) {
+        SCOPED_TRACE(file.toStdString());
+        const QString name = file.chopped(4);
+        const QImage fromSvg = renderSvg(QStringLiteral(":/pictures/%1.svg").arg(name));
+        ASSERT_FALSE(fromSvg.isNull());
+        EXPECT_EQ(picture(name).toImage().convertToFormat(fromSvg.format()), fromSvg);
+    }
 }

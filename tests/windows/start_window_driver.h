@@ -1,6 +1,7 @@
 // Drives the start window the way a user does, and hears what it plays and which message boxes it shows.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,13 @@
 inline void restartEventLoops() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+// Returns once the shown window's first frame is out, and with it the work that waits for that frame (the
+// start window's music).
+inline void waitForFirstFrame(QWidget& window) {
+    if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window never got its first frame";
+    QCoreApplication::processEvents();
 }
 
 // Every sound the windows' own channels were asked to play, as "Channel(file)".

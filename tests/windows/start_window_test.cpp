@@ -23,7 +23,10 @@ namespace {
 
 class StartWindowTest : public ::testing::Test {
 protected:
-    StartWindowTest() : windows(1, &random.source), driver(windows, sounds, boxes) { start().show(); }
+    StartWindowTest() : windows(1, &random.source), driver(windows, sounds, boxes) {
+        start().show();
+        waitForFirstFrame(start());
+    }
 
     StartWindow& start() { return windows.startWindow(); }
     QLabel* label(const QString& name) { return start().findChild<QLabel*>(name); }
@@ -278,6 +281,7 @@ TEST_F(StartWindowTest, AReloadedWindowIsInItsDesignStateOnTheSameBoard) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows.isStartWindowLoaded());
     start().show();
+    waitForFirstFrame(start());
     EXPECT_EQ(&windows.board(), board);
     EXPECT_EQ(board->getPlayerCount(), 0);
     EXPECT_FALSE(start().isComputerChosen());
@@ -286,6 +290,22 @@ TEST_F(StartWindowTest, AReloadedWindowIsInItsDesignStateOnTheSameBoard) {
     EXPECT_TRUE(listLabel(1)->isHidden());
     EXPECT_TRUE(letsStart()->isHidden());
     EXPECT_EQ(sounds.count("StartWindow.music(gamestart.wav)"), 2);
+}
+
+// The music waits for the window's first frame, so that the sound set-up never holds it back, and plays once
+// for each load however often the window is shown.
+TEST(StartMusic, StartsOnceTheFirstFrameIsOutOncePerLoad) {
+    const std::string music = "StartWindow.music(gamestart.wav)";
+    RegistrationSession session;
+    StartWindow& start = session.windows.startWindow();
+    start.show();
+    EXPECT_EQ(session.sounds.count(music), 0);
+    waitForFirstFrame(start);
+    EXPECT_EQ(session.sounds.lines, std::vector<std::string>{music});
+    start.hide();
+    start.show();
+    waitForFirstFrame(start);
+    EXPECT_EQ(session.sounds.count(music), 1);
 }
 
 TEST_F(StartWindowTest, StartNewForgetsThePlayersButLeavesTheControls) {

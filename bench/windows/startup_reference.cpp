@@ -1,0 +1,19 @@
+// The least a start window can cost: one empty 600 x 400 window, and one WAV played the way the game plays its
+// start music (a mixer channel, set off once the first frame is out). bench/startup.sh times the game
+// against it.
+#include <QApplication>
+#include <QWidget>
+
+#include "after_first_frame.h"
+#include "sound_player.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Reference"));
+    window.setFixedSize(600, 400);
+    window.show();
+    MixerSoundPlayer music;
+    afterFirstFrame(window, [&music] { music.play("gamestart.wav"); });
+    return QApplication::exec();
+}

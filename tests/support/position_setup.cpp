@@ -1,0 +1,37 @@
+#include "position_setup.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "board.h"
+#include "player.h"
+
+using engine::Board;
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
+Player& addPlayer(Board& board, const std::string& name, bool computer) {
+    auto added = std::make_unique<Player>();
+    Player& p = *added;
+    p.init(board.getPlayerCount(), name, board, computer, board.getPlayerCount());
+    board.addPlayer(std::move(added));
+    return p;
+}
+
+void placeAt(Player& p, Integer square) {
+    p.move(static_cast<Integer>((square - p.getPosition() + 40) % 40), true);
+}
+
+void setBalance(Player& p, Money balance) {
+    while (p.getBalance() != balance) {
+        const long long gap = static_cast<long long>(balance) - p.getBalance();
+        const auto step = static_cast<Money>(std::clamp<long long>(gap, -32767, 32767));
+        if (step > 0)
+            p.credit(step);
+        else
+            p.debit(static_cast<Money>(-step));
+    }
+}
+
+void give(Player& p, Integer cellId) { p.takeOwnership(*p.getBoard().getSquare(cellId)->asProperty()); }

@@ -38,6 +38,13 @@ QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alig
     return label;
 }
 
+QLabel* addCardText(QWidget& card, const QString& objectName, QRect place) {
+    QLabel* text = addLabel(card, objectName, place, Qt::AlignHCenter | Qt::AlignTop, cardFont(18, false));
+    text->setWordWrap(true);
+    text->setText(QStringLiteral("Label1"));
+    return text;
+}
+
 QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,
                        std::function<void()> onClick) {
     auto* button = new QPushButton(caption, &card);

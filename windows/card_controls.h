@@ -23,6 +23,8 @@ QLabel* addFace(QWidget& card, const QString& objectName, const QString& picture
 // A transparent label that shows its text as plain text, never as markup.
 QLabel* addLabel(QWidget& card, const QString& objectName, QRect place, Qt::Alignment alignment,
                  const QFont& font);
+// The large centred text of the tax and JFL cards, wrapped; it reads "Label1" until first written.
+QLabel* addCardText(QWidget& card, const QString& objectName, QRect place);
 QPushButton* addButton(QWidget& card, const QString& objectName, const QString& caption, QRect place,
                        std::function<void()> onClick);
 

@@ -1,16 +1,11 @@
 #include "jfl_card.h"
 
-#include <QCloseEvent>
-
 #include "card_controls.h"
 
-JflCard::JflCard(CardHost& host) : host_(host) {
+JflCard::JflCard(CardHost& host) : CardWindow(host) {
     setUpCardWindow(*this, QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
     addFace(*this, "Image1", "card_jfl", QRect(-5, -2, 223, 295))->show();
-    text_ = addLabel(*this, "Label2", QRect(24, 120, 161, 105), Qt::AlignHCenter | Qt::AlignTop,
-                     cardFont(18, false));
-    text_->setWordWrap(true);
-    text_->setText("Label1");
+    text_ = addCardText(*this, "Label2", QRect(24, 120, 161, 105));
     ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { clickOk(); });
     settleCardsAfterEveryClick(*this, host_);
 }
@@ -28,12 +23,4 @@ bool JflCard::computerThink() {
     return true;
 }
 
-void JflCard::clickOk() {
-    host_.setMainWindowEnabled(true);
-    hide();
-}
-
-void JflCard::closeEvent(QCloseEvent* event) {
-    host_.setMainWindowEnabled(true);
-    event->accept();
-}
+void JflCard::clickOk() { putAway(); }

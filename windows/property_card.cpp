@@ -1,7 +1,5 @@
 #include "property_card.h"
 
-#include <QCloseEvent>
-
 #include "board_table.h"
 #include "card_controls.h"
 #include "fitting_text.h"
@@ -24,35 +22,45 @@ QString signedNumber(int value) {
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr char kRentRefusal[] = "You cannot pay the rent, you must get $";
+
+struct LabelPlace {
+    QRect place;
+    Qt::Alignment alignment;
+};
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+// Label1..Label10: the name, the price, the owner, then the values down the card.
+const std::array<LabelPlace, PropertyCard::kLabelCount> kLabelPlaces{{
+    {QRect(24, 24, 153, 17), kCentred},
+    {QRect(24, 43, 153, 17), kCentred},
+    {QRect(24, 64, 153, 17), kCentred},
+    {QRect(72, 96, 113, 17), kRight},
+    {QRect(112, 112, 73, 17), kRight},
+    {QRect(112, 130, 73, 17), kRight},
+    {QRect(112, 148, 73, 17), kRight},
+    {QRect(112, 164, 73, 17), kRight},
+    {QRect(128, 200, 57, 17), kRight},
+    {QRect(120, 216, 65, 17), kRight},
+}};
 }  // namespace
 
-PropertyCard::PropertyCard(PropertyCardHost& host) : host_(host) {
+PropertyCard::PropertyCard(PropertyCardHost& host) : CardWindow(host), trades_(host) {
     setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
-
     for (int i = 0; i < kFaceCount; ++i)
         faces_[i] =
             addFace(*this, QStringLiteral("Image1_%1").arg(i),
                     QStringLiteral("card_property_%1").arg(i, 2, 10, QChar('0')), QRect(0, 0, 201, 299));
-
     const QFont bold = cardFont(kCardTextPixelSize, true);
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const std::array<std::pair<QRect, Qt::Alignment>, 10> labelPlaces{{
-        {QRect(24, 24, 153, 17), centred},
-        {QRect(24, 43, 153, 17), centred},
-        {QRect(24, 64, 153, 17), centred},
-        {QRect(72, 96, 113, 17), right},
-        {QRect(112, 112, 73, 17), right},
-        {QRect(112, 130, 73, 17), right},
-        {QRect(112, 148, 73, 17), right},
-        {QRect(112, 164, 73, 17), right},
-        {QRect(128, 200, 57, 17), right},
-        {QRect(120, 216, 65, 17), right},
-    }};
-    for (int i = 0; i < 10; ++i)
-        labels_[i] = addLabel(*this, QStringLiteral("Label%1").arg(i + 1), labelPlaces[i].first,
-                              labelPlaces[i].second, bold);
+    for (int i = 0; i < kLabelCount; ++i)
+        labels_[i] = addLabel(*this, QStringLiteral("Label%1").arg(i + 1), kLabelPlaces[i].place,
+                              kLabelPlaces[i].alignment, bold);
+    createButtons();
+    settleCardsAfterEveryClick(*this, host_);
+}
 
+void PropertyCard::createButtons() {
     buy_ = addButton(*this, "buy", "Buy It!", QRect(24, 248, 73, 33), [this] { clickBuy(); });
     forget_ = addButton(*this, "forget", "Forget It!", QRect(104, 248, 73, 33), [this] { clickForget(); });
     payRent_ = addButton(*this, "payRent", "Pay Rent", QRect(32, 248, 137, 33), [this] { clickPayRent(); });
@@ -70,7 +78,6 @@ PropertyCard::PropertyCard(PropertyCardHost& host) : host_(host) {
     trade_ = addButton(*this, "trade", "Trade", QRect(24, 248, 73, 33), [this] { clickTrade(); });
     // The two half-height hotel buttons take a smaller face so that their captions fit.
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
-    settleCardsAfterEveryClick(*this, host_);
 }
 
 void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values,
@@ -89,6 +96,17 @@ void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::sp
     setFittingText(*label(1), text(name));
     setFittingText(*label(3), text(owner));
 
+    showButtons();
+    showFaceAndValues(group, values);
+
+    // Shown again while open, the card holds the main window back until it is closed, if it can be.
+    if (wasShowing) host_.setMainWindowEnabled(false);
+    show();
+    raise();
+    host_.settleCards();
+}
+
+void PropertyCard::showButtons() {
     for (QPushButton* button : allButtons()) button->hide();
     buyHotel_->setEnabled(false);
     sellHotel_->setEnabled(false);
@@ -112,13 +130,6 @@ void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::sp
         break;
     default: break;
     }
-    showFaceAndValues(group, values);
-
-    // Shown again while open, the card holds the main window back until it is closed, if it can be.
-    if (wasShowing) host_.setMainWindowEnabled(false);
-    show();
-    raise();
-    host_.settleCards();
 }
 
 void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money> values) {
@@ -147,19 +158,13 @@ void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money>
 void PropertyCard::showRentButton() {
     payRent_->show();
     if (const Money missing = player_->missingRent(cellId_); missing != 0) {
-        refuseRent(missing);
+        refusePayment(*payRent_, kRentRefusal, missing);
         return;
     }
     const Money rent = player_->getRentDue();
     payRent_->setEnabled(isHumanCard());
     payRent_->setText(QStringLiteral("Pay ") + signedNumber(rent));
     host_.showMainMessage(player_->getName() + " you owe $" + std::to_string(rent));
-}
-
-void PropertyCard::refuseRent(Money missing) {
-    host_.showMainMessage("You cannot pay the rent, you must get $" + std::to_string(missing));
-    host_.refreshOweMoneyState();
-    payRent_->setEnabled(false);
 }
 
 void PropertyCard::showStreetOwnerLayout() {
@@ -212,15 +217,7 @@ bool PropertyCard::mayBuyNow() const {
 }
 
 bool PropertyCard::rentPayableNow() {
-    if (player_->getPosition() != cellId_) {
-        payRent_->setEnabled(false);
-        return false;
-    }
-    if (const Money missing = player_->missingRent(cellId_); missing != 0) {
-        refuseRent(missing);
-        return false;
-    }
-    return true;
+    return isPayableNow(*payRent_, kRentRefusal, *player_, cellId_, player_->missingRent(cellId_));
 }
 
 void PropertyCard::withdrawStaleButtons() {
@@ -237,7 +234,7 @@ bool PropertyCard::computerThink() {
 
 void PropertyCard::clickTrade() {
     putAway();
-    if (player_) host_.proposeTrade(cellId_, *player_, streetName_, ownerName_);
+    if (player_) trades_.proposeTrade(cellId_, *player_, streetName_, ownerName_);
 }
 
 void PropertyCard::clickBuy() {
@@ -248,60 +245,31 @@ void PropertyCard::clickBuy() {
         return;
     }
     player_->buyProperty();
-    closeCard();
+    closeCard(*player_);
     host_.showMainMessage(player_->getName() + " has bought " + streetName_);
 }
 
 void PropertyCard::clickForget() {
-    if (player_) closeCard();
+    if (player_) closeCard(*player_);
 }
 
 void PropertyCard::clickPayRent() {
-    // The card may be older than the player's money or place: a rent that is not paid is not marked paid.
-    if (!player_ || !rentPayableNow()) return;
-    player_->payRent();
-    closeCard();
+    payAndClose(player_, [this] { return rentPayableNow(); });
 }
 
-void PropertyCard::clickBuyHotel() {
-    if (!player_) return;
-    player_->buildHotel(cellId_);
-    putAway();
-    host_.playEffect("building.wav");
-}
+void PropertyCard::clickBuyHotel() { actOnSquare(&Player::buildHotel, "building.wav"); }
 
-void PropertyCard::clickSellHotel() {
-    if (!player_) return;
-    player_->sellHotel(cellId_);
-    putAway();
-}
+void PropertyCard::clickSellHotel() { actOnSquare(&Player::sellHotel, ""); }
 
-void PropertyCard::clickMortgage() {
-    if (!player_) return;
-    player_->mortgageProperty(cellId_);
-    putAway();
-    host_.playEffect("mortaged.wav");
-}
+void PropertyCard::clickMortgage() { actOnSquare(&Player::mortgageProperty, "mortaged.wav"); }
 
-void PropertyCard::clickUnmortgage() {
+void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, ""); }
+
+void PropertyCard::actOnSquare(void (Player::*action)(Integer), const std::string& sound) {
     if (!player_) return;
-    player_->unmortgageProperty(cellId_);
+    (player_->*action)(cellId_);
     putAway();
+    if (!sound.empty()) host_.playEffect(sound);
 }
 
 void PropertyCard::clickOk() { putAway(); }
-
-void PropertyCard::closeEvent(QCloseEvent* event) {
-    host_.setMainWindowEnabled(true);
-    event->accept();
-}
-
-void PropertyCard::closeCard() {
-    player_->setActionDone(true);
-    putAway();
-}
-
-void PropertyCard::putAway() {
-    host_.setMainWindowEnabled(true);
-    hide();
-}

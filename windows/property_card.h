@@ -1,19 +1,21 @@
 // The property card: buy, pay rent, hotels, mortgages and offers.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <string>
 
-#include "card_host.h"
+#include "card_window.h"
 #include "game_ui.h"
 
 class QLabel;
 class QPushButton;
 
-class PropertyCard final : public QWidget, public engine::PropertyCardView {
+class PropertyCard final : public CardWindow, public engine::PropertyCardView {
     Q_OBJECT
 public:
+    // Label1..Label10.
+    static constexpr int kLabelCount = 10;
+
     explicit PropertyCard(PropertyCardHost& host);
 
     void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
@@ -38,14 +40,12 @@ public:
     void clickUnmortgage();
     void clickOk();
 
-protected:
-    // Closing from the title bar is an "Ok": the main window is usable again, nothing is marked done.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    void createButtons();
+    // The buttons of the card's mode, before the owner's layouts that depend on the face.
+    void showButtons();
     void showFaceAndValues(engine::PropertyGroup group, std::span<const engine::Money> values);
     void showRentButton();
-    void refuseRent(engine::Money missing);
     void showStreetOwnerLayout();
     void showPlainOwnerLayout();
     // The layout's mortgage button, or "Unmortgage", for a human owner whose rule allows it.
@@ -58,12 +58,11 @@ private:
     std::array<QPushButton*, 11> allButtons() const;
     bool hasUsableButton() const;
     QLabel* label(int number) const { return labels_[number - 1]; }
-    // Marks the player's required action done, then closes.
-    void closeCard();
-    // Enables the main window, then hides the card.
-    void putAway();
+    // An owner's button: the action on the card's square, then the card put away and the sound, if any.
+    void actOnSquare(void (engine::Player::*action)(engine::Integer), const std::string& sound);
 
-    PropertyCardHost& host_;
+    // Where a trade is handed over.
+    PropertyCardHost& trades_;
     engine::Player* player_ = nullptr;
     engine::Integer cellId_ = 0;
     std::string streetName_;
@@ -71,7 +70,7 @@ private:
     engine::CardMode mode_ = engine::CardMode::View;
 
     std::array<QLabel*, 12> faces_{};
-    std::array<QLabel*, 10> labels_{};
+    std::array<QLabel*, kLabelCount> labels_{};
     QPushButton* buy_ = nullptr;
     QPushButton* forget_ = nullptr;
     QPushButton* payRent_ = nullptr;

@@ -1,7 +1,5 @@
 #include "tax_card.h"
 
-#include <QCloseEvent>
-
 #include "board_table.h"
 #include "card_controls.h"
 #include "player.h"
@@ -10,14 +8,15 @@ using engine::Integer;
 using engine::Money;
 using engine::Player;
 
-TaxCard::TaxCard(CardHost& host) : host_(host) {
+namespace {
+constexpr char kRefusal[] = "You owe $";
+}  // namespace
+
+TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     setUpCardWindow(*this, QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
     faces_[0] = addFace(*this, "Image1_0", "card_income_tax", QRect(-8, 0, 223, 295));
     faces_[1] = addFace(*this, "Image1_1", "card_luxury_tax", QRect(-8, 0, 223, 295));
-    amountDue_ = addLabel(*this, "Label1", QRect(24, 120, 153, 65), Qt::AlignHCenter | Qt::AlignTop,
-                          cardFont(18, false));
-    amountDue_->setWordWrap(true);
-    amountDue_->setText("Label1");
+    amountDue_ = addCardText(*this, "Label1", QRect(24, 120, 153, 65));
     payTax_ = addButton(*this, "payRent", "Pay Tax", QRect(24, 232, 153, 33), [this] { clickPayTax(); });
     settleCardsAfterEveryClick(*this, host_);
 }
@@ -33,7 +32,7 @@ void TaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer m
     if (mode == 1) {
         payTax_->show();
         if (const Money missing = payer_->missingTax(cellId_); missing != 0)
-            refuseTax(missing);
+            refusePayment(*payTax_, kRefusal, missing);
         else
             payTax_->setEnabled(!payer_->isComputer());
     }
@@ -50,11 +49,7 @@ bool TaxCard::computerThink() {
 }
 
 void TaxCard::clickPayTax() {
-    // The card may be older than the payer_'s money or place: a tax that is not paid is not marked paid.
-    if (!payer_ || !taxPayableNow()) return;
-    payer_->payRent();
-    payer_->setActionDone(true);
-    putAway();
+    payAndClose(payer_, [this] { return taxPayableNow(); });
 }
 
 void TaxCard::withdrawStaleButton() {
@@ -62,29 +57,5 @@ void TaxCard::withdrawStaleButton() {
 }
 
 bool TaxCard::taxPayableNow() {
-    if (payer_->getPosition() != cellId_) {
-        payTax_->setEnabled(false);
-        return false;
-    }
-    if (const Money missing = payer_->missingTax(cellId_); missing != 0) {
-        refuseTax(missing);
-        return false;
-    }
-    return true;
-}
-
-void TaxCard::refuseTax(Money missing) {
-    host_.showMainMessage("You owe $" + std::to_string(missing));
-    host_.refreshOweMoneyState();
-    payTax_->setEnabled(false);
-}
-
-void TaxCard::closeEvent(QCloseEvent* event) {
-    host_.setMainWindowEnabled(true);
-    event->accept();
-}
-
-void TaxCard::putAway() {
-    host_.setMainWindowEnabled(true);
-    hide();
+    return isPayableNow(*payTax_, kRefusal, *payer_, cellId_, payer_->missingTax(cellId_));
 }

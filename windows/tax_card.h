@@ -1,16 +1,15 @@
 // The tax card: the tax due on Income Tax and Luxury Tax.
 #pragma once
 
-#include <QWidget>
 #include <array>
 
-#include "card_host.h"
+#include "card_window.h"
 #include "game_ui.h"
 
 class QLabel;
 class QPushButton;
 
-class TaxCard final : public QWidget, public engine::TaxCardView {
+class TaxCard final : public CardWindow, public engine::TaxCardView {
     Q_OBJECT
 public:
     explicit TaxCard(CardHost& host);
@@ -21,20 +20,13 @@ public:
     void clickPayTax();
     // Whether the card was last shown to p.
     bool belongsTo(const engine::Player& p) const { return payer_ == &p; }
-    // Withdraws "Pay Tax" once the payer_'s money or place no longer allows it.
+    // Withdraws "Pay Tax" once the payer's money or place no longer allows it.
     void withdrawStaleButton();
-
-protected:
-    // Closing from the title bar leaves the tax unpaid and the main window usable.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Whether the tax can be paid now; if not, "Pay Tax" is withdrawn (with the amount missing).
     bool taxPayableNow();
-    void refuseTax(engine::Money missing);
-    void putAway();
 
-    CardHost& host_;
     engine::Integer cellId_ = 0;
     engine::Player* payer_ = nullptr;
 

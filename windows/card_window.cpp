@@ -1,0 +1,50 @@
+#include "card_window.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "player.h"
+
+using engine::Integer;
+using engine::Money;
+using engine::Player;
+
+void CardWindow::putAway() {
+    host_.setMainWindowEnabled(true);
+    hide();
+}
+
+void CardWindow::closeCard(Player& p) {
+    p.setActionDone(true);
+    putAway();
+}
+
+void CardWindow::closeEvent(QCloseEvent* event) {
+    host_.setMainWindowEnabled(true);
+    event->accept();
+}
+
+void CardWindow::refusePayment(QPushButton& pay, const std::string& refusal, Money missing) {
+    host_.showMainMessage(refusal + std::to_string(missing));
+    host_.refreshOweMoneyState();
+    pay.setEnabled(false);
+}
+
+bool CardWindow::isPayableNow(QPushButton& pay, const std::string& refusal, const Player& payer,
+                              Integer cellId, Money missing) {
+    if (payer.getPosition() != cellId) {
+        pay.setEnabled(false);
+        return false;
+    }
+    if (missing != 0) {
+        refusePayment(pay, refusal, missing);
+        return false;
+    }
+    return true;
+}
+
+void CardWindow::payAndClose(Player* payer, const std::function<bool()>& payableNow) {
+    if (!payer || !payableNow()) return;
+    payer->payRent();
+    closeCard(*payer);
+}

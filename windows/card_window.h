@@ -1,0 +1,38 @@
+// The frame of the property, tax and JFL cards, which hold the main window back while they show: putting
+// one away or closing it from its title bar gives the main window back. The property and tax cards also
+// share their pay button's steps.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "card_host.h"
+#include "types.h"
+
+class QPushButton;
+
+class CardWindow : public QWidget {
+public:
+    explicit CardWindow(CardHost& host) : host_(host) {}
+
+protected:
+    // Gives the main window back, then hides the card.
+    void putAway();
+    // Marks p's required action done, then puts the card away.
+    void closeCard(engine::Player& p);
+    // Closing from the title bar gives the main window back and marks nothing done.
+    void closeEvent(QCloseEvent* event) override;
+
+    // Withdraws the pay button, writing refusal and the amount missing on the message line.
+    void refusePayment(QPushButton& pay, const std::string& refusal, engine::Money missing);
+    // Whether payer still stands on cellId and lacks nothing (missing is what he lacks); if not, the pay
+    // button is withdrawn.
+    bool isPayableNow(QPushButton& pay, const std::string& refusal, const engine::Player& payer,
+                      engine::Integer cellId, engine::Money missing);
+    // The pay button: the card may be older than the payer's money or place, so what is not payable now is
+    // neither paid nor marked done.
+    void payAndClose(engine::Player* payer, const std::function<bool()>& payableNow);
+
+    CardHost& host_;
+};

@@ -112,13 +112,7 @@ QSize faceSize(int cellId) {
 BoardMarkers::BoardMarkers(QWidget* board) {
     placePicture(board, QStringLiteral("IsOn4"), QRect(80, 80, 442, 439), false)
         ->setPixmap(picture(QStringLiteral("board_centre")));
-    for (int n = 0; n < kSquares; ++n) {
-        faces_[n] = new ClickableLabel(board);
-        faces_[n]->setObjectName(markerName("cell", n));
-        faces_[n]->setGeometry(QRect(faceOrigin(n), faceSize(n)));
-        faces_[n]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        faces_[n]->setPixmap(picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
-    }
+    placeFaces(board);
     for (int n = 0; n < kSquares; ++n) {
         if (!isProperty(n)) continue;
         ownerMarkers_[n] = placeMarker(board, markerName("OwnedBy", n),
@@ -131,6 +125,27 @@ BoardMarkers::BoardMarkers(QWidget* board) {
                 placeMarker(board, markerName(kSlotNames[slot], n), faceOrigin(n) + slotOffsets(n)[slot],
                             QSize(10, 8), QPixmap());
         }
+    placeHotels(board);
+    for (int n = 0; n < kSquares; ++n) {
+        if (!isProperty(n)) continue;
+        const BoardSide side = boardSide(n);
+        mortgageMarkers_[n] =
+            placeMarker(board, markerName("IsMortaged", n), faceOrigin(n) + kMortgaged.on(side),
+                        sized(side, QSize(29, 42)), picture(mortgagePicture(side)));
+    }
+}
+
+void BoardMarkers::placeFaces(QWidget* board) {
+    for (int n = 0; n < kSquares; ++n) {
+        faces_[n] = new ClickableLabel(board);
+        faces_[n]->setObjectName(markerName("cell", n));
+        faces_[n]->setGeometry(QRect(faceOrigin(n), faceSize(n)));
+        faces_[n]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        faces_[n]->setPixmap(picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
+    }
+}
+
+void BoardMarkers::placeHotels(QWidget* board) {
     for (int h = 0; h < kHotels; ++h)
         for (int n = 0; n < kSquares; ++n) {
             if (!isStreet(n)) continue;
@@ -141,13 +156,6 @@ BoardMarkers::BoardMarkers(QWidget* board) {
                                         faceOrigin(n) + kHotelPlaces[h].on(side), sized(side, QSize(12, 21)),
                                         picture(icon));
         }
-    for (int n = 0; n < kSquares; ++n) {
-        if (!isProperty(n)) continue;
-        const BoardSide side = boardSide(n);
-        mortgageMarkers_[n] =
-            placeMarker(board, markerName("IsMortaged", n), faceOrigin(n) + kMortgaged.on(side),
-                        sized(side, QSize(29, 42)), picture(mortgagePicture(side)));
-    }
 }
 
 QWidget* BoardMarkers::lowestMarker() const { return ownerMarkers_[1]; }

@@ -41,6 +41,9 @@ public:
     void showMortgaged(int cellId, bool mortgaged);
 
 private:
+    void placeFaces(QWidget* board);
+    void placeHotels(QWidget* board);
+
     std::array<ClickableLabel*, 40> faces_{};
     // Only the squares that can carry a marker have one; the others stay null.
     std::array<QLabel*, 40> ownerMarkers_{};

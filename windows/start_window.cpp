@@ -66,6 +66,15 @@ void StartWindow::createControls() {
     nameBox_->setGeometry(144, 158, 169, 25);
     nameBox_->setMaxLength(20);
 
+    createTypePictures();
+    createBadges();
+    createPlayersList();
+    createButtons();
+    effects_ = host_.newSoundChannel(QStringLiteral("StartWindow.effects"));
+    music_ = host_.newSoundChannel(QStringLiteral("StartWindow.music"));
+}
+
+void StartWindow::createTypePictures() {
     // Each greyed picture lies beneath its active one and shows through when the active one is hidden.
     computerGreyPicture_ = placePicture(background_, QStringLiteral("Image3"), {48, 200, 154, 50}, false);
     computerGreyPicture_->setPixmap(picture(QStringLiteral("type_computer_grey")));
@@ -78,7 +87,9 @@ void StartWindow::createControls() {
                                      [this] { clickHumanType(); });
     humanPicture_->setPixmap(picture(QStringLiteral("type_human_active")));
     humanPicture_->hide();
+}
 
+void StartWindow::createBadges() {
     for (int t = 0; t < kBadgeCount; ++t) {
         QLabel* badge = clickablePicture(background_, QStringLiteral("Token_%1").arg(t),
                                          {badgePlace(t), QSize(56, 56)}, true, [this, t] { clickBadge(t); });
@@ -87,6 +98,9 @@ void StartWindow::createControls() {
         badge->setFrameShadow(QFrame::Plain);
         badges_[t] = badge;
     }
+}
+
+void StartWindow::createPlayersList() {
     for (int row = 0; row < kMaxPlayers; ++row) {
         const int index = kBadgeCount + row;
         rowTokens_[row] = clickablePicture(background_, QStringLiteral("Token_%1").arg(index),
@@ -100,7 +114,9 @@ void StartWindow::createControls() {
         name->hide();
         rowNames_[row] = name;
     }
+}
 
+void StartWindow::createButtons() {
     addPlayer_ = addButton(*background_, QStringLiteral("Command1"), QStringLiteral("Add Player"),
                            {144, 368, 145, 25}, [this] { clickAddPlayer(); });
     addPlayer_->hide();
@@ -109,9 +125,6 @@ void StartWindow::createControls() {
     letsStart_->hide();
     setTabOrder(nameBox_, addPlayer_);
     setTabOrder(addPlayer_, letsStart_);
-
-    effects_ = host_.newSoundChannel(QStringLiteral("StartWindow.effects"));
-    music_ = host_.newSoundChannel(QStringLiteral("StartWindow.music"));
 }
 
 StartWindow::~StartWindow() = default;

@@ -54,7 +54,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The controls from the bottom layer up: the background and the name box, then the rest in order.
     void createControls();
+    void createTypePictures();
+    void createBadges();
+    void createPlayersList();
+    void createButtons();
     void setBadgeBorder(int badge, bool on);
     bool isRegisteredName(const QString& name) const;
     void registerPlayer(const QString& name, bool isComputer);

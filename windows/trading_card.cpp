@@ -125,7 +125,7 @@ void TradingCard::computerThink() {
 }
 
 bool TradingCard::belongsTo(const Player& p) const {
-    // The seller_ is kept from the last answer step: he counts only while it shows.
+    // The seller is kept from the last answer step: he counts only while it shows.
     return buyer_ == &p || (seller_ == &p && !doneDeal_->isHidden());
 }
 

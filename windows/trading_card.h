@@ -18,7 +18,7 @@ class TradingCard final : public QWidget, public engine::TradingCardView {
 public:
     explicit TradingCard(CardHost& host);
 
-    // The offer_ step, for the buyer_.
+    // The offer step, for the buyer.
     void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName);
     // The answer step, for the owner.
@@ -27,7 +27,7 @@ public:
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
-    // Whether p makes the offer_ shown, or is the owner it is put to.
+    // Whether p makes the offer shown, or is the owner it is put to.
     bool belongsTo(const engine::Player& p) const;
 
     void clickDoneDeal();

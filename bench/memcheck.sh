@@ -3,7 +3,8 @@
 # and no memory definitely lost by the program's own code. Usage: bench/memcheck.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
+# A build of its own: memcheck wants debug information, the timing scripts share a Release build.
+build=${1:-build-memcheck}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUNVARA_WINDOWS=ON >/dev/null
 cmake --build "$build" --target window_bench -j"$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=offscreen

@@ -12,22 +12,16 @@
 
 #include "game_windows.h"
 #include "screenshot_scenes.h"
-
-using engine::SoundPlayer;
+#include "sound_player.h"
 
 namespace {
-class SilentChannel final : public SoundPlayer {
-public:
-    void play(const std::string&) override {}
-    void setVolume(int) override {}
-};
-
 int shoot(const QString& directory) {
     if (!QDir().mkpath(directory)) {
         std::fprintf(stderr, "cannot make %s\n", qUtf8Printable(directory));
         return 2;
     }
-    GameWindows::setDefaultSoundChannels([](const QString&) { return std::make_unique<SilentChannel>(); });
+    GameWindows::setDefaultSoundChannels(
+        [](const QString&) { return std::make_unique<SilentSoundPlayer>(); });
     // A steady text cursor: a blinking one would be caught on or off by chance.
     QApplication::setCursorFlashTime(0);
     int failures = 0;

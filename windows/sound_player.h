@@ -31,3 +31,10 @@ private:
     int channel_;
     int volume_ = -600;
 };
+
+// A channel that plays nothing, for programs that draw or test the windows without sound.
+class SilentSoundPlayer final : public engine::SoundPlayer {
+public:
+    void play(const std::string&) override {}
+    void setVolume(int) override {}
+};

@@ -22,10 +22,10 @@
 #include "game_windows.h"
 #include "main_window.h"
 #include "pause_timer.h"
+#include "sound_player.h"
 #include "start_window.h"
 
 using engine::Integer;
-using engine::SoundPlayer;
 
 namespace {
 double processorSeconds() {
@@ -70,12 +70,6 @@ void registerAndStart(GameWindows& windows, bool computers, int players) {
     start.clickLetsStart();
 }
 
-class SilentChannel final : public SoundPlayer {
-public:
-    void play(const std::string&) override {}
-    void setVolume(int) override {}
-};
-
 void processEventsFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
@@ -108,7 +102,8 @@ int main(int argc, char* argv[]) {
 
     GameWindows windows(80);
     const bool silent = argc > 3 && std::string(argv[3]) == "silent";
-    if (silent) windows.setSoundChannels([](const QString&) { return std::make_unique<SilentChannel>(); });
+    if (silent)
+        windows.setSoundChannels([](const QString&) { return std::make_unique<SilentSoundPlayer>(); });
     QTimer::singleShot(0, [&] {
         if (mode == "pause") {
             measure("20-tick pause", 1.6, [&] { windows.pauseTimer().wait(20); });

@@ -4,23 +4,15 @@
 #include <memory>
 
 #include "game_windows.h"
-
-using engine::SoundPlayer;
-
-namespace {
-// The windows' sounds go nowhere here: the sound tests play the real channel themselves.
-class SilentChannel final : public SoundPlayer {
-public:
-    void play(const std::string&) override {}
-    void setVolume(int) override {}
-};
-}  // namespace
+#include "sound_player.h"
 
 int main(int argc, char** argv) {
     // Without a display, listing the tests at build time needs the offscreen platform too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    GameWindows::setDefaultSoundChannels([](const QString&) { return std::make_unique<SilentChannel>(); });
+    // The windows' sounds go nowhere here: the sound tests play the real channel themselves.
+    GameWindows::setDefaultSoundChannels(
+        [](const QString&) { return std::make_unique<SilentSoundPlayer>(); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 # another JACK library to satisfy libsdl2-mixer-dev.
 packages=(build-essential cmake xauth qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libsdl2-mixer-dev
           libjack-jackd2-dev libxdamage-dev xvfb pulseaudio pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang-format
-          clang)
+          clang python3 fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,4 +1,4 @@
-"""Writes every picture of the game as SVG into resources/pictures/."""
+"""Writes every picture of the game as SVG into resources/pictures/, or into the folder given."""
 import pathlib
 import sys
 
@@ -13,7 +13,7 @@ import squares
 import start_window
 import tokens
 
-OUTPUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "pictures"
+COMMITTED = pathlib.Path(__file__).resolve().parents[2] / "resources" / "pictures"
 
 MAKERS = [squares.square_pictures, board_centre.board_centre, tokens.token_pictures, dice.dice_pictures,
           markers.marker_pictures, cards.card_pictures,
@@ -22,13 +22,14 @@ MAKERS = [squares.square_pictures, board_centre.board_centre, tokens.token_pictu
 
 
 def main():
-    OUTPUT.mkdir(parents=True, exist_ok=True)
+    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else COMMITTED
+    output.mkdir(parents=True, exist_ok=True)
     count = 0
     for maker in MAKERS:
         for name, picture in maker():
-            (OUTPUT / f"{name}.svg").write_text(picture.svg(), encoding="utf-8")
+            (output / f"{name}.svg").write_text(picture.svg(), encoding="utf-8")
             count += 1
-    print(f"{count} pictures written to {OUTPUT}", file=sys.stderr)
+    print(f"{count} pictures written to {output}", file=sys.stderr)
 
 
 if __name__ == "__main__":

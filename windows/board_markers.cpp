@@ -5,6 +5,7 @@
 #include "board_table.h"
 #include "picture_label.h"
 #include "pictures.h"
+#include "square_faces.h"
 
 namespace {
 constexpr int kSquares = engine::kSquareCount;
@@ -98,15 +99,8 @@ QPoint faceOrigin(int cellId) {
 }
 
 QSize faceSize(int cellId) {
-    static constexpr std::array<QSize, 4> corners{QSize(81, 84), QSize(83, 84), QSize(83, 83), QSize(81, 83)};
-    if (cellId % 10 == 0) return corners[cellId / 10];
-    const int extent = cellId == 4 ? 50 : (cellId == 5 || cellId == 25) ? 55 : 52;
-    switch (boardSide(cellId)) {
-    case BoardSide::BottomRow: return {extent, 84};
-    case BoardSide::LeftColumn: return {83, extent};
-    case BoardSide::TopRow: return {extent, 83};
-    default: return {81, extent};
-    }
+    const FaceSize& size = kFaceSizes[cellId];
+    return {size.width, size.height};
 }
 
 BoardMarkers::BoardMarkers(QWidget* board) {

@@ -16,7 +16,7 @@ class QWidget;
 enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
 
 BoardSide boardSide(int cellId);
-// The top-left corner and size of a square's face in the window.
+// The top-left corner and size (from square_faces.h) of a square's face in the window.
 QPoint faceOrigin(int cellId);
 QSize faceSize(int cellId);
 

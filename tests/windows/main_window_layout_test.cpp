@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "board_markers.h"
 #include "main_window_game.h"
 
 namespace {
@@ -16,16 +17,17 @@ const std::vector<int> kStreets{1,  3,  6,  8,  9,  11, 13, 14, 16, 18, 19,
 
 QString named(const QString& array, int index) { return QStringLiteral("%1_%2").arg(array).arg(index); }
 
+// The face's place by the board's design; its size is the one the pictures are drawn at.
 QRect faceRect(int n) {
-    const int w = n == 4 ? 50 : (n == 5 || n == 25) ? 55 : 52;
-    if (n == 0) return {512, 512, 81, 84};
-    if (n < 10) return {512 - 48 * n, 512, w, 84};
-    if (n == 10) return {0, 512, 83, 84};
-    if (n < 20) return {0, 512 - 48 * (n - 10), 83, w};
-    if (n == 20) return {0, 0, 83, 83};
-    if (n < 30) return {80 + 48 * (n - 21), 0, w, 83};
-    if (n == 30) return {512, 0, 81, 83};
-    return {512, 80 + 48 * (n - 31), 81, w};
+    const QSize size = faceSize(n);
+    if (n == 0) return {QPoint(512, 512), size};
+    if (n < 10) return {QPoint(512 - 48 * n, 512), size};
+    if (n == 10) return {QPoint(0, 512), size};
+    if (n < 20) return {QPoint(0, 512 - 48 * (n - 10)), size};
+    if (n == 20) return {QPoint(0, 0), size};
+    if (n < 30) return {QPoint(80 + 48 * (n - 21), 0), size};
+    if (n == 30) return {QPoint(512, 0), size};
+    return {QPoint(512, 80 + 48 * (n - 31)), size};
 }
 
 bool onColumn(int n) { return (n > 10 && n < 20) || (n > 30 && n < 40); }

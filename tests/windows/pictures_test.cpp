@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSet>
 
+#include "board_markers.h"
 #include "pictures.h"
 #include "svg_picture.h"
 
@@ -18,30 +19,11 @@ QString numbered(const char* prefix, int n) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The pictures the windows use, at the sizes their layouts are drawn for.
+// The pictures the windows use, at the sizes their layouts are drawn for: the squares' faces at the sizes
+// the board lays them out.
 QList<Expected> contract() {
     QList<Expected> all;
-    for (int n = 0; n < 40; ++n) {
-        const int w = n == 4 ? 50 : (n == 5 || n == 25) ? 55 : 52;
-        QSize size;
-        if (n == 0)
-            size = {81, 84};
-        else if (n < 10)
-            size = {w, 84};
-        else if (n == 10)
-            size = {83, 84};
-        else if (n < 20)
-            size = {83, w};
-        else if (n == 20)
-            size = {83, 83};
-        else if (n < 30)
-            size = {w, 83};
-        else if (n == 30)
-            size = {81, 83};
-        else
-            size = {81, w};
-        all.append({numbered("square_", n), size});
-    }
+    for (int n = 0; n < 40; ++n) all.append({numbered("square_", n), faceSize(n)});
     for (int t = 0; t < 14; ++t) {
         all.append({numbered("token_", t), t == 11 ? QSize(64, 70) : QSize(64, 64)});
         all.append({numbered("chip_", t), {10, 8}});

@@ -1,4 +1,7 @@
-"""The 40 squares of the board: name, kind, price and district."""
+"""The 40 squares of the board: name, kind, price and district, and their faces' sizes."""
+import pathlib
+import re
+
 
 SQUARES = [
     ("GO", "go", None, None),
@@ -44,25 +47,25 @@ SQUARES = [
 ]
 
 
-def extent(square):
-    """The face's size along its side of the board."""
-    if square == 4:
-        return 50
-    if square in (5, 25):
-        return 55
-    return 52
+def _read_face_sizes():
+    """The faces' sizes from the windows' table, windows/square_faces.h: written once, there."""
+    header = pathlib.Path(__file__).resolve().parents[2] / "windows" / "square_faces.h"
+    table = re.search(r"kFaceSizes\{\{(.*?)\}\};", header.read_text(encoding="utf-8"), re.S).group(1)
+    sizes = [(int(w), int(h)) for w, h in re.findall(r"\{(\d+), (\d+)\}", table)]
+    if len(sizes) != len(SQUARES):
+        raise ValueError(f"{header}: {len(sizes)} face sizes for {len(SQUARES)} squares")
+    return sizes
+
+
+FACE_SIZES = _read_face_sizes()
 
 
 def face_size(square):
     """(width, height) of the square's face."""
-    corners = {0: (81, 84), 10: (83, 84), 20: (83, 83), 30: (81, 83)}
-    if square in corners:
-        return corners[square]
-    w = extent(square)
-    if square < 10:
-        return (w, 84)
-    if square < 20:
-        return (83, w)
-    if square < 30:
-        return (w, 83)
-    return (81, w)
+    return FACE_SIZES[square]
+
+
+def extent(square):
+    """The face's size along its side of the board."""
+    width, height = face_size(square)
+    return width if (square // 10) % 2 == 0 else height

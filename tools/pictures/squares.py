@@ -123,37 +123,41 @@ def side_face(square):
 
 
 def go_corner():
+    width, height = face_size(0)
     return "".join([
-        _background(81, 84),
-        text(40.5, 11, "COLLECT $200", 6.5, fill=INK, bold=True),
-        text(40.5, 47, "GO", 30, fill=RED, bold=True, stroke=RED_DARK, stroke_width=1),
-        icons.left_arrow(40.5, 68, 56),
+        _background(width, height),
+        text(width / 2, 11, "COLLECT $200", 6.5, fill=INK, bold=True),
+        text(width / 2, 47, "GO", 30, fill=RED, bold=True, stroke=RED_DARK, stroke_width=1),
+        icons.left_arrow(width / 2, 68, 56),
     ])
 
 
 def jail_corner():
+    width, height = face_size(10)
     return "".join([
-        _background(83, 84),
-        text(41.5, 13, "JAIL", 11, fill=INK, bold=True),
-        icons.jail_window(41.5, 36, 36),
-        text(41.5, 81, "Just visiting", 6.5, fill=INK),
+        _background(width, height),
+        text(width / 2, 13, "JAIL", 11, fill=INK, bold=True),
+        icons.jail_window(width / 2, 36, 36),
+        text(width / 2, 81, "Just visiting", 6.5, fill=INK),
     ])
 
 
 def park_corner():
+    width, height = face_size(20)
     return "".join([
-        _background(83, 83),
-        icons.stadium(41.5, 40, 46),
-        lines_of_text(41.5, 70, ["Parc", "Olympique"], 8.5, fill=INK, bold=True),
+        _background(width, height),
+        icons.stadium(width / 2, 40, 46),
+        lines_of_text(width / 2, 70, ["Parc", "Olympique"], 8.5, fill=INK, bold=True),
     ])
 
 
 def police_corner():
+    width, height = face_size(30)
     return "".join([
-        _background(81, 83),
-        text(40.5, 11, "GO TO JAIL", 6.5, fill=INK, bold=True),
-        icons.police_badge(40.5, 40, 40),
-        text(40.5, 75, "Police", 11, fill=INK, bold=True),
+        _background(width, height),
+        text(width / 2, 11, "GO TO JAIL", 6.5, fill=INK, bold=True),
+        icons.police_badge(width / 2, 40, 40),
+        text(width / 2, 75, "Police", 11, fill=INK, bold=True),
     ])
 
 

@@ -1,5 +1,7 @@
 #include "jfl_card.h"
 
+#include <array>
+
 #include "board.h"
 #include "jfl_deck.h"
 #include "player.h"
@@ -10,6 +12,39 @@ namespace engine {
 namespace {
 
 constexpr Integer kSquares = kSquareCount;
+
+// What a card does to the player who draws it.
+enum class Effect { GoToJail, KeepJailCard, PassGo, Collect, Pay, AdvanceTo, MoveForward, MoveBack, Nothing };
+
+struct CardRow {
+    const char* text;
+    Effect effect;
+    Integer amount;  // the money, the target square or the steps
+};
+
+// The cards, by type: the deck is built in this order before it is shuffled.
+constexpr std::array<CardRow, kJflCardCount> kCards{{
+    {"Go to jail", Effect::GoToJail, 0},
+    {"Get Out of Jail Free Card", Effect::KeepJailCard, 0},
+    {"Pass Go, collect 200$", Effect::PassGo, 0},
+    {"Collect $250 from bank", Effect::Collect, 250},
+    {"Collect $200 from bank", Effect::Collect, 200},
+    {"Collect $150 from bank", Effect::Collect, 150},
+    {"Collect $100 from bank", Effect::Collect, 100},
+    {"Collect $50 from bank", Effect::Collect, 50},
+    {"Pay $250 to bank", Effect::Pay, 250},
+    {"Pay $200 to bank", Effect::Pay, 200},
+    {"Pay $150 to bank", Effect::Pay, 150},
+    {"Pay $100 to bank", Effect::Pay, 100},
+    {"Pay $50 to bank", Effect::Pay, 50},
+    {"Advance to Green street", Effect::AdvanceTo, 37},
+    {"Advance to St-Laurent street", Effect::AdvanceTo, 16},
+    {"Move forward 7 cells", Effect::MoveForward, 7},
+    {"Move forward 11 cells", Effect::MoveForward, 11},
+    {"Move forward 5 cells", Effect::MoveForward, 5},
+    {"Move back 3 cells", Effect::MoveBack, 3},
+    {"Do Nothing", Effect::Nothing, 0},
+}};
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
 void advanceTo(Player& p, Integer target) {
@@ -23,38 +58,28 @@ void advanceTo(Player& p, Integer target) {
 
 }  // namespace
 
-void JflCard::init(const std::string& description, Integer type, JflDeck& deck) {
-    description_ = description;
+void JflCard::init(Integer type, JflDeck& deck) {
+    description_ = kCards[type].text;
     type_ = type;
     deck_ = &deck;
 }
 
 void JflCard::apply(Player& player) {
-    switch (type_) {
-    case 0: player.goToJail(); break;
-    case 1: player.setHasJailCard(true); break;
-    case 2: player.move(static_cast<Integer>(kSquares - player.getPosition()), false); break;
-    case 3: player.credit(250); break;
-    case 4: player.credit(200); break;
-    case 5: player.credit(150); break;
-    case 6: player.credit(100); break;
-    case 7: player.credit(50); break;
-    case 8: player.debit(250); break;
-    case 9: player.debit(200); break;
-    case 10: player.debit(150); break;
-    case 11: player.debit(100); break;
-    case 12: player.debit(50); break;
-    case 13: advanceTo(player, 37); break;
-    case 14: advanceTo(player, 16); break;
-    case 15: player.move(7, false); break;
-    case 16: player.move(11, false); break;
-    case 17: player.move(5, false); break;
-    case 18: player.move(37, true); break;
-    default: break;
+    const CardRow& card = kCards[type_];
+    switch (card.effect) {
+    case Effect::GoToJail: player.goToJail(); return;
+    case Effect::KeepJailCard: player.setHasJailCard(true); return;
+    case Effect::PassGo: player.move(static_cast<Integer>(kSquares - player.getPosition()), false); return;
+    case Effect::Collect: player.credit(card.amount); return;
+    case Effect::Pay: player.debit(card.amount); return;
+    case Effect::Nothing: return;
+    case Effect::AdvanceTo: advanceTo(player, card.amount); break;
+    case Effect::MoveForward: player.move(card.amount, false); break;
+    // Backwards is all the way round less the steps, with no salary on passing GO.
+    case Effect::MoveBack: player.move(static_cast<Integer>(kSquares - card.amount), true); break;
     }
     // The moving cards end with the landing square's own action.
-    const bool moved = type_ >= 13 && type_ <= 18;
-    if (moved) deck_->getBoard().getSquare(player.getPosition())->land(player);
+    deck_->getBoard().getSquare(player.getPosition())->land(player);
 }
 
 }  // namespace engine

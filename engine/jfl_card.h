@@ -1,4 +1,5 @@
-// One of the 20 JFL cards: its text and its effect on the player who drew it.
+// One of the 20 JFL cards: its text and its effect on the player who drew it, from its row in the table of
+// cards (jfl_card.cpp).
 #pragma once
 
 #include <string>
@@ -10,9 +11,12 @@ namespace engine {
 class JflDeck;
 class Player;
 
+inline constexpr int kJflCardCount = 20;
+
 class JflCard {
 public:
-    void init(const std::string& description, Integer type, JflDeck& deck);
+    // The card of row type (0..19) in the table of cards.
+    void init(Integer type, JflDeck& deck);
     const std::string& getDescription() const { return description_; }
     // 0..19, the card's row in the table of cards.
     Integer getType() const { return type_; }

@@ -9,30 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kCards = 20;
-
-constexpr std::array<const char*, kCards> kCardTexts{
-    "Go to jail",
-    "Get Out of Jail Free Card",
-    "Pass Go, collect 200$",
-    "Collect $250 from bank",
-    "Collect $200 from bank",
-    "Collect $150 from bank",
-    "Collect $100 from bank",
-    "Collect $50 from bank",
-    "Pay $250 to bank",
-    "Pay $200 to bank",
-    "Pay $150 to bank",
-    "Pay $100 to bank",
-    "Pay $50 to bank",
-    "Advance to Green street",
-    "Advance to St-Laurent street",
-    "Move forward 7 cells",
-    "Move forward 11 cells",
-    "Move forward 5 cells",
-    "Move back 3 cells",
-    "Do Nothing",
-};
+constexpr int kCards = kJflCardCount;
 
 Integer nextPlace(Integer place) { return static_cast<Integer>((place + 1) % kCards); }
 
@@ -43,7 +20,7 @@ void JflDeck::init(Board& board) {
     drawIndex_ = 0;
     for (int k = 0; k < kCards; ++k) {
         if (!cards_[k]) cards_[k] = std::make_unique<JflCard>();
-        cards_[k]->init(kCardTexts[k], static_cast<Integer>(k), *this);
+        cards_[k]->init(static_cast<Integer>(k), *this);
     }
     shuffle();
     setJailCardInDeck(true);

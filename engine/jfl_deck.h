@@ -34,7 +34,7 @@ public:
 
 private:
     Board* board_ = nullptr;
-    std::array<std::unique_ptr<JflCard>, 20> cards_;
+    std::array<std::unique_ptr<JflCard>, kJflCardCount> cards_;
     bool jailCardInDeck_ = true;
     Integer drawIndex_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "game_ui.h"
 #include "property.h"
 #include "random.h"
+#include "sound_effects.h"
 
 namespace engine {
 
@@ -60,7 +61,7 @@ void Board::rollDice() {
     }
     if (current->getDoubleCount() == 3) {
         main.showMessage(name + ", you have rolled three doubles, go to jail!");
-        main.sirenChannel().play("newpolice.wav");
+        main.sirenChannel().play(soundFile(SoundEffect::NewPolice));
         current->goToJail();
     } else if (current->isInJail()) {
         if (current->getDoubleCount() == 0) {

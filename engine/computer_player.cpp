@@ -1,7 +1,10 @@
 #include "computer_player.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "board.h"
 #include "game_ui.h"
@@ -40,8 +43,11 @@ void ComputerPlayer::play(ComputerStep step) {
     }
 }
 
-void ComputerPlayer::playEffect(const char* fileName) {
-    player_.getBoard().getUi().mainWindow().effectsChannel().play(fileName);
+void ComputerPlayer::pressWithSound(SoundEffect effect) {
+    std::string name = soundFile(effect);
+    const auto extension = name.end() - std::string_view(".wav").size();
+    std::transform(name.begin(), extension, name.begin(), [](unsigned char c) { return std::toupper(c); });
+    player_.getBoard().getUi().mainWindow().effectsChannel().play(name);
 }
 
 // The card if he holds it, else the fee if he has it, else only the roll.
@@ -50,16 +56,16 @@ void ComputerPlayer::leaveJailAndRoll() {
     if (player_.isInJail() && player_.hasJailCard()) {
         player_.useJailCard();
         board.rollDice();
-        playEffect("DICEROLL.wav");
+        pressWithSound(SoundEffect::DiceRoll);
     } else if (player_.isInJail() && player_.getBalance() < 50) {
-        playEffect("DICEROLL.wav");
+        pressWithSound(SoundEffect::DiceRoll);
         board.rollDice();
     } else if (player_.isInJail()) {
         player_.payJailFee();
-        playEffect("DICEROLL.wav");
+        pressWithSound(SoundEffect::DiceRoll);
         board.rollDice();
     } else {
-        playEffect("DICEROLL.wav");
+        pressWithSound(SoundEffect::DiceRoll);
         board.rollDice();
     }
 }
@@ -96,17 +102,17 @@ void ComputerPlayer::settleSquare() {
         Player* owner = property->getOwner();
         if (!owner) {
             if (player_.canBuy(player_.getPosition())) {
-                playEffect("BUY.wav");
+                pressWithSound(SoundEffect::Buy);
                 player_.buyProperty();
             }
         } else if (owner != &player_) {
-            playEffect("PAY.wav");
+            pressWithSound(SoundEffect::Pay);
             player_.payRent();
         }
     } else if (here->isTax()) {
         board.getUi().taxCard().computerThink();
         board.checkHalt();
-        playEffect("PAY.wav");
+        pressWithSound(SoundEffect::Pay);
         player_.payRent();
     }
 }
@@ -119,7 +125,7 @@ void ComputerPlayer::buildInSweeps() {
         for (auto street = streets.rbegin(); street != streets.rend(); ++street) {
             const Integer id = (*street)->getId();
             if (!player_.canBuild(id)) continue;
-            playEffect("BUILDING.wav");
+            pressWithSound(SoundEffect::Building);
             player_.buildHotel(id);
             ++built;
         }

@@ -2,6 +2,7 @@
 // complete a district. It keeps no state of its own and acts through the player's own rules.
 #pragma once
 
+#include "sound_effects.h"
 #include "types.h"
 
 namespace engine {
@@ -39,7 +40,9 @@ private:
     // Buys, pays the rent or pays the tax where it stands, after the card's pause.
     void settleSquare();
     void buildInSweeps();
-    void playEffect(const char* fileName);
+    // The sound of his press of a button, named in capitals ("BUY.wav"): the windows ignore the letter case,
+    // and a log tells his press from the sound of its rule ("buy.wav").
+    void pressWithSound(SoundEffect effect);
 
     Player& player_;
 };

@@ -36,7 +36,7 @@ enum class PropertyGroup : Integer {
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Plays a WAV file named by bare file name, letter case ignored.
+    // Plays a WAV file named by bare file name (soundFile() in sound_effects.h), letter case ignored.
     virtual void play(const std::string& fileName) = 0;
     // Volume in hundredths of a decibel: -600 normal, -3000 quiet.
     virtual void setVolume(int hundredthsOfDb) = 0;

@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "game_ui.h"
+#include "sound_effects.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ bool Player::belongsToCurrentGame() const { return board_ && gameGeneration_ == 
 
 void Player::debit(Money amount) {
     MainWindowView& main = board_->getUi().mainWindow();
-    main.effectsChannel().play("pay.wav");
+    main.effectsChannel().play(soundFile(SoundEffect::Pay));
     balance_ = saturateMoney(static_cast<long long>(balance_) - amount);
     main.showNegBalance(balance_ < 0);
     main.updatePlayers();
@@ -40,7 +41,7 @@ void Player::debit(Money amount) {
 
 void Player::credit(Money amount) {
     MainWindowView& main = board_->getUi().mainWindow();
-    main.effectsChannel().play("buy.wav");
+    main.effectsChannel().play(soundFile(SoundEffect::Buy));
     balance_ = saturateMoney(static_cast<long long>(balance_) + amount);
     main.showNegBalance(balance_ < 0);
     main.updatePlayers();
@@ -73,7 +74,7 @@ void Player::goToJail() {
     }
     MainWindowView& main = board_->getUi().mainWindow();
     main.showMessage("Go to jail!");
-    main.effectsChannel().play("jailthere.wav");
+    main.effectsChannel().play(soundFile(SoundEffect::JailThere));
     inJail_ = true;
 }
 

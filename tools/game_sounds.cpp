@@ -1,6 +1,7 @@
 #include "game_sounds.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -233,15 +234,28 @@ Sound bankrupt() {
 
 }  // namespace
 
-std::vector<GameSound> gameSounds() {
-    std::vector<GameSound> sounds{
-        {"gamestart.wav", gameStart()}, {"playertype.wav", playerType()}, {"choosetoken.wav", chooseToken()},
-        {"tokenmove.wav", tokenMove()}, {"diceroll.wav", diceRoll()},     {"newpolice.wav", policeSiren()},
-        {"jailthere.wav", jailDoor()},  {"pay.wav", payMoney()},          {"buy.wav", receiveMoney()},
-        {"building.wav", hammering()},  {"mortaged.wav", rubberStamp()},  {"bankrupt.wav", bankrupt()},
-    };
-    for (int player = 1; player <= 6; ++player) {
-        sounds.push_back({"player" + std::to_string(player) + ".wav", playerChime(player)});
+Sound recipe(engine::SoundEffect effect) {
+    using engine::SoundEffect;
+    switch (effect) {
+    case SoundEffect::GameStart: return gameStart();
+    case SoundEffect::Player1:
+    case SoundEffect::Player2:
+    case SoundEffect::Player3:
+    case SoundEffect::Player4:
+    case SoundEffect::Player5:
+    case SoundEffect::Player6:
+        return playerChime(static_cast<int>(effect) - static_cast<int>(SoundEffect::Player1) + 1);
+    case SoundEffect::PlayerType: return playerType();
+    case SoundEffect::ChooseToken: return chooseToken();
+    case SoundEffect::TokenMove: return tokenMove();
+    case SoundEffect::DiceRoll: return diceRoll();
+    case SoundEffect::NewPolice: return policeSiren();
+    case SoundEffect::JailThere: return jailDoor();
+    case SoundEffect::Pay: return payMoney();
+    case SoundEffect::Buy: return receiveMoney();
+    case SoundEffect::Building: return hammering();
+    case SoundEffect::Mortgaged: return rubberStamp();
+    case SoundEffect::Bankrupt: return bankrupt();
     }
-    return sounds;
+    throw std::invalid_argument("no such sound effect");
 }

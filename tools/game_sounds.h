@@ -1,14 +1,8 @@
-// The game's sound effects as recipes for the synthesiser, each under its embedded file name.
+// The game's sound effects as recipes for the synthesiser: one for each effect the game plays.
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "sound_effects.h"
 #include "sound_synth.h"
 
-struct GameSound {
-    std::string fileName;  // lower case, as embedded
-    Sound sound;
-};
-
-std::vector<GameSound> gameSounds();
+// An effect without a recipe fails to compile.
+Sound recipe(engine::SoundEffect effect);

@@ -1,4 +1,5 @@
-// Writes the game's sound effects as WAV files into the folder given on the command line.
+// Writes the game's sound effects as WAV files, under their embedded names, into the folder given on the
+// command line.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -14,8 +15,8 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
-        for (const GameSound& effect : gameSounds()) {
-            writeWav(folder / effect.fileName, effect.sound.finish(-3.0, 0.3), Sound::kSampleRate);
+        for (const engine::SoundFile& file : engine::kSoundFiles) {
+            writeWav(folder / file.name, recipe(file.effect).finish(-3.0, 0.3), Sound::kSampleRate);
         }
     } catch (const std::exception& error) {
         std::cerr << "make_sounds: " << error.what() << '\n';

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "sound_effects.h"
 #include "types.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     // A payment was refused: the main window works its owe-money state out afresh.
     virtual void refreshOweMoneyState() = 0;
     // Plays a sound on the main window's effects channel.
-    virtual void playEffect(const std::string& fileName) = 0;
+    virtual void playEffect(engine::SoundEffect effect) = 0;
 };
 
 // The property card also hands a trade over to the trading card.

@@ -133,7 +133,9 @@ void GameWindows::showMainMessage(const std::string& text) { mainWindow().showMe
 
 void GameWindows::refreshOweMoneyState() { mainWindow().showNegBalance(true); }
 
-void GameWindows::playEffect(const std::string& fileName) { mainWindow().effectsChannel().play(fileName); }
+void GameWindows::playEffect(engine::SoundEffect effect) {
+    mainWindow().effectsChannel().play(engine::soundFile(effect));
+}
 
 void GameWindows::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {

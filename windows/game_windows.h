@@ -109,7 +109,7 @@ private:
     void setMainWindowEnabled(bool enabled) override;
     void showMainMessage(const std::string& text) override;
     void refreshOweMoneyState() override;
-    void playEffect(const std::string& fileName) override;
+    void playEffect(engine::SoundEffect effect) override;
     void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName) override;
     void openGame() override;

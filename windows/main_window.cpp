@@ -10,6 +10,7 @@
 #include "fitting_text.h"
 #include "input_blocker.h"
 #include "player.h"
+#include "sound_effects.h"
 #include "token_pictures.h"
 
 using engine::Board;
@@ -118,7 +119,7 @@ void MainWindow::showBankrupt() {
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
     // His cards would stand in the way of the next player's.
     host_.putAwayCardsOf(*p);
-    effects_->play("Bankrupt.wav");
+    effects_->play(engine::soundFile(engine::SoundEffect::Bankrupt));
 }
 
 void MainWindow::setWindowVisible(bool visible) { setVisible(visible); }

@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "player.h"
 #include "property.h"
+#include "sound_effects.h"
 
 using engine::CardMode;
 using engine::Integer;
@@ -26,7 +27,7 @@ bool MainWindow::turnActionsAllowed() const {
 
 void MainWindow::clickRollDice() {
     if (!turnActionsAllowed()) return;
-    effects_->play("DICEROLL.wav");
+    effects_->play(engine::soundFile(engine::SoundEffect::DiceRoll));
     payJailFee_->hide();
     useJailCard_->hide();
     board_->playTurn();

@@ -4,6 +4,7 @@
 #include "board.h"
 #include "board_markers.h"
 #include "main_window.h"
+#include "sound_effects.h"
 #include "street.h"
 #include "token_pictures.h"
 
@@ -39,5 +40,5 @@ void MainWindow::showMortgage(Integer cellId) {
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
     markers_->showMortgaged(cellId, property->isMortgaged());
-    if (property->isMortgaged()) effects_->play("mortaged.wav");
+    if (property->isMortgaged()) effects_->play(engine::soundFile(engine::SoundEffect::Mortgaged));
 }

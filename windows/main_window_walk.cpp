@@ -4,6 +4,7 @@
 #include "board_markers.h"
 #include "main_window.h"
 #include "picture_label.h"
+#include "sound_effects.h"
 
 using engine::Integer;
 
@@ -36,7 +37,7 @@ void MainWindow::moveToken(Integer playerId, Integer from, Integer to) {
         waitTicks(2);
         if (host_.isQuitting()) return;
         boardTokens_[playerId]->move(markers_->face(i)->pos() + tokenOffset(i));
-        effects_->play("tokenmove.wav");
+        effects_->play(engine::soundFile(engine::SoundEffect::TokenMove));
     }
 }
 

@@ -257,19 +257,19 @@ void PropertyCard::clickPayRent() {
     payAndClose(player_, [this] { return rentPayableNow(); });
 }
 
-void PropertyCard::clickBuyHotel() { actOnSquare(&Player::buildHotel, "building.wav"); }
+void PropertyCard::clickBuyHotel() { actOnSquare(&Player::buildHotel, engine::SoundEffect::Building); }
 
-void PropertyCard::clickSellHotel() { actOnSquare(&Player::sellHotel, ""); }
+void PropertyCard::clickSellHotel() { actOnSquare(&Player::sellHotel, std::nullopt); }
 
-void PropertyCard::clickMortgage() { actOnSquare(&Player::mortgageProperty, "mortaged.wav"); }
+void PropertyCard::clickMortgage() { actOnSquare(&Player::mortgageProperty, engine::SoundEffect::Mortgaged); }
 
-void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, ""); }
+void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, std::nullopt); }
 
-void PropertyCard::actOnSquare(void (Player::*action)(Integer), const std::string& sound) {
+void PropertyCard::actOnSquare(void (Player::*action)(Integer), std::optional<engine::SoundEffect> sound) {
     if (!player_) return;
     (player_->*action)(cellId_);
     putAway();
-    if (!sound.empty()) host_.playEffect(sound);
+    if (sound) host_.playEffect(*sound);
 }
 
 void PropertyCard::clickOk() { putAway(); }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "card_window.h"
 #include "game_ui.h"
+#include "sound_effects.h"
 
 class QLabel;
 class QPushButton;
@@ -59,7 +61,8 @@ private:
     bool hasUsableButton() const;
     QLabel* label(int number) const { return labels_[number - 1]; }
     // An owner's button: the action on the card's square, then the card put away and the sound, if any.
-    void actOnSquare(void (engine::Player::*action)(engine::Integer), const std::string& sound);
+    void actOnSquare(void (engine::Player::*action)(engine::Integer),
+                     std::optional<engine::SoundEffect> sound);
 
     // Where a trade is handed over.
     PropertyCardHost& trades_;

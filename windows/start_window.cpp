@@ -14,6 +14,7 @@
 #include "picture_label.h"
 #include "pictures.h"
 #include "player.h"
+#include "sound_effects.h"
 #include "token_pictures.h"
 
 using engine::Integer;
@@ -146,14 +147,14 @@ void StartWindow::clickComputerType() {
     computerPicture_->hide();
     humanPicture_->show();
     nameBox_->setEnabled(false);
-    effects_->play("playertype.wav");
+    effects_->play(engine::soundFile(engine::SoundEffect::PlayerType));
 }
 
 void StartWindow::clickHumanType() {
     humanPicture_->hide();
     computerPicture_->show();
     nameBox_->setEnabled(true);
-    effects_->play("playertype.wav");
+    effects_->play(engine::soundFile(engine::SoundEffect::PlayerType));
 }
 
 void StartWindow::setBadgeBorder(int badge, bool on) {
@@ -168,7 +169,7 @@ void StartWindow::clickBadge(int index) {
         setBadgeBorder(index, true);
         chosenBadge_ = index;
     }
-    effects_->play("ChooseToken.wav");
+    effects_->play(engine::soundFile(engine::SoundEffect::ChooseToken));
     addPlayer_->setVisible(playerCount_ < kMaxPlayers);
 }
 
@@ -200,7 +201,7 @@ void StartWindow::clickAddPlayer() {
 void StartWindow::registerPlayer(const QString& name, bool isComputer) {
     const Integer n = playerCount_;
     if (n == 1) letsStart_->show();
-    effects_->play("Player" + std::to_string(n + 1) + ".wav");
+    effects_->play(engine::soundFile(engine::playerChime(n)));
     QLabel* rowLabel = rowNames_[n];
     setFittingText(*rowLabel, name);
     auto newPlayer = std::make_unique<Player>();
@@ -232,7 +233,7 @@ void StartWindow::showEvent(QShowEvent* event) {
     if (musicStarted_) return;
     musicStarted_ = true;
     // The music starts with the window, once its first frame is out: the sound set-up then costs it nothing.
-    afterFirstFrame(*this, [this] { music_->play("gamestart.wav"); });
+    afterFirstFrame(*this, [this] { music_->play(engine::soundFile(engine::SoundEffect::GameStart)); });
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {

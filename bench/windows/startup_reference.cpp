@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "after_first_frame.h"
+#include "sound_effects.h"
 #include "sound_player.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,6 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(600, 400);
     window.show();
     MixerSoundPlayer music;
-    afterFirstFrame(window, [&music] { music.play("gamestart.wav"); });
+    afterFirstFrame(window, [&music] { music.play(engine::soundFile(engine::SoundEffect::GameStart)); });
     return QApplication::exec();
 }

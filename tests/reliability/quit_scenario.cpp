@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -12,13 +14,22 @@
 #include "property_card.h"
 #include "random.h"
 #include "scripted_random.h"
+#include "sound_effects.h"
 #include "start_window.h"
 
 using engine::MixingGenerator;
 using engine::RandomSource;
+using engine::SoundEffect;
 using engine::SoundPlayer;
 
 namespace {
+// Whether a file name the game played names the effect, in any letter case, as the channels read it.
+bool isEffect(std::string fileName, SoundEffect effect) {
+    std::transform(fileName.begin(), fileName.end(), fileName.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return fileName == engine::soundFile(effect);
+}
+
 // A silent channel that tells which file the game asked for.
 class ListeningChannel final : public SoundPlayer {
 public:
@@ -54,7 +65,8 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
     };
     windows.setSoundChannels([&](const QString&) -> std::unique_ptr<SoundPlayer> {
         return std::make_unique<ListeningChannel>([&](const std::string& file) {
-            if ((moment == "walk" && file == "tokenmove.wav") || (moment == "dice" && file == "DICEROLL.wav"))
+            if ((moment == "walk" && isEffect(file, SoundEffect::TokenMove)) ||
+                (moment == "dice" && isEffect(file, SoundEffect::DiceRoll)))
                 quitSoon();
         });
     });

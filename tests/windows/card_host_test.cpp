@@ -17,7 +17,9 @@ public:
     }
     void showMainMessage(const std::string& text) override { log.push_back("message " + text); }
     void refreshOweMoneyState() override { log.push_back("refreshOweMoneyState"); }
-    void playEffect(const std::string& fileName) override { log.push_back("play " + fileName); }
+    void playEffect(engine::SoundEffect effect) override {
+        log.push_back(std::string("play ") + engine::soundFile(effect));
+    }
 
     std::vector<std::string> log;
 };

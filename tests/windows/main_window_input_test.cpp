@@ -37,7 +37,7 @@ TEST(MainWindowInput, RollDiceRollsMovesAndOpensTheCardOfTheSquareLandedOn) {
     game.startGame();
     annRollsOntoSaintJacques(game);
     EXPECT_EQ(game.at(0).getPosition(), 3);
-    EXPECT_EQ(game.soundsNamed("DICEROLL.wav").size(), 1u);
+    EXPECT_EQ(game.soundsNamed("diceroll.wav").size(), 1u);
     EXPECT_EQ(game.ui.cards.log, Log{"showInfoCard(3,1)"});
     EXPECT_TRUE(game.enabled("endTurn"));
     EXPECT_FALSE(game.enabled("rollDice"));
@@ -124,7 +124,7 @@ TEST(MainWindowInput, TurnButtonsPressedDuringTheRollOrTheWalkAreRefused) {
         game.window.clickUseJailCard();
     });
     annRollsOntoSaintJacques(game);
-    EXPECT_EQ(game.soundsNamed("DICEROLL.wav").size(), 1u);
+    EXPECT_EQ(game.soundsNamed("diceroll.wav").size(), 1u);
     EXPECT_EQ(game.at(0).getPosition(), 3);
     EXPECT_EQ(game.at(0).getBalance(), 1500);
     EXPECT_TRUE(game.at(0).hasJailCard());
@@ -175,7 +175,7 @@ TEST(MainWindowInput, PayingFiftyLeavesJailHidesTheJailButtonsAndRollsWithoutThe
     EXPECT_EQ(ann.getPosition(), 13);
     EXPECT_FALSE(game.shown("pay50Rent"));
     EXPECT_FALSE(game.shown("useJFLCard"));
-    EXPECT_TRUE(game.soundsNamed("DICEROLL.wav").empty());
+    EXPECT_TRUE(game.soundsNamed("diceroll.wav").empty());
 }
 
 TEST(MainWindowInput, UsingTheJflCardLeavesJailAndRolls) {

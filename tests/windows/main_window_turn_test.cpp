@@ -210,7 +210,7 @@ TEST(MainWindowTurnPanel, BalancesShowAsBareNumbersAndBankruptPlayersAsBankrupt)
     EXPECT_EQ(game.window.balanceText(0), "Bankrupt");
     EXPECT_EQ(game.window.playerNameText(0), "Ann");
     EXPECT_FALSE(game.shown("PlayerToken_0"));
-    EXPECT_EQ(game.soundsNamed("Bankrupt.wav").size(), 1u);
+    EXPECT_EQ(game.soundsNamed("bankrupt.wav").size(), 1u);
 }
 
 TEST(MainWindowTurnPanel, ShowInJailOffersTheWaysOutThatApply) {

@@ -1,5 +1,6 @@
 // The embedded sound effects and the mixer's sound channels, down to the samples that reach a PulseAudio sink.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QTest>
 
 #include <algorithm>
@@ -15,9 +16,13 @@
 #include "embedded_wave.h"
 #include "heard_sounds.h"
 #include "sink_recorder.h"
+#include "sound_effects.h"
 #include "sound_patterns.h"
 #include "sound_player.h"
 
+using engine::kSoundFiles;
+using engine::SoundEffect;
+using engine::SoundFile;
 using engine::SoundPlayer;
 
 namespace {
@@ -31,18 +36,12 @@ std::size_t audibleEnd(const std::vector<std::int16_t>& samples) {
     return static_cast<std::size_t>(samples.rend() - last);
 }
 
-struct Effect {
-    const char* name;  // as the game names it
-    double longestSound;
-};
-
-const Effect kEffects[] = {
-    {"gamestart.wav", 4.0},   {"Player1.wav", 1.5},    {"Player2.wav", 1.5},  {"Player3.wav", 1.5},
-    {"Player4.wav", 1.5},     {"Player5.wav", 1.5},    {"Player6.wav", 1.5},  {"playertype.wav", 1.5},
-    {"ChooseToken.wav", 1.5}, {"tokenmove.wav", 0.15}, {"DICEROLL.wav", 1.5}, {"newpolice.wav", 1.5},
-    {"jailthere.wav", 1.5},   {"pay.wav", 1.5},        {"buy.wav", 1.5},      {"building.wav", 1.5},
-    {"mortaged.wav", 1.5},    {"Bankrupt.wav", 1.5},
-};
+// How long each effect may sound before its silence.
+double longestSound(SoundEffect effect) {
+    if (effect == SoundEffect::GameStart) return 4.0;
+    if (effect == SoundEffect::TokenMove) return 0.15;
+    return 1.5;
+}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -56,13 +55,23 @@ std::string lower(std::string text) {
 
 }  // namespace
 
+// The resources embed exactly the engine's table of effects: no effect without its file, no file for none.
+TEST(SoundFiles, TheEmbeddedSoundsAreTheEffectsOfTheEnginesTable) {
+    std::set<std::string> named;
+    for (const SoundFile& file : kSoundFiles) named.insert(file.name);
+    std::set<std::string> embedded;
+    for (const QString& file : QDir(QStringLiteral(":/sounds")).entryList(QDir::Files))
+        embedded.insert(file.toStdString());
+    EXPECT_EQ(embedded, named);
+}
+
 TEST(SoundFiles, EveryNameTheGameUsesResolvesInAnyLetterCaseToOneEmbeddedWave) {
-    for (const Effect& effect : kEffects) {
-        SCOPED_TRACE(effect.name);
-        const QString resource = soundResource(effect.name);
+    for (const SoundFile& file : kSoundFiles) {
+        SCOPED_TRACE(file.name);
+        const QString resource = soundResource(file.name);
         ASSERT_FALSE(resource.isEmpty());
-        EXPECT_EQ(soundResource(upper(effect.name)), resource);
-        EXPECT_EQ(soundResource(lower(effect.name)), resource);
+        EXPECT_EQ(soundResource(upper(file.name)), resource);
+        EXPECT_EQ(soundResource(lower(file.name)), resource);
         const Wave wave = readWave(resource);
         EXPECT_EQ(wave.format, 1);
         EXPECT_EQ(wave.channels, 1);
@@ -73,13 +82,13 @@ TEST(SoundFiles, EveryNameTheGameUsesResolvesInAnyLetterCaseToOneEmbeddedWave) {
 
 // The audio path drops the last ~140 ms, so each sound ends in silence; peaks sit near -3 dBFS, unclipped.
 TEST(SoundFiles, EachSoundIsShortEndsInSilenceAndPeaksNearMinusThreeDecibels) {
-    for (const Effect& effect : kEffects) {
-        SCOPED_TRACE(effect.name);
-        const Wave wave = readWave(soundResource(effect.name));
+    for (const SoundFile& file : kSoundFiles) {
+        SCOPED_TRACE(file.name);
+        const Wave wave = readWave(soundResource(file.name));
         ASSERT_GT(wave.rate, 0);
         const std::size_t end = audibleEnd(wave.samples);
         EXPECT_GE(seconds(end, wave.rate), 0.03);
-        EXPECT_LE(seconds(end, wave.rate), effect.longestSound);
+        EXPECT_LE(seconds(end, wave.rate), longestSound(file.effect));
         EXPECT_GE(seconds(wave.samples.size() - end, wave.rate), 0.25);
         const double peakDb = 20 * std::log10(peakOf(wave.samples) / 32768.0);
         EXPECT_GT(peakDb, -4.0);
@@ -89,8 +98,8 @@ TEST(SoundFiles, EachSoundIsShortEndsInSilenceAndPeaksNearMinusThreeDecibels) {
 
 TEST(SoundFiles, NoTwoEffectsShareTheSameSamples) {
     std::set<std::vector<std::int16_t>> distinct;
-    for (const Effect& effect : kEffects) distinct.insert(readWave(soundResource(effect.name)).samples);
-    EXPECT_EQ(distinct.size(), std::size(kEffects));
+    for (const SoundFile& file : kSoundFiles) distinct.insert(readWave(soundResource(file.name)).samples);
+    EXPECT_EQ(distinct.size(), kSoundFiles.size());
 }
 
 TEST(SoundFiles, NamesThatAreNotBareKnownFileNamesResolveToNothing) {

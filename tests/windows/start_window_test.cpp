@@ -120,7 +120,7 @@ TEST_F(StartWindowTest, ABadgeClickMovesTheBorderAndShowsAddPlayer) {
     EXPECT_FALSE(addPlayer()->isHidden());
     driver.clickBadge(9);
     EXPECT_EQ(token(9)->frameShape(), QFrame::Box);
-    EXPECT_EQ(sounds.count("StartWindow.effects(ChooseToken.wav)"), 3);
+    EXPECT_EQ(sounds.count("StartWindow.effects(choosetoken.wav)"), 3);
 }
 
 TEST_F(StartWindowTest, AClickOnAListPictureDoesNothingNotEvenASound) {
@@ -232,7 +232,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
         const Player* registered = windows.board().getPlayer(static_cast<Integer>(n));
         EXPECT_EQ(registered->getId(), n);
         EXPECT_EQ(registered->getToken(), badges[n]);
-        EXPECT_EQ(sounds.count("StartWindow.effects(Player" + std::to_string(n + 1) + ".wav)"), 1);
+        EXPECT_EQ(sounds.count("StartWindow.effects(player" + std::to_string(n + 1) + ".wav)"), 1);
     }
     EXPECT_EQ(windows.board().getPlayerCount(), 6);
     // The list is full: badges still take the border and the sound, but nobody more can be added.

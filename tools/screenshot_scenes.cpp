@@ -166,6 +166,22 @@ void shootMainWindow(const TakeShot& take) {
     take(QStringLiteral("main_owes_money"), session.main());
 }
 
+// Names that no break between words fits on the message line: the turn message, and the longest message.
+void shootMessageLine(const TakeShot& take) {
+    const std::vector<std::pair<QString, QString>> names{{"WWWWWWWWWWWWWWWWWWWW", "widest"},
+                                                         {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "cyrillic"}};
+    for (const auto& [name, kind] : names) {
+        Session session;
+        session.seat({{"Ann", 11}, {name, 0}});
+        session.letsStart();
+        session.main().clickEndTurn();
+        take(QStringLiteral("message_%1_name_turn").arg(kind), session.main());
+        session.at(1).goToJail();
+        session.main().showInJail();
+        take(QStringLiteral("message_%1_name_jail").arg(kind), session.main());
+    }
+}
+
 void shootCards(const TakeShot& take) {
     Session session;
     session.seat({{"Maximilian-Alexander", 3}, {"Bob", 7}, {"", 11}});

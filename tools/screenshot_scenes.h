@@ -12,6 +12,7 @@ using TakeShot = std::function<void(const QString& name, QWidget& window)>;
 
 void shootStartWindow(const TakeShot& take);
 void shootMainWindow(const TakeShot& take);
+void shootMessageLine(const TakeShot& take);
 void shootCards(const TakeShot& take);
 void shootGameOver(const TakeShot& take);
 void shootAbout(const TakeShot& take);

@@ -1,6 +1,9 @@
 #include "screenshot_scenes.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <array>
 #include <vector>
 
@@ -115,6 +118,25 @@ void shootStartWindow(const TakeShot& take) {
     session.seat({kSixSeats.begin(), kSixSeats.end() - 1});
     session.prepare(kSixSeats.back());
     take(QStringLiteral("start_five_players"), session.start());
+}
+
+void shootNameBox(const TakeShot& take) {
+    Session session;
+    session.start().show();
+    QCoreApplication::processEvents();
+    QLineEdit& box = *session.start().findChild<QLineEdit*>(QStringLiteral("NickName"));
+    const QPointF middle = QRectF(box.rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, middle, box.mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&box, &click);
+    }
+    take(QStringLiteral("start_name_box_clicked"), session.start());
+    for (const QChar letter : QStringLiteral("Bob")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(&box, &key);
+    }
+    take(QStringLiteral("start_name_box_typed"), session.start());
 }
 
 void shootMainWindow(const TakeShot& take) {

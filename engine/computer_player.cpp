@@ -51,7 +51,7 @@ void ComputerPlayer::leaveJailAndRoll() {
         player_.useJailCard();
         board.rollDice();
         playEffect("DICEROLL.wav");
-    } else if (player_.isInJail() && player_.getBalance() < 50) {
+    } else if (player_.isInJail() && !player_.canPayJailFee()) {
         playEffect("DICEROLL.wav");
         board.rollDice();
     } else if (player_.isInJail()) {

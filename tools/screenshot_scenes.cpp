@@ -204,6 +204,20 @@ void shootMessageLine(const TakeShot& take) {
     }
 }
 
+// Ann's turn begins in jail with 100; a hotel leaves her 46, less than the fee.
+void shootJailFee(const TakeShot& take) {
+    Session session;
+    session.seat({{"Ann", 11}, {"Bob", 7}});
+    session.letsStart();
+    session.own(0, {1, 3});
+    session.at(0).goToJail();
+    session.setBalance(0, 100);
+    session.main().showTurnButtons(TurnButtons::Roll);
+    session.main().showInJail();
+    session.build(0, 1, 1);
+    take(QStringLiteral("main_jail_fee_unaffordable"), session.main());
+}
+
 void shootCards(const TakeShot& take) {
     Session session;
     session.seat({{"Maximilian-Alexander", 3}, {"Bob", 7}, {"", 11}});

@@ -14,6 +14,7 @@ void shootStartWindow(const TakeShot& take);
 void shootNameBox(const TakeShot& take);
 void shootMainWindow(const TakeShot& take);
 void shootMessageLine(const TakeShot& take);
+void shootJailFee(const TakeShot& take);
 void shootCards(const TakeShot& take);
 void shootGameOver(const TakeShot& take);
 void shootAbout(const TakeShot& take);

@@ -120,7 +120,7 @@ void MainWindow::showInJail() {
     const Player* p = currentPlayer();
     if (!p || !p->isInJail()) return;
     showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
-    payJailFee_->setEnabled(p->getBalance() >= 50);
+    showJailFeeAffordable();
     payJailFee_->show();
     if (p->hasJailCard()) useJailCard_->show();
 }

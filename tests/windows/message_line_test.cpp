@@ -57,7 +57,10 @@ TEST(MessageLine, EveryMessageKeepsItsOwnWordsWhateverTheName) {
 
             // Read line after line, the drawn text is the message, at most with the name cut short.
             const QString drawn = line.text().remove(QChar::LineFeed);
-            ASSERT_TRUE(drawn.startsWith(before) && drawn.endsWith(after)) << drawn.toStdString();
+            if (!drawn.startsWith(before) || !drawn.endsWith(after)) {
+                ADD_FAILURE() << "drawn: " << drawn.toStdString();
+                continue;
+            }
             const QString shownName = drawn.mid(before.size(), drawn.size() - before.size() - after.size());
             EXPECT_TRUE(shownName == name ||
                         (shownName.endsWith(kEllipsis) && name.startsWith(shownName.chopped(1))))

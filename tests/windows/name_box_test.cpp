@@ -72,6 +72,6 @@ TEST(NameBox, TypingReplacesThePresetNameWhichRegistersWhenLeftAlone) {
         session.driver.clickBadge(3);
         session.driver.clickAddPlayer();
         ASSERT_EQ(session.windows.board().getPlayerCount(), 1);
-        EXPECT_EQ(QString::fromStdString(session.windows.board().getPlayer(0)->getName()), entry.registered);
+        EXPECT_EQ(session.windows.board().getPlayer(0)->getName(), entry.registered.toStdString());
     }
 }

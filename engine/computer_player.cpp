@@ -57,7 +57,7 @@ void ComputerPlayer::leaveJailAndRoll() {
         player_.useJailCard();
         board.rollDice();
         pressWithSound(SoundEffect::DiceRoll);
-    } else if (player_.isInJail() && player_.getBalance() < 50) {
+    } else if (player_.isInJail() && !player_.canPayJailFee()) {
         pressWithSound(SoundEffect::DiceRoll);
         board.rollDice();
     } else if (player_.isInJail()) {

@@ -58,7 +58,7 @@ public:
     // The jail message and the ways out of jail that apply to the current player.
     virtual void showInJail() = 0;
     // Someone's money changed (negative: his balance is below zero): the owe-money state of the turn
-    // buttons is worked out afresh.
+    // buttons, and whether the jail fee can be paid, are worked out afresh.
     virtual void showNegBalance(bool negative) = 0;
     // The current player's row reads "Bankrupt" and his token leaves the board.
     virtual void showBankrupt() = 0;

@@ -90,9 +90,11 @@ void Player::incJailCount() {
         ++jailCount_;
 }
 
-void Player::payJailFee() {
-    debit(50);
+bool Player::payJailFee() {
+    if (!canPayJailFee()) return false;
+    debit(kJailFee);
     getOutOfJail();
+    return true;
 }
 
 void Player::useJailCard() {

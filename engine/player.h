@@ -53,8 +53,10 @@ public:
     void resetJailCount() { jailCount_ = 0; }
     void goToJail();
     void getOutOfJail();
-    // Pays 50 and leaves jail.
-    void payJailFee();
+    static constexpr Money kJailFee = 50;
+    bool canPayJailFee() const { return balance_ >= kJailFee; }
+    // Pays the fee and leaves jail; false, with nothing paid, when the balance is below the fee.
+    bool payJailFee();
     bool hasJailCard() const { return jailCard_; }
     void setHasJailCard(bool held) { jailCard_ = held; }
     // Gives the card back to the deck and leaves jail.

@@ -1,6 +1,9 @@
 #include "screenshot_scenes.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <array>
 #include <vector>
 
@@ -117,6 +120,25 @@ void shootStartWindow(const TakeShot& take) {
     take(QStringLiteral("start_five_players"), session.start());
 }
 
+void shootNameBox(const TakeShot& take) {
+    Session session;
+    session.start().show();
+    QCoreApplication::processEvents();
+    QLineEdit& box = *session.start().findChild<QLineEdit*>(QStringLiteral("NickName"));
+    const QPointF middle = QRectF(box.rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, middle, box.mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&box, &click);
+    }
+    take(QStringLiteral("start_name_box_clicked"), session.start());
+    for (const QChar letter : QStringLiteral("Bob")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(&box, &key);
+    }
+    take(QStringLiteral("start_name_box_typed"), session.start());
+}
+
 void shootMainWindow(const TakeShot& take) {
     Session session;
     session.seat(kSixSeats);
@@ -164,6 +186,36 @@ void shootMainWindow(const TakeShot& take) {
     take(QStringLiteral("main_in_jail"), session.main());
     session.setBalance(0, -120);
     take(QStringLiteral("main_owes_money"), session.main());
+}
+
+// Names that no break between words fits on the message line: the turn message, and the longest message.
+void shootMessageLine(const TakeShot& take) {
+    const std::vector<std::pair<QString, QString>> names{{"WWWWWWWWWWWWWWWWWWWW", "widest"},
+                                                         {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "cyrillic"}};
+    for (const auto& [name, kind] : names) {
+        Session session;
+        session.seat({{"Ann", 11}, {name, 0}});
+        session.letsStart();
+        session.main().clickEndTurn();
+        take(QStringLiteral("message_%1_name_turn").arg(kind), session.main());
+        session.at(1).goToJail();
+        session.main().showInJail();
+        take(QStringLiteral("message_%1_name_jail").arg(kind), session.main());
+    }
+}
+
+// Ann's turn begins in jail with 100; a hotel leaves her 46, less than the fee.
+void shootJailFee(const TakeShot& take) {
+    Session session;
+    session.seat({{"Ann", 11}, {"Bob", 7}});
+    session.letsStart();
+    session.own(0, {1, 3});
+    session.at(0).goToJail();
+    session.setBalance(0, 100);
+    session.main().showTurnButtons(TurnButtons::Roll);
+    session.main().showInJail();
+    session.build(0, 1, 1);
+    take(QStringLiteral("main_jail_fee_unaffordable"), session.main());
 }
 
 void shootCards(const TakeShot& take) {

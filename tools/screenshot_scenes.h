@@ -11,7 +11,10 @@ class QWidget;
 using TakeShot = std::function<void(const QString& name, QWidget& window)>;
 
 void shootStartWindow(const TakeShot& take);
+void shootNameBox(const TakeShot& take);
 void shootMainWindow(const TakeShot& take);
+void shootMessageLine(const TakeShot& take);
+void shootJailFee(const TakeShot& take);
 void shootCards(const TakeShot& take);
 void shootGameOver(const TakeShot& take);
 void shootAbout(const TakeShot& take);

@@ -30,7 +30,8 @@ int shoot(const QString& directory) {
         QCoreApplication::processEvents();
         if (!window.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")))) ++failures;
     };
-    for (const auto& scene : {shootStartWindow, shootMainWindow, shootCards, shootGameOver, shootAbout})
+    for (const auto& scene : {shootStartWindow, shootNameBox, shootMainWindow, shootMessageLine, shootJailFee,
+                              shootCards, shootGameOver, shootAbout})
         scene(take);
     return failures == 0 ? 0 : 2;
 }

@@ -20,6 +20,17 @@ using engine::TurnButtons;
 
 namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The longest player's name that the message holds, or nothing.
+QString nameIn(const QString& message, const Board* board) {
+    QString found;
+    for (Integer i = 0; board && i < board->getPlayerCount(); ++i) {
+        const Player* p = board->getPlayer(i);
+        const QString name = p ? text(p->getName()) : QString();
+        if (name.size() > found.size() && message.contains(name)) found = name;
+    }
+    return found;
+}
 }  // namespace
 
 MainWindow::MainWindow(MainWindowHost& host)
@@ -98,8 +109,11 @@ void MainWindow::showBoardTokens() {
     }
 }
 
-// A long message shrinks to fit the message line before anything of it is cut.
-void MainWindow::showMessage(const std::string& message) { setFittingText(*message_, text(message)); }
+// A long message shrinks to fit the message line; only a player's name in it is ever cut.
+void MainWindow::showMessage(const std::string& message) {
+    const QString line = text(message);
+    setFittingMessage(*message_, line, nameIn(line, board_));
+}
 
 void MainWindow::showInJail() {
     payJailFee_->hide();
@@ -107,7 +121,7 @@ void MainWindow::showInJail() {
     const Player* p = currentPlayer();
     if (!p || !p->isInJail()) return;
     showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
-    payJailFee_->setEnabled(p->getBalance() >= 50);
+    showJailFeeAffordable();
     payJailFee_->show();
     if (p->hasJailCard()) useJailCard_->show();
 }

@@ -122,6 +122,8 @@ private:
     void showNormalArrangement();
     // The turn buttons as the owe-money test gives them now.
     void arrangeTurnButtons();
+    // The jail fee button can be used while the current player's balance covers the fee.
+    void showJailFeeAffordable();
 
     // main_window_walk.cpp
     void waitTicks(engine::Integer ticks);

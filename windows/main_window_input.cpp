@@ -46,8 +46,7 @@ void MainWindow::clickDeclareBankruptcy() {
 }
 
 void MainWindow::clickPayJailFee() {
-    if (!turnActionsAllowed()) return;
-    currentPlayer()->payJailFee();
+    if (!turnActionsAllowed() || !currentPlayer()->payJailFee()) return;
     showInJail();
     board_->playTurn();
 }

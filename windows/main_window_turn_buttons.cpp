@@ -28,7 +28,15 @@ void MainWindow::showTurnButtons(TurnButtons buttons) {
         showNormalArrangement();
 }
 
-void MainWindow::showNegBalance(bool) { arrangeTurnButtons(); }
+void MainWindow::showNegBalance(bool) {
+    arrangeTurnButtons();
+    showJailFeeAffordable();
+}
+
+void MainWindow::showJailFeeAffordable() {
+    const Player* p = currentPlayer();
+    payJailFee_->setEnabled(p && p->canPayJailFee());
+}
 
 void MainWindow::setWindowEnabled(bool enabled) {
     inputBlocker_->setBlocking(!enabled);

@@ -14,6 +14,7 @@
 #include "picture_label.h"
 #include "pictures.h"
 #include "player.h"
+#include "select_on_focus.h"
 #include "sound_effects.h"
 #include "token_pictures.h"
 
@@ -66,6 +67,8 @@ void StartWindow::createControls() {
     nameBox_->setObjectName(QStringLiteral("NickName"));
     nameBox_->setGeometry(144, 158, 169, 25);
     nameBox_->setMaxLength(20);
+    // The preset name fills the box: the first click selects it, so that typing replaces it.
+    selectAllOnFocus(*nameBox_);
 
     createTypePictures();
     createBadges();

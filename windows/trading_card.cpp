@@ -1,14 +1,13 @@
 #include "trading_card.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
 #include "card_controls.h"
 #include "fitting_text.h"
 #include "player.h"
+#include "select_on_focus.h"
 
 using engine::Integer;
 using engine::kMoneyMax;
@@ -56,6 +55,7 @@ TradingCard::TradingCard(CardHost& host) : host_(host) {
     // Typing, pasting and dropping all pass the validator: nothing but up to five digits gets in.
     amount_->setValidator(new QRegularExpressionValidator(kAmountPattern, amount_));
     amount_->installEventFilter(this);
+    selectAllOnFocus(*amount_);
 
     doneDeal_ = addButton(*this, "doneDeal", "Done Deal Buddy !", QRect(16, 176, 169, 17),
                           [this] { clickDoneDeal(); });
@@ -170,11 +170,5 @@ std::optional<Money> TradingCard::readAmount() {
 bool TradingCard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == amount_ && event->type() == QEvent::KeyPress)
         return isRefusedKey(static_cast<const QKeyEvent&>(*event));
-    if (watched == amount_ && event->type() == QEvent::FocusIn) {
-        selectAmount();
-        // A click that brings the focus would place the cursor and lose the selection: select again after it.
-        if (static_cast<const QFocusEvent&>(*event).reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, amount_, &QLineEdit::selectAll);
-    }
     return QWidget::eventFilter(watched, event);
 }

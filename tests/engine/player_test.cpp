@@ -145,13 +145,19 @@ TEST_F(PlayerTest, TheThirdRollCountedInJailFreesThePlayer) {
     EXPECT_FALSE(ann.isInJail());
 }
 
-TEST_F(PlayerTest, PayingFiftyToLeaveJailChecksNoBalance) {
+TEST_F(PlayerTest, PayingFiftyToLeaveJailTakesABalanceOfFifty) {
     ann.goToJail();
-    game.setBalance(ann, 20);
-    ann.payJailFee();
-    EXPECT_EQ(ann.getBalance(), -30);
+    game.setBalance(ann, 49);
+    EXPECT_FALSE(ann.payJailFee());
+    EXPECT_EQ(ann.getBalance(), 49);
+    EXPECT_TRUE(ann.isInJail());
+    EXPECT_TRUE(game.ui.log.empty());
+
+    game.setBalance(ann, 50);
+    EXPECT_TRUE(ann.payJailFee());
+    EXPECT_EQ(ann.getBalance(), 0);
     EXPECT_FALSE(ann.isInJail());
-    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(true)", "UpdatePlayers()"}));
+    EXPECT_EQ(game.ui.log, (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()"}));
 }
 
 TEST_F(PlayerTest, UsingTheCardToLeaveJailGivesItBackToTheDeck) {

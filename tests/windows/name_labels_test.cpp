@@ -1,5 +1,6 @@
-// Every label that shows a player's name shows it inside its own bounds, whole or cut short with "…", and
-// the windows keep the whole name for what they do with it.
+// Every label that shows a player's name shows it inside its own bounds, whole or cut short with "…" (the
+// message line whole, over as many lines as it takes), and the windows keep the whole name for what they do
+// with it.
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,6 +36,11 @@ void expectWholeOrCut(const QLabel& label, const QString& whole) {
     const QString shown = label.text();
     EXPECT_TRUE(shown == whole || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))))
         << label.objectName().toStdString() << ": " << shown.toStdString();
+}
+
+// The message line breaks a name too long for a line inside it rather than cutting the message short.
+void expectWholeAcrossLines(const QLabel& label, const QString& whole) {
+    EXPECT_EQ(QString(label.text()).remove(QChar::LineFeed), whole) << label.objectName().toStdString();
 }
 
 // Whether the game-over background shows its light plaque, not the green felt, at a point of the window.
@@ -77,13 +83,15 @@ TEST(NameLabels, EveryLabelShowingANameFitsItFromRegistrationToTheGameOver) {
         expectInside(*nowPlaying);
         expectWholeOrCut(*nowPlaying, name);
         QLabel* message = labelOf(main, "Label1");
-        expectWholeOrCut(*message, name + QStringLiteral(", its your turn to play."));
+        expectInside(*message);
+        expectWholeAcrossLines(*message, name + QStringLiteral(", its your turn to play."));
 
         // The longest message the game writes, with the name in it, on the message line.
         windows.board().getPlayer(1)->goToJail();
         main.showInJail();
         expectInside(*message);
-        expectWholeOrCut(*message, name + ", you are in jail. Please roll a double or pay 50 to get out!");
+        expectWholeAcrossLines(*message,
+                               name + ", you are in jail. Please roll a double or pay 50 to get out!");
 
         // Bob has the turn again and goes bankrupt: the whole line names the winner inside its plaque.
         main.clickEndTurn();

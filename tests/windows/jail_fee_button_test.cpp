@@ -1,0 +1,88 @@
+// "Pay $50 to get out of jail" follows the jailed player's balance through the turn: a purchase or a trade
+// that leaves less than the fee disables it, money that brings the fee back enables it.
+#include <gtest/gtest.h>
+#include <QTest>
+#include <functional>
+
+#include "main_window_game.h"
+#include "player.h"
+
+using engine::Player;
+
+namespace {
+void own(MainWindowGame& game, int id, std::initializer_list<int> cells) {
+    for (int cell : cells) game.at(id).takeOwnership(game.property(cell));
+}
+
+struct Change {
+    const char* what;
+    engine::Money balance;
+    std::function<void(MainWindowGame&)> own;
+    // What Ann (0) or Bob (1) does in Ann's turn, before she rolls.
+    std::function<void(MainWindowGame&)> act;
+    engine::Money balanceAfter;
+};
+
+const Change kChanges[] = {
+    {"a hotel on Saint-Antoine for 54", 100,
+     [](MainWindowGame& g) {
+         own(g, 0, {1, 3});
+     },
+     [](MainWindowGame& g) { g.at(0).buildHotel(1); }, 46},
+    {"Saint-Jacques bought back from its mortgage for 55", 100,
+     [](MainWindowGame& g) {
+         own(g, 0, {3});
+         g.property(3).mortgage();
+     },
+     [](MainWindowGame& g) { g.at(0).unmortgageProperty(3); }, 45},
+    {"Bob's Boulevard bought from him for 60", 100, [](MainWindowGame& g) { own(g, 1, {39}); },
+     [](MainWindowGame& g) { g.at(0).doTrade(39, 60); }, 40},
+    {"Saint-Jacques sold to Bob for 100", 20, [](MainWindowGame& g) { own(g, 0, {3}); },
+     [](MainWindowGame& g) { g.at(1).doTrade(3, 100); }, 120},
+    {"Saint-Jacques mortgaged for 50", 20, [](MainWindowGame& g) { own(g, 0, {3}); },
+     [](MainWindowGame& g) { g.at(0).mortgageProperty(3); }, 70},
+};
+
+// Ann's turn begins in jail with the balance given.
+Player& annInJailWith(MainWindowGame& game, engine::Money balance) {
+    game.window.show();
+    game.startGame();
+    Player& ann = game.at(0);
+    ann.goToJail();
+    ann.debit(ann.getBalance() - balance);
+    game.window.showTurnButtons(engine::TurnButtons::Roll);
+    game.window.showInJail();
+    return ann;
+}
+}  // namespace
+
+TEST(JailFeeButton, FollowsTheBalanceThroughTheTurn) {
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.what);
+        MainWindowGame game({{"Ann", 3}, {"Bob", 7}});
+        change.own(game);
+        Player& ann = annInJailWith(game, change.balance);
+        ASSERT_TRUE(game.shown("pay50Rent"));
+        EXPECT_EQ(game.enabled("pay50Rent"), change.balance >= 50);
+
+        change.act(game);
+        ASSERT_EQ(ann.getBalance(), change.balanceAfter);
+        const bool affordable = change.balanceAfter >= 50;
+        EXPECT_EQ(game.enabled("pay50Rent"), affordable);
+
+        // A click pays only what the balance covers; the fee paid, she rolls 1 and 2 from jail.
+        game.random.generator.pushRoll(1, 2);
+        QTest::mouseClick(game.find("pay50Rent"), Qt::LeftButton);
+        EXPECT_EQ(ann.isInJail(), !affordable);
+        EXPECT_EQ(ann.getBalance(), affordable ? change.balanceAfter - 50 : change.balanceAfter);
+    }
+}
+
+TEST(JailFeeButton, ItsHandlerPaysNothingOutOfABalanceBelowTheFee) {
+    MainWindowGame game({{"Ann", 3}, {"Bob", 7}});
+    Player& ann = annInJailWith(game, 49);
+    game.window.clickPayJailFee();
+    EXPECT_TRUE(ann.isInJail());
+    EXPECT_EQ(ann.getBalance(), 49);
+    EXPECT_EQ(ann.getPosition(), 10);
+}

@@ -23,7 +23,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 MainWindow::MainWindow(MainWindowHost& host)
     : host_(host),
-      inputBlocker_(std::make_unique<InputBlocker>(*this)),
+      inputBlocker_(std::make_unique<InputBlocker>(*this, [this] { host_.bringHoldingCardForward(); })),
       effects_(host.newSoundChannel(QStringLiteral("MainWindow.effects"))),
       siren_(host.newSoundChannel(QStringLiteral("MainWindow.siren"))),
       animationTicks_(

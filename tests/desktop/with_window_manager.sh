@@ -4,6 +4,7 @@
 #   with_window_manager.sh WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
 # The server takes the first free display from DUNVARA_TEST_DISPLAY_FIRST (70) on, ten numbers at most.
 set -euo pipefail
+# Each process it starts dies with it even when it is killed outright (setpriv's parent-death signal).
 size=$1
 shift
 
@@ -29,7 +30,6 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Each child dies with this script even when it is killed outright (setpriv's parent-death signal).
 first=${DUNVARA_TEST_DISPLAY_FIRST:-70}
 display=""
 for ((number = first; number < first + 10; ++number)); do
@@ -55,7 +55,9 @@ export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$wo
 DISPLAY=":$display" setpriv --pdeathsig KILL openbox --sm-disable 2>"$work/openbox.log" &
 manager=$!
 
-# The program waits for the window manager itself; it checks that it runs on this display.
+# The program waits for the window manager itself; it checks that it runs on this display. It reaches no
+# session bus: never the user's, and libdbus's search for one when none is named leaks under ASan.
 status=0
-DISPLAY=":$display" DUNVARA_TEST_DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@" || status=$?
+DISPLAY=":$display" DUNVARA_TEST_DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" setpriv --pdeathsig KILL "$@" || status=$?
 exit "$status"

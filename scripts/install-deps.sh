@@ -5,8 +5,8 @@ set -euo pipefail
 # libjack-jackd2-dev is named because, without Recommends, apt would otherwise swap libjack-jackd2-0 for
 # another JACK library to satisfy libsdl2-mixer-dev.
 packages=(build-essential cmake xauth qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libsdl2-mixer-dev
-          libjack-jackd2-dev libxdamage-dev xvfb pulseaudio pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang-format
-          clang python3 fonts-dejavu-core)
+          libjack-jackd2-dev libxdamage-dev libxtst-dev xvfb openbox pulseaudio pulseaudio-utils libgtest-dev
+          libgmock-dev libbenchmark-dev clang-format clang python3 fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -34,6 +34,7 @@ GameWindows::GameWindows(int tickMs, RandomSource* random)
     : tickMs_(tickMs), random_(random ? random : &systemRandom()) {}
 
 GameWindows::~GameWindows() {
+    handCardsTo(nullptr);
     for (QWidget* window :
          std::initializer_list<QWidget*>{startWindow_, mainWindow_, propertyCard_, tradingCard_, jflCard_,
                                          taxCard_, pauseTimer_, gameOver_, aboutWindow_})
@@ -42,14 +43,29 @@ GameWindows::~GameWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-StartWindow& GameWindows::startWindow() { return loaded(startWindow_, static_cast<StartWindowHost&>(*this)); }
-MainWindow& GameWindows::mainWindow() { return loaded(mainWindow_, static_cast<MainWindowHost&>(*this)); }
-PropertyCard& GameWindows::propertyCard() {
-    return loaded(propertyCard_, static_cast<PropertyCardHost&>(*this));
+template <class Card, class Host>
+Card& GameWindows::loadedCard(QPointer<Card>& pointer, Host& host) {
+    if (pointer.isNull()) {
+        loaded(pointer, host);
+        handCardsTo(mainWindow_);
+    }
+    return *pointer;
 }
-TradingCard& GameWindows::tradingCard() { return loaded(tradingCard_, static_cast<CardHost&>(*this)); }
-JflCard& GameWindows::jflCard() { return loaded(jflCard_, static_cast<CardHost&>(*this)); }
-TaxCard& GameWindows::taxCard() { return loaded(taxCard_, static_cast<CardHost&>(*this)); }
+
+StartWindow& GameWindows::startWindow() { return loaded(startWindow_, static_cast<StartWindowHost&>(*this)); }
+MainWindow& GameWindows::mainWindow() {
+    if (mainWindow_.isNull()) {
+        loaded(mainWindow_, static_cast<MainWindowHost&>(*this));
+        handCardsTo(mainWindow_);
+    }
+    return *mainWindow_;
+}
+PropertyCard& GameWindows::propertyCard() {
+    return loadedCard(propertyCard_, static_cast<PropertyCardHost&>(*this));
+}
+TradingCard& GameWindows::tradingCard() { return loadedCard(tradingCard_, static_cast<CardHost&>(*this)); }
+JflCard& GameWindows::jflCard() { return loadedCard(jflCard_, static_cast<CardHost&>(*this)); }
+TaxCard& GameWindows::taxCard() { return loadedCard(taxCard_, static_cast<CardHost&>(*this)); }
 PauseTimer& GameWindows::pauseTimer() {
     return loaded(pauseTimer_, tickMs_, [this] { return isQuitting(); });
 }
@@ -57,7 +73,10 @@ GameOverWindow& GameWindows::gameOver() { return loaded(gameOver_, static_cast<G
 AboutWindow& GameWindows::aboutWindow() { return loaded(aboutWindow_); }
 
 void GameWindows::unloadStartWindow() { unload(startWindow_); }
-void GameWindows::unloadMainWindow() { unload(mainWindow_); }
+void GameWindows::unloadMainWindow() {
+    handCardsTo(nullptr);
+    unload(mainWindow_);
+}
 void GameWindows::unloadGameOver() { unload(gameOver_); }
 void GameWindows::unloadAboutWindow() { unload(aboutWindow_); }
 
@@ -77,9 +96,18 @@ void GameWindows::putAwayCardsOf(const Player& p) {
 }
 
 void GameWindows::putAwayAllCards() {
-    for (QWidget* card : std::initializer_list<QWidget*>{propertyCard_, taxCard_, tradingCard_, jflCard_})
+    for (QWidget* card : cards())
         if (card) card->hide();
     settleCards();
+}
+
+std::array<QWidget*, 4> GameWindows::cards() const {
+    return {propertyCard_, tradingCard_, jflCard_, taxCard_};
+}
+
+void GameWindows::handCardsTo(QWidget* owner) {
+    for (QWidget* card : cards())
+        if (card && card->parentWidget() != owner) card->setParent(owner, card->windowFlags());
 }
 
 Board& GameWindows::board() {
@@ -153,6 +181,13 @@ void GameWindows::showAboutWindow() {
     AboutWindow& about = aboutWindow();
     about.show();
     about.raise();
+}
+
+void GameWindows::bringHoldingCardForward() {
+    // Only the property card shown again while open holds the main window (settleCards).
+    if (!propertyCard_ || !propertyCard_->holdsMainWindow()) return;
+    propertyCard_->raise();
+    propertyCard_->activateWindow();
 }
 
 const Player* GameWindows::winner() { return board().getWinner(); }

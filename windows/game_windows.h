@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -114,10 +115,19 @@ private:
                       const std::string& ownerName) override;
     void openGame() override;
     void showAboutWindow() override;
+    void bringHoldingCardForward() override;
     const engine::Player* winner() override;
     QString playerNameText(int row) override;
     QPixmap tokenPicture(int row) override;
     void startNewGame() override;
+
+    // The cards, those loaded, in the order they are deleted.
+    std::array<QWidget*, 4> cards() const;
+    // The main window is the cards' parent while it is loaded, so that the window manager keeps them above
+    // it; they outlive it, so they are handed to owner (the main window, or none) before it goes.
+    void handCardsTo(QWidget* owner);
+    template <class Card, class Host>
+    Card& loadedCard(QPointer<Card>& pointer, Host& host);
 
     int tickMs_;
     engine::RandomSource* random_;

@@ -28,9 +28,21 @@ bool isInput(QEvent::Type type) {
     default: return false;
     }
 }
+
+bool isPress(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::KeyPress;
+}
+
+// A window of its own other than a menu: a card or a message box that the window owns.
+bool isOwnedWindow(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->isWindow() && widget->windowType() != Qt::Popup;
+}
 }  // namespace
 
-InputBlocker::InputBlocker(QWidget& window) : window_(window) {}
+InputBlocker::InputBlocker(QWidget& window, std::function<void()> onHeldInput)
+    : window_(window), onHeldInput_(std::move(onHeldInput)) {}
 
 InputBlocker::~InputBlocker() { setBlocking(false); }
 
@@ -47,12 +59,17 @@ void InputBlocker::setBlocking(bool blocking) {
 }
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
-    return isInput(event->type()) && belongsToWindow(watched);
+    if (!isInput(event->type()) || !belongsToWindow(watched)) return false;
+    if (isPress(event->type()) && onHeldInput_) onHeldInput_();
+    return true;
 }
 
 bool InputBlocker::belongsToWindow(const QObject* object) const {
-    // Menus are windows of their own, so the object tree is followed rather than the widgets' windows.
-    for (; object; object = object->parent())
+    // Menus are windows of their own, so the object tree is followed rather than the widgets' windows,
+    // up to the first window that is not a menu.
+    for (; object; object = object->parent()) {
         if (object == &window_) return true;
+        if (isOwnedWindow(object)) return false;
+    }
     return false;
 }

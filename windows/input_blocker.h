@@ -3,15 +3,18 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
 class InputBlocker final : public QObject {
 public:
-    explicit InputBlocker(QWidget& window);
+    // onHeldInput runs for each click or key press held back, so that the holder can come forward.
+    InputBlocker(QWidget& window, std::function<void()> onHeldInput);
     ~InputBlocker() override;
 
-    // While blocking, no click, key, wheel turn or hover reaches the window, its menus included.
+    // While blocking, no click, key, wheel turn or hover reaches the window, its menus included; the windows
+    // it owns (its cards, its message boxes) take their own input.
     void setBlocking(bool blocking);
     bool isBlocking() const { return blocking_; }
 
@@ -22,5 +25,6 @@ private:
     bool belongsToWindow(const QObject* object) const;
 
     QWidget& window_;
+    std::function<void()> onHeldInput_;
     bool blocking_ = false;
 };

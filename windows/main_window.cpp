@@ -35,7 +35,7 @@ QString nameIn(const QString& message, const Board* board) {
 
 MainWindow::MainWindow(MainWindowHost& host)
     : host_(host),
-      inputBlocker_(std::make_unique<InputBlocker>(*this)),
+      inputBlocker_(std::make_unique<InputBlocker>(*this, [this] { host_.bringHoldingCardForward(); })),
       effects_(host.newSoundChannel(QStringLiteral("MainWindow.effects"))),
       siren_(host.newSoundChannel(QStringLiteral("MainWindow.siren"))),
       animationTicks_(

@@ -25,4 +25,7 @@ public:
     virtual void putAwayCardsOf(const engine::Player& p) = 0;
     // Shows the About window and raises it.
     virtual void showAboutWindow() = 0;
+    // A click or key press was held back from the main window: the card that holds it comes to the front
+    // and takes the focus, as a modal dialog does when its owner is clicked.
+    virtual void bringHoldingCardForward() = 0;
 };

@@ -9,6 +9,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUNVARA_WINDOWS=ON >/dev/nul
 cmake --build "$build" --target window_bench sound_bench -j"$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=offscreen
 source scripts/test_sound_server.sh
+trap test_sound_server_stop EXIT
 bench="$build/bench/windows/window_bench"
 quiet() { grep -v -E "does not support|XDG_RUNTIME" || true; }
 "$bench" pause 2>&1 | quiet

@@ -44,6 +44,32 @@ std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel) {
     return plays;
 }
 
+const std::vector<LongRun>& afterRestRuns() {
+    static const std::vector<LongRun> runs{
+        {"the dice", 1, {{"DICEROLL.wav", 1600}}},
+        {"the dice, then a walk of eight steps",
+         1,
+         {{"DICEROLL.wav", 640},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160},
+          {"tokenmove.wav", 160}}},
+    };
+    return runs;
+}
+
+bool waitForRest() {
+    for (int waited = 0; waited < 20000; waited += 50) {
+        if (!AudioDevice::instance().isOpen()) return true;
+        processEventsFor(50);
+    }
+    return false;
+}
+
 namespace {
 // The tune's volume, and the least gain at which it counts as heard.
 constexpr int kTuneVolume = -1800;

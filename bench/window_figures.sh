@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The windows' timings, processor use while waiting, memory over a series of games, and the sound: onsets
-# and gaps on a null sink, and the processor a walk uses with sound against the same walk silent.
+# and gaps on a null sink (also after a wait), and the processor a walk and a 30 s wait for a human use with
+# sound against the same silent.
 # Usage: bench/window_figures.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,4 +28,17 @@ echo "walk of 12 squares, median processor: $sound ms with sound, $silent ms sil
      "ratio $(awk "BEGIN {printf \"%.2f\", $sound / $silent}")"
 rm -f "$walks"
 "$build/bench/windows/sound_bench" 2>&1 | quiet
+"$build/bench/windows/sound_bench" waits 5 2>&1 | quiet
+# A 30 s wait for a human's turn, with sound against silent, interleaved: processor milliseconds, median of 3.
+waits=$(mktemp)
+for run in 1 2 3; do
+    "$bench" wait 30 2>&1 | quiet | tee -a "$waits"
+    "$bench" wait 30 silent 2>&1 | quiet | tee -a "$waits"
+done
+median() { grep "^$1:" "$waits" | sed 's/.*(\([0-9]*\) ms)$/\1/' | sort -n | sed -n 2p; }
+sound=$(median wait)
+silent=$(median "silent wait")
+echo "wait of 30 s, median processor: $sound ms with sound, $silent ms silent," \
+     "ratio $(awk "BEGIN {printf \"%.2f\", $sound / $silent}")"
+rm -f "$waits"
 "$bench" games 6 2>&1 | quiet

@@ -1,7 +1,9 @@
 // Measures the sound as it reaches the PulseAudio test sink "test_null" (bench/window_figures.sh starts one):
 // for the patterns of the sound tests, how many plays were heard, the onset from each play call to its first
 // sample in the recording (median and maximum), and the gaps: silences of 2 ms or more inside sounds.
-// Usage: sound_bench [repeats]
+// With "waits": the onsets of the first play after a wait with nothing playing, long enough for the device to
+// rest, and of the plays of a walk after it.
+// Usage: sound_bench [repeats] | sound_bench waits [repeats]
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -46,15 +48,42 @@ struct Figures {
     }
 };
 
+constexpr int kWaitMs = 5000;
+
+int afterWaits(int repeats) {
+    Figures first;
+    Figures after;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        for (const LongRun& run : afterRestRuns()) {
+            MixerSoundPlayer channel;
+            SinkRecorder recorder;
+            if (!recorder.started() || !recorder.waitUntilSteady()) return 1;
+            processEventsFor(kWaitMs);
+            const std::vector<Play> plays = playLongRun(run, channel);
+            recorder.recordUntil(plays.back().atSeconds + 3.0);
+            const Recording recording = recorder.recording();
+            const std::vector<Heard> heard = findPlays(recording, plays, kHeardGain);
+            first.add(recording, {plays.front()}, {heard.front()}, recording);
+            const std::vector<Play> later(plays.begin() + 1, plays.end());
+            after.add(recording, later, {heard.begin() + 1, heard.end()}, recording);
+        }
+    }
+    first.print("the first play after a 5 s wait", {});
+    after.print("the plays of a walk after it", {});
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::atoi(argv[1]) : 1;
+    const bool waits = argc > 1 && std::string(argv[1]) == "waits";
+    const int repeats = argc > 1 + waits ? std::atoi(argv[1 + waits]) : 1;
     if (const QString reason = SinkRecorder::unavailableReason(); !reason.isEmpty()) {
         std::fprintf(stderr, "sound_bench: %s\n", qUtf8Printable(reason));
         return 1;
     }
+    if (waits) return afterWaits(repeats);
     Figures all;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         for (const LongRun& run : longRuns()) {

@@ -24,12 +24,17 @@ struct Figures {
     std::vector<double> onsets;
     std::vector<double> gaps;
 
-    void add(const Recording& recording, const std::vector<Play>& plays, const std::vector<Heard>& found,
-             const Recording& forGaps) {
+    void addOnsets(const Recording& recording, const std::vector<Play>& plays,
+                   const std::vector<Heard>& found) {
         this->plays += static_cast<int>(plays.size());
         heard += heardCount(found);
         const std::vector<double> more = onsetsMs(recording, plays, found);
         onsets.insert(onsets.end(), more.begin(), more.end());
+    }
+
+    void add(const Recording& recording, const std::vector<Play>& plays, const std::vector<Heard>& found,
+             const Recording& forGaps) {
+        addOnsets(recording, plays, found);
         const std::vector<double> silences = gapsMs(forGaps, plays, found);
         gaps.insert(gaps.end(), silences.begin(), silences.end());
     }
@@ -63,9 +68,11 @@ int afterWaits(int repeats) {
             recorder.recordUntil(plays.back().atSeconds + 3.0);
             const Recording recording = recorder.recording();
             const std::vector<Heard> heard = findPlays(recording, plays, kHeardGain);
-            first.add(recording, {plays.front()}, {heard.front()}, recording);
-            const std::vector<Play> later(plays.begin() + 1, plays.end());
-            after.add(recording, later, {heard.begin() + 1, heard.end()}, recording);
+            // A cut sound is no gap: the gaps are looked for with every play of the run.
+            first.addOnsets(recording, {plays.front()}, {heard.front()});
+            after.addOnsets(recording, {plays.begin() + 1, plays.end()}, {heard.begin() + 1, heard.end()});
+            const std::vector<double> gaps = gapsMs(recording, plays, heard);
+            after.gaps.insert(after.gaps.end(), gaps.begin(), gaps.end());
         }
     }
     first.print("the first play after a 5 s wait", {});

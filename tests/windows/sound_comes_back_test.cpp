@@ -52,7 +52,7 @@ bool heardAnywhere(const Recording& recording, const char* fileName) {
 
 // After a wait long enough for the device to rest, the next plays are all heard; the first one's onset is
 // reported (bench/window_figures.sh measures it against plays in a walk).
-TEST(SoundOnASink, PlaysAfterARestAreHeardAndTheFirstOnsetIsReported) {
+TEST(SoundOnASinkAfterARest, PlaysAreHeardAndTheFirstOnsetIsReported) {
     if (const QString reason = SinkRecorder::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     restSoon();

@@ -20,13 +20,11 @@ clock=$build/bench/windows/first_frame_clock
 
 work=$(mktemp -d)
 # A sound server of this run's own with a null sink, so that the music plays as on a player's machine.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 source scripts/test_sound_server.sh
 xvfb=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    pulseaudio --kill 2>/dev/null || true
+    test_sound_server_stop
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -11,8 +11,10 @@ find engine windows app tests bench tools \( -name '*.cpp' -o -name '*.h' \) -pr
     xargs -0 clang-format --dry-run --Werror
 echo "Format: every source file is formatted."
 
-# A private PulseAudio server with a null sink, for the tests that record what the game plays.
+# A PulseAudio server of the run's own with a null sink, for the tests that record what the game plays;
+# stopped however the run ends.
 source scripts/test_sound_server.sh
+trap test_sound_server_stop EXIT
 
 # Every window test runs without a display.
 export QT_QPA_PLATFORM=offscreen

@@ -5,12 +5,10 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
-// 2048 frames (46 ms) per mixing step: with 1024 the PulseAudio output left short gaps inside sounds.
-constexpr int kChunkFrames = 2048;
+using Clock = std::chrono::steady_clock;
 
 QByteArray embeddedWave(const QString& resource) {
     QFile file(resource);
@@ -20,8 +18,7 @@ QByteArray embeddedWave(const QString& resource) {
 }  // namespace
 
 AudioDevice& AudioDevice::instance() {
-    // Never destroyed: closing SDL's PulseAudio output drains it for up to two seconds, and the end of the
-    // process stops it anyway.
+    // Never destroyed: its thread runs to the end of the process, which stops the output anyway.
     static AudioDevice* device = new AudioDevice;
     return *device;
 }
@@ -41,79 +38,135 @@ int AudioDevice::takeChannel() {
 void AudioDevice::releaseChannel(int channel) {
     std::lock_guard lock(mutex_);
     if (state_ == State::Open) Mix_HaltChannel(channel);
-    std::erase_if(pending_, [channel](const PendingPlay& play) { return play.channel == channel; });
+    pending_.dropChannel(channel);
     channelTaken_[static_cast<std::size_t>(channel)] = false;
 }
 
 void AudioDevice::play(int channel, const QString& resource, int mixerVolume) {
     std::lock_guard lock(mutex_);
-    switch (state_) {
-    case State::Missing: return;
-    case State::Open:
+    if (state_ == State::Open && AudioOutput::lost()) {
+        // Dropped: its server is gone. The device's thread closes the output.
+        state_ = State::Closing;
+        closingLost_ = true;
+        changed_.notify_all();
+        return;
+    }
+    if (state_ == State::Open) {
+        lastPlay_ = Clock::now();
         playNow(channel, resource, chunks_.contains(resource) ? QByteArray() : embeddedWave(resource),
                 mixerVolume);
         return;
-    case State::Closed:
-    case State::Opening:
-        // A newer play on the channel would cut this one before it is heard.
-        std::erase_if(pending_, [channel](const PendingPlay& play) { return play.channel == channel; });
-        pending_.push_back({channel, resource, embeddedWave(resource), mixerVolume});
-        startOpening();
-        return;
     }
+    if (state_ == State::Missing && Clock::now() - lastTry_ < timings_.retryAfter) return;
+    if (state_ == State::Closing && closingLost_) return;
+    queue(channel, resource, mixerVolume);
 }
 
 void AudioDevice::setVolume(int channel, int mixerVolume) {
     std::lock_guard lock(mutex_);
     if (state_ == State::Open && channel < Mix_AllocateChannels(-1)) Mix_Volume(channel, mixerVolume);
-    for (PendingPlay& play : pending_)
-        if (play.channel == channel) play.mixerVolume = mixerVolume;
+    pending_.setVolume(channel, mixerVolume);
 }
 
 bool AudioDevice::waitForOutput() {
-    std::unique_lock lock(mutex_);
-    startOpening();
-    opened_.wait(lock, [this] { return state_ == State::Open || state_ == State::Missing; });
+    Lock lock(mutex_);
+    if (state_ == State::Closed ||
+        (state_ == State::Missing && Clock::now() - lastTry_ >= timings_.retryAfter))
+        startOpening();
+    changed_.wait(lock, [this] { return state_ == State::Open || state_ == State::Missing; });
     return state_ == State::Open;
 }
 
+bool AudioDevice::isOpen() {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Open;
+}
+
+void AudioDevice::setTimings(const Timings& timings) {
+    std::lock_guard lock(mutex_);
+    timings_ = timings;
+    changed_.notify_all();
+}
+
+void AudioDevice::queue(int channel, const QString& resource, int mixerVolume) {
+    pending_.add({channel, resource, embeddedWave(resource), mixerVolume, Clock::now()});
+    if (state_ == State::Closed || state_ == State::Missing) startOpening();
+}
+
 void AudioDevice::startOpening() {
-    if (state_ != State::Closed) return;
     state_ = State::Opening;
+    changed_.notify_all();
+    if (keeping_) return;
     // An SDL thread, so that SDL frees what it keeps for the thread (its error text) when it ends.
-    SDL_Thread* opener = SDL_CreateThread(
+    SDL_Thread* keeper = SDL_CreateThread(
         [](void* device) {
-            static_cast<AudioDevice*>(device)->open();
+            static_cast<AudioDevice*>(device)->keep();
             return 0;
         },
-        "AudioOpen", this);
-    if (opener) {
-        SDL_DetachThread(opener);
+        "AudioDevice", this);
+    if (keeper) {
+        keeping_ = true;
+        SDL_DetachThread(keeper);
     } else {
         state_ = State::Missing;
         pending_.clear();
     }
 }
 
-void AudioDevice::open() {
-    // Qt handles the process's signals.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    bool ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ready && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        ready = false;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void AudioDevice::keep() {
+    Lock lock(mutex_);
+    for (;;) {
+        if (state_ == State::Opening) {
+            open(lock);
+        } else if (state_ == State::Open) {
+            watch(lock);
+        } else if (state_ == State::Closing) {
+            close(lock, closingLost_);
+        } else {
+            changed_.wait(lock);
+        }
     }
-    // No audio output means a silent game, not an error. No Qt here: the process may be ending meanwhile.
-    if (!ready) std::fprintf(stderr, "Sound is off: %s\n", SDL_GetError());
+}
 
-    std::lock_guard lock(mutex_);
+void AudioDevice::open(Lock& lock) {
+    lock.unlock();
+    const bool ready = output_.open();
+    lock.lock();
+    lastTry_ = Clock::now();
+    lastPlay_ = lastTry_;
     state_ = ready ? State::Open : State::Missing;
-    if (ready) {
-        for (const PendingPlay& play : pending_)
-            playNow(play.channel, play.resource, play.wave, play.mixerVolume);
+    for (const PendingPlay& play : pending_.takeFresh(Clock::now(), timings_.oldestQueued))
+        if (ready) playNow(play.channel, play.resource, play.wave, play.mixerVolume);
+    changed_.notify_all();
+}
+
+void AudioDevice::watch(Lock& lock) {
+    if (changed_.wait_until(lock, lastPlay_ + timings_.restAfter) == std::cv_status::no_timeout) return;
+    if (state_ != State::Open) return;
+    if (AudioOutput::lost()) {
+        state_ = State::Closing;
+        closingLost_ = true;
+    } else if (Clock::now() >= lastPlay_ + timings_.restAfter) {
+        // A long sound still playing puts the rest off.
+        if (Mix_Playing(-1) > 0) {
+            lastPlay_ = Clock::now();
+            return;
+        }
+        state_ = State::Closing;
+        closingLost_ = false;
     }
-    pending_.clear();
-    opened_.notify_all();
+}
+
+void AudioDevice::close(Lock& lock, bool lost) {
+    // Plays asked for meanwhile wait in the queue, and start when the output opens again.
+    lock.unlock();
+    output_.close(lost);
+    lock.lock();
+    for (auto& [resource, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    closingLost_ = false;
+    state_ = pending_.empty() ? State::Closed : State::Opening;
+    changed_.notify_all();
 }
 
 void AudioDevice::playNow(int channel, const QString& resource, const QByteArray& wave, int mixerVolume) {

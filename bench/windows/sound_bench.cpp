@@ -1,7 +1,9 @@
 // Measures the sound as it reaches the PulseAudio test sink "test_null" (bench/window_figures.sh starts one):
 // for the patterns of the sound tests, how many plays were heard, the onset from each play call to its first
 // sample in the recording (median and maximum), and the gaps: silences of 2 ms or more inside sounds.
-// Usage: sound_bench [repeats]
+// With "waits": the onsets of the first play after a wait with nothing playing, long enough for the device to
+// rest, and of the plays of a walk after it.
+// Usage: sound_bench [repeats] | sound_bench waits [repeats]
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +24,17 @@ struct Figures {
     std::vector<double> onsets;
     std::vector<double> gaps;
 
-    void add(const Recording& recording, const std::vector<Play>& plays, const std::vector<Heard>& found,
-             const Recording& forGaps) {
+    void addOnsets(const Recording& recording, const std::vector<Play>& plays,
+                   const std::vector<Heard>& found) {
         this->plays += static_cast<int>(plays.size());
         heard += heardCount(found);
         const std::vector<double> more = onsetsMs(recording, plays, found);
         onsets.insert(onsets.end(), more.begin(), more.end());
+    }
+
+    void add(const Recording& recording, const std::vector<Play>& plays, const std::vector<Heard>& found,
+             const Recording& forGaps) {
+        addOnsets(recording, plays, found);
         const std::vector<double> silences = gapsMs(forGaps, plays, found);
         gaps.insert(gaps.end(), silences.begin(), silences.end());
     }
@@ -46,15 +53,44 @@ struct Figures {
     }
 };
 
+constexpr int kWaitMs = 5000;
+
+int afterWaits(int repeats) {
+    Figures first;
+    Figures after;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        for (const LongRun& run : afterRestRuns()) {
+            MixerSoundPlayer channel;
+            SinkRecorder recorder;
+            if (!recorder.started() || !recorder.waitUntilSteady()) return 1;
+            processEventsFor(kWaitMs);
+            const std::vector<Play> plays = playLongRun(run, channel);
+            recorder.recordUntil(plays.back().atSeconds + 3.0);
+            const Recording recording = recorder.recording();
+            const std::vector<Heard> heard = findPlays(recording, plays, kHeardGain);
+            // A cut sound is no gap: the gaps are looked for with every play of the run.
+            first.addOnsets(recording, {plays.front()}, {heard.front()});
+            after.addOnsets(recording, {plays.begin() + 1, plays.end()}, {heard.begin() + 1, heard.end()});
+            const std::vector<double> gaps = gapsMs(recording, plays, heard);
+            after.gaps.insert(after.gaps.end(), gaps.begin(), gaps.end());
+        }
+    }
+    first.print("the first play after a 5 s wait", {});
+    after.print("the plays of a walk after it", {});
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::atoi(argv[1]) : 1;
+    const bool waits = argc > 1 && std::string(argv[1]) == "waits";
+    const int repeats = argc > 1 + waits ? std::atoi(argv[1 + waits]) : 1;
     if (const QString reason = SinkRecorder::unavailableReason(); !reason.isEmpty()) {
         std::fprintf(stderr, "sound_bench: %s\n", qUtf8Printable(reason));
         return 1;
     }
+    if (waits) return afterWaits(repeats);
     Figures all;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         for (const LongRun& run : longRuns()) {

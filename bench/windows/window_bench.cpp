@@ -3,6 +3,8 @@
 //   window_bench walk N       a token walk of N squares: its length and the processor it uses, with its
 //                             sounds played on the default sound output
 //   window_bench walk N silent the same walk with silent sound channels
+//   window_bench wait N       N seconds waiting for a human's turn once the start tune is over: the processor
+//                             it uses (add "silent" for silent sound channels)
 //   window_bench games N      N games of four computer players with fast ticks, "Start a new game" between
 //                             them: peak and current memory after each
 #include <sys/resource.h>
@@ -105,7 +107,12 @@ int main(int argc, char* argv[]) {
     if (silent)
         windows.setSoundChannels([](const QString&) { return std::make_unique<SilentSoundPlayer>(); });
     QTimer::singleShot(0, [&] {
-        if (mode == "pause") {
+        if (mode == "wait") {
+            registerAndStart(windows, false, 2);
+            if (!silent) AudioDevice::instance().waitForOutput();
+            processEventsFor(4500);
+            measure(silent ? "silent wait" : "wait", count, [&] { processEventsFor(count * 1000); });
+        } else if (mode == "pause") {
             measure("20-tick pause", 1.6, [&] { windows.pauseTimer().wait(20); });
         } else {
             registerAndStart(windows, false, 2);

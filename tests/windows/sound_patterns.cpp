@@ -19,20 +19,19 @@ bool startRecording(SinkRecorder& recorder) {
     return AudioDevice::instance().waitForOutput() && recorder.started() && recorder.waitUntilSteady();
 }
 
+namespace {
+// The dice, then eight steps of a walk.
+std::vector<std::pair<const char*, int>> diceAndWalk() {
+    std::vector<std::pair<const char*, int>> round{{"DICEROLL.wav", 640}};
+    round.insert(round.end(), 8, {"tokenmove.wav", 160});
+    return round;
+}
+}  // namespace
+
 const std::vector<LongRun>& longRuns() {
     static const std::vector<LongRun> runs{
         {"one file every 1.6 s", 40, {{"DICEROLL.wav", 1600}}},
-        {"the dice, then a walk of eight steps each cutting the last",
-         25,
-         {{"DICEROLL.wav", 640},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160},
-          {"tokenmove.wav", 160}}},
+        {"the dice, then a walk of eight steps each cutting the last", 25, diceAndWalk()},
     };
     return runs;
 }
@@ -42,6 +41,22 @@ std::vector<Play> playLongRun(const LongRun& run, SoundPlayer& channel) {
     for (int round = 0; round < run.rounds; ++round)
         for (const auto& [fileName, thenMs] : run.round) playAndWait(channel, plays, fileName, thenMs);
     return plays;
+}
+
+const std::vector<LongRun>& afterRestRuns() {
+    static const std::vector<LongRun> runs{
+        {"the dice", 1, {{"DICEROLL.wav", 1600}}},
+        {"the dice, then a walk of eight steps", 1, diceAndWalk()},
+    };
+    return runs;
+}
+
+bool waitForRest() {
+    for (int waited = 0; waited < 20000; waited += 50) {
+        if (!AudioDevice::instance().isOpen()) return true;
+        processEventsFor(50);
+    }
+    return false;
 }
 
 namespace {

@@ -28,6 +28,12 @@ const std::vector<LongRun>& longRuns();
 
 std::vector<Play> playLongRun(const LongRun& run, engine::SoundPlayer& channel);
 
+// What a player hears first after a wait: the dice alone, and the dice then a walk of eight steps.
+const std::vector<LongRun>& afterRestRuns();
+
+// Waits until the audio device has rested (closed, with nothing to play), at most 20 s; false when it never does.
+bool waitForRest();
+
 // The start tune on one channel, quieter, and twenty short sounds 150 ms apart on the other, from 0.3 s on,
 // all over before the tune's last 0.4 s.
 struct SideBySide {

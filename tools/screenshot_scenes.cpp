@@ -4,19 +4,21 @@
 #include <array>
 #include <vector>
 
-#include "about_window.h"
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "jfl_card.h"
-#include "main_window.h"
-#include "player.h"
-#include "property.h"
-#include "property_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
 #include "scripted_random.h"
-#include "start_window.h"
-#include "tax_card.h"
-#include "trading_card.h"
+#include "windows/about_window.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/jfl_card_window.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::CardMode;
@@ -208,7 +210,7 @@ void shootCards(const TakeShot& take) {
     session.view(1, 31);
     takeCard(take, QStringLiteral("property_offer_long_owner"), card);
 
-    JflCard& jfl = session.windows.jflCard();
+    JflCardWindow& jfl = session.windows.jflCard();
     jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
     TaxCard& tax = session.windows.taxCard();
@@ -235,3 +237,5 @@ void shootAbout(const TakeShot& take) {
     Session session;
     take(QStringLiteral("about"), session.windows.aboutWindow());
 }
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace windows {
+
 namespace {
 
 // 2048 frames (46 ms) per mixing step: with 1024 the PulseAudio output left short gaps inside sounds.
@@ -125,3 +127,5 @@ void AudioDevice::playNow(int channel, const QString& resource, const QByteArray
     Mix_Volume(channel, mixerVolume);
     Mix_PlayChannel(channel, chunk, 0);
 }
+
+}  // namespace windows

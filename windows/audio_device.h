@@ -12,6 +12,8 @@
 
 struct Mix_Chunk;
 
+namespace windows {
+
 class AudioDevice {
 public:
     static AudioDevice& instance();
@@ -56,3 +58,5 @@ private:
     // Each sound decoded once, into the device's format.
     std::map<QString, Mix_Chunk*> chunks_;
 };
+
+}  // namespace windows

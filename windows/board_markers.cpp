@@ -2,9 +2,11 @@
 
 #include <QPixmap>
 
-#include "board_table.h"
+#include "engine/board_table.h"
 #include "picture_label.h"
 #include "pictures.h"
+
+namespace windows {
 
 namespace {
 constexpr int kSquares = engine::kSquareCount;
@@ -186,3 +188,5 @@ void BoardMarkers::showMortgaged(int cellId, bool mortgaged) {
     if (cellId < 0 || cellId >= kSquares || !mortgageMarkers_[cellId]) return;
     mortgageMarkers_[cellId]->setVisible(mortgaged);
 }
+
+}  // namespace windows

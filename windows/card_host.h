@@ -3,11 +3,13 @@
 
 #include <string>
 
-#include "types.h"
+#include "engine/types.h"
 
 namespace engine {
 class Player;
 }  // namespace engine
+
+namespace windows {
 
 class CardHost {
 public:
@@ -34,3 +36,5 @@ public:
     virtual void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
                               const std::string& ownerName) = 0;
 };
+
+}  // namespace windows

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "player.h"
+#include "engine/player.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Money;
@@ -48,3 +50,5 @@ void CardWindow::payAndClose(Player* payer, const std::function<bool()>& payable
     payer->payRent();
     closeCard(*payer);
 }
+
+}  // namespace windows

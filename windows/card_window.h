@@ -8,9 +8,11 @@
 #include <string>
 
 #include "card_host.h"
-#include "types.h"
+#include "engine/types.h"
 
 class QPushButton;
+
+namespace windows {
 
 class CardWindow : public QWidget {
 public:
@@ -36,3 +38,5 @@ protected:
 
     CardHost& host_;
 };
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <climits>
 
+namespace windows {
+
 namespace {
 constexpr int kSmallestPixelSize = 9;
 // Kept on the label: its own size, once a text has shrunk its font, and the whole text.
@@ -35,3 +37,5 @@ void setFittingText(QLabel& label, const QString& text) {
 }
 
 QString fittedText(const QLabel& label) { return label.property(kWholeText).toString(); }
+
+}  // namespace windows

@@ -9,6 +9,8 @@ namespace engine {
 class Player;
 }  // namespace engine
 
+namespace windows {
+
 class GameOverHost {
 public:
     virtual ~GameOverHost() = default;
@@ -24,3 +26,5 @@ public:
     // Ends the program at once.
     virtual void quit() = 0;
 };
+
+}  // namespace windows

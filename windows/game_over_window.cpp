@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 
 #include "card_controls.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "player.h"
+
+namespace windows {
 
 GameOverWindow::GameOverWindow(GameOverHost& host) : host_(host) {
     setWindowTitle(QStringLiteral("Game Over"));
@@ -57,3 +59,5 @@ void GameOverWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.quit();
 }
+
+}  // namespace windows

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
-#include "board.h"
-#include "random.h"
+#include "engine/board.h"
+#include "engine/random.h"
 #include "sound_player.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::Integer;
@@ -48,7 +50,7 @@ PropertyCard& GameWindows::propertyCard() {
     return loaded(propertyCard_, static_cast<PropertyCardHost&>(*this));
 }
 TradingCard& GameWindows::tradingCard() { return loaded(tradingCard_, static_cast<CardHost&>(*this)); }
-JflCard& GameWindows::jflCard() { return loaded(jflCard_, static_cast<CardHost&>(*this)); }
+JflCardWindow& GameWindows::jflCard() { return loaded(jflCard_, static_cast<CardHost&>(*this)); }
 TaxCard& GameWindows::taxCard() { return loaded(taxCard_, static_cast<CardHost&>(*this)); }
 PauseTimer& GameWindows::pauseTimer() {
     return loaded(pauseTimer_, tickMs_, [this] { return isQuitting(); });
@@ -167,3 +169,5 @@ void GameWindows::startNewGame() {
     unloadAboutWindow();
     startWindow().show();
 }
+
+}  // namespace windows

@@ -11,10 +11,10 @@
 
 #include "about_window.h"
 #include "card_host.h"
+#include "engine/game_ui.h"
 #include "game_over_host.h"
 #include "game_over_window.h"
-#include "game_ui.h"
-#include "jfl_card.h"
+#include "jfl_card_window.h"
 #include "main_window.h"
 #include "main_window_host.h"
 #include "pause_timer.h"
@@ -29,6 +29,8 @@ class Board;
 class Player;
 class RandomSource;
 }  // namespace engine
+
+namespace windows {
 
 class GameWindows final : public engine::GameUi,
                           public StartWindowHost,
@@ -49,7 +51,7 @@ public:
     MainWindow& mainWindow() override;
     PropertyCard& propertyCard() override;
     TradingCard& tradingCard() override;
-    JflCard& jflCard() override;
+    JflCardWindow& jflCard() override;
     TaxCard& taxCard() override;
     PauseTimer& pauseTimer();
     GameOverWindow& gameOver() override;
@@ -129,9 +131,11 @@ private:
     QPointer<MainWindow> mainWindow_;
     QPointer<PropertyCard> propertyCard_;
     QPointer<TradingCard> tradingCard_;
-    QPointer<JflCard> jflCard_;
+    QPointer<JflCardWindow> jflCard_;
     QPointer<TaxCard> taxCard_;
     QPointer<PauseTimer> pauseTimer_;
     QPointer<GameOverWindow> gameOver_;
     QPointer<AboutWindow> aboutWindow_;
 };
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace windows {
+
 namespace {
 bool isInput(QEvent::Type type) {
     switch (type) {
@@ -56,3 +58,5 @@ bool InputBlocker::belongsToWindow(const QObject* object) const {
         if (object == &window_) return true;
     return false;
 }
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace windows {
+
 class InputBlocker final : public QObject {
 public:
     explicit InputBlocker(QWidget& window);
@@ -24,3 +26,5 @@ private:
     QWidget& window_;
     bool blocking_ = false;
 };
+
+}  // namespace windows

@@ -5,12 +5,14 @@
 #include <QLayout>
 #include <QPushButton>
 
-#include "board.h"
 #include "board_markers.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "input_blocker.h"
-#include "player.h"
 #include "token_pictures.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::Integer;
@@ -133,3 +135,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.quit();
 }
+
+}  // namespace windows

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 #include "main_window_host.h"
 #include "tick_wait.h"
 
@@ -17,10 +17,13 @@ class Board;
 class Player;
 }  // namespace engine
 
-class BoardMarkers;
-class InputBlocker;
 class QLabel;
 class QPushButton;
+
+namespace windows {
+
+class BoardMarkers;
+class InputBlocker;
 
 // Its definitions are spread by idea, each group below under the name of its file:
 //   main_window.cpp               the window, the game's opening, the player list, messages, jail, bankruptcy
@@ -155,3 +158,5 @@ private:
     std::unique_ptr<engine::SoundPlayer> siren_;
     TickWait animationTicks_;
 };
+
+}  // namespace windows

@@ -10,6 +10,8 @@ class Player;
 class SoundPlayer;
 }  // namespace engine
 
+namespace windows {
+
 class MainWindowHost {
 public:
     virtual ~MainWindowHost() = default;
@@ -26,3 +28,5 @@ public:
     // Shows the About window and raises it.
     virtual void showAboutWindow() = 0;
 };
+
+}  // namespace windows

@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
 #include "fitting_text.h"
 #include "main_window.h"
-#include "player.h"
-#include "property.h"
+
+namespace windows {
 
 using engine::CardMode;
 using engine::Integer;
@@ -89,3 +91,5 @@ void MainWindow::clickEnableSound() {
 void MainWindow::clickExit() { host_.quit(); }
 
 void MainWindow::clickAbout() { host_.showAboutWindow(); }
+
+}  // namespace windows

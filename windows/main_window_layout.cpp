@@ -9,6 +9,8 @@
 #include "pictures.h"
 #include "wrapping_button.h"
 
+namespace windows {
+
 using engine::Integer;
 
 namespace {
@@ -148,3 +150,5 @@ void MainWindow::buildMenus() {
     QMenu* help = menu(menuBar(), "Help");
     connect(item(help, "About", "About"), &QAction::triggered, this, &MainWindow::clickAbout);
 }
+
+}  // namespace windows

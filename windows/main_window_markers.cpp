@@ -1,11 +1,13 @@
 // The engine's redraws of one square's markers: who stands there, who owns it, its hotels, its mortgage.
 #include <vector>
 
-#include "board.h"
 #include "board_markers.h"
+#include "engine/board.h"
+#include "engine/street.h"
 #include "main_window.h"
-#include "street.h"
 #include "token_pictures.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Player;
@@ -41,3 +43,5 @@ void MainWindow::showMortgage(Integer cellId) {
     markers_->showMortgaged(cellId, property->isMortgaged());
     if (property->isMortgaged()) effects_->play("mortaged.wav");
 }
+
+}  // namespace windows

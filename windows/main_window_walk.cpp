@@ -5,6 +5,8 @@
 #include "main_window.h"
 #include "picture_label.h"
 
+namespace windows {
+
 using engine::Integer;
 
 namespace {
@@ -65,3 +67,5 @@ void MainWindow::showDice(Integer first, Integer second) {
     if (first >= 1 && first <= 6) firstDie_[first - 1]->show();
     if (second >= 1 && second <= 6) secondDie_[second - 1]->show();
 }
+
+}  // namespace windows

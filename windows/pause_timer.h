@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/types.h"
 #include "tick_wait.h"
-#include "types.h"
+
+namespace windows {
 
 class PauseTimer final : public QWidget {
     Q_OBJECT
@@ -22,3 +24,5 @@ public:
 private:
     TickWait ticks_;
 };
+
+}  // namespace windows

@@ -1,9 +1,11 @@
 #include "property_card.h"
 
-#include "board_table.h"
 #include "card_controls.h"
+#include "engine/board_table.h"
+#include "engine/player.h"
 #include "fitting_text.h"
-#include "player.h"
+
+namespace windows {
 
 using engine::CardMode;
 using engine::Integer;
@@ -273,3 +275,5 @@ void PropertyCard::actOnSquare(void (Player::*action)(Integer), const std::strin
 }
 
 void PropertyCard::clickOk() { putAway(); }
+
+}  // namespace windows

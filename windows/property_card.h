@@ -5,10 +5,12 @@
 #include <string>
 
 #include "card_window.h"
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class QLabel;
 class QPushButton;
+
+namespace windows {
 
 class PropertyCard final : public CardWindow, public engine::PropertyCardView {
     Q_OBJECT
@@ -81,3 +83,5 @@ private:
     std::array<QPushButton*, 2> ok_{};
     QPushButton* trade_ = nullptr;
 };
+
+}  // namespace windows

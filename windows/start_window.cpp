@@ -8,13 +8,15 @@
 #include <memory>
 
 #include "after_first_frame.h"
-#include "board.h"
 #include "card_controls.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "player.h"
 #include "token_pictures.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Player;
@@ -239,3 +241,5 @@ void StartWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.quit();
 }
+
+}  // namespace windows

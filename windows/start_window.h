@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "engine/types.h"
 #include "start_window_host.h"
-#include "types.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +15,8 @@ class QPushButton;
 namespace engine {
 class SoundPlayer;
 }  // namespace engine
+
+namespace windows {
 
 class StartWindow final : public QWidget {
     Q_OBJECT
@@ -84,3 +86,5 @@ private:
     std::unique_ptr<engine::SoundPlayer> effects_;
     std::unique_ptr<engine::SoundPlayer> music_;
 };
+
+}  // namespace windows

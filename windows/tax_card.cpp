@@ -1,8 +1,10 @@
 #include "tax_card.h"
 
-#include "board_table.h"
 #include "card_controls.h"
-#include "player.h"
+#include "engine/board_table.h"
+#include "engine/player.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Money;
@@ -59,3 +61,5 @@ void TaxCard::withdrawStaleButton() {
 bool TaxCard::taxPayableNow() {
     return isPayableNow(*payTax_, kRefusal, *payer_, cellId_, payer_->missingTax(cellId_));
 }
+
+}  // namespace windows

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "card_window.h"
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class QLabel;
 class QPushButton;
+
+namespace windows {
 
 class TaxCard final : public CardWindow, public engine::TaxCardView {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     QLabel* amountDue_ = nullptr;
     QPushButton* payTax_ = nullptr;
 };
+
+}  // namespace windows

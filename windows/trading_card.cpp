@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "card_controls.h"
+#include "engine/player.h"
 #include "fitting_text.h"
-#include "player.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::kMoneyMax;
@@ -178,3 +180,5 @@ bool TradingCard::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace windows

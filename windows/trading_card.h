@@ -7,11 +7,13 @@
 #include <string>
 
 #include "card_host.h"
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace windows {
 
 class TradingCard final : public QWidget, public engine::TradingCardView {
     Q_OBJECT
@@ -62,3 +64,5 @@ private:
     QPushButton* wantMore_ = nullptr;
     QPushButton* forgetIt_ = nullptr;
 };
+
+}  // namespace windows

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "computer_player.h"
+#include "engine/computer_player.h"
 #include "engine_game.h"
 
 class ComputerFixture : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/tax_square.h"
 #include "engine_game.h"
-#include "tax_square.h"
 
 using engine::Board;
 using engine::Integer;

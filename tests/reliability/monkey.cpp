@@ -13,15 +13,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "jfl_card.h"
-#include "main_window.h"
-#include "player.h"
-#include "property_card.h"
-#include "start_window.h"
-#include "tax_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/jfl_card_window.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::Integer;
@@ -277,3 +279,5 @@ QList<T*> Monkey::usable(QWidget* window) const {
         if (usableIn(widget, window)) found << widget;
     return found;
 }
+
+}  // namespace windows

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "engine/types.h"
 
 namespace engine {
 class Board;

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/random.h"
 #include "game_runner.h"
-#include "player.h"
-#include "random.h"
 #include "scripted_random.h"
 
 using engine::Board;

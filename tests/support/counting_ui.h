@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class CountingUi;
 

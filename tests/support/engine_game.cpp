@@ -1,7 +1,7 @@
 #include "engine_game.h"
 
+#include "engine/property.h"
 #include "position_setup.h"
-#include "property.h"
 
 using engine::Integer;
 using engine::Money;

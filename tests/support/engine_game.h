@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/street.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
-#include "street.h"
 
 struct TestGame {
     // The deck comes out of init in table order (place k holds card type k) unless a test reshuffles it.

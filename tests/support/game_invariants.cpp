@@ -1,9 +1,9 @@
 #include "game_invariants.h"
 
-#include "board.h"
-#include "player.h"
-#include "property.h"
-#include "street.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
+#include "engine/street.h"
 
 using engine::Board;
 using engine::Integer;

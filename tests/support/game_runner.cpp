@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "bank_ledger.h"
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/random.h"
 #include "game_invariants.h"
-#include "player.h"
 #include "position_setup.h"
-#include "random.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "board.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
 
 using engine::Board;
 using engine::Integer;

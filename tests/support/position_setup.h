@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "types.h"
+#include "engine/types.h"
 
 namespace engine {
 class Board;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "player.h"
+#include "engine/player.h"
 
 using engine::CardMode;
 using engine::Integer;

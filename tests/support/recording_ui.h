@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 namespace engine {
 class Player;

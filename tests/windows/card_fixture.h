@@ -11,15 +11,17 @@
 #include <initializer_list>
 #include <string>
 
-#include "board.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/street.h"
 #include "position_setup.h"
-#include "property_card.h"
 #include "scripted_random.h"
-#include "street.h"
-#include "trading_card.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 // Squares the card tests use.
 inline constexpr engine::Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
@@ -129,3 +131,5 @@ protected:
         button(main(), "rollDice")->click();
     }
 };
+
+}  // namespace windows

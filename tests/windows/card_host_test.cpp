@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "card_host.h"
-#include "jfl_card.h"
+#include "windows/card_host.h"
+#include "windows/jfl_card_window.h"
+
+namespace windows {
 
 namespace {
 class LoggingCardHost final : public CardHost {
@@ -25,7 +27,7 @@ public:
 
 TEST(CardHost, AJflCardNeedsNoOtherWindowToShowPauseAndCloseItself) {
     LoggingCardHost host;
-    JflCard card(host);
+    JflCardWindow card(host);
 
     card.showJflCard("Go to jail!");
     EXPECT_TRUE(card.computerThink());
@@ -36,3 +38,5 @@ TEST(CardHost, AJflCardNeedsNoOtherWindowToShowPauseAndCloseItself) {
     EXPECT_EQ(host.log, (std::vector<std::string>{"message Go to jail!", "pause 20", "enableMainWindow",
                                                   "enableMainWindow", "settleCards"}));
 }
+
+}  // namespace windows

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "card_fixture.h"
-#include "jfl_card.h"
-#include "property_card.h"
-#include "tax_card.h"
-#include "trading_card.h"
+#include "windows/jfl_card_window.h"
+#include "windows/property_card.h"
+#include "windows/tax_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Player;
@@ -106,7 +108,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     trading.proposeTrade(19, *ann, "De La Gauchetiere", longName.getName());
     shoot(trading, "trade offer, long names");
 
-    JflCard& jfl = windows.jflCard();
+    JflCardWindow& jfl = windows.jflCard();
     jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
@@ -120,3 +122,5 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     if (path.isEmpty()) return;
     EXPECT_TRUE(sheetOf(shots).save(QString::fromLocal8Bit(path)));
 }
+
+}  // namespace windows

@@ -9,20 +9,22 @@
 #include <map>
 #include <string>
 
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
-#include "property.h"
-#include "property_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
+#include "engine/street.h"
 #include "scripted_random.h"
-#include "start_window.h"
 #include "start_window_driver.h"
-#include "street.h"
-#include "tax_card.h"
-#include "token_pictures.h"
-#include "trading_card.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+#include "windows/token_pictures.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::Integer;
@@ -267,3 +269,5 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
 }
 
 }  // namespace
+
+}  // namespace windows

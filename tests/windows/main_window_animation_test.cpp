@@ -3,7 +3,9 @@
 #include <QLabel>
 
 #include "main_window_game.h"
-#include "tick_wait.h"
+#include "windows/tick_wait.h"
+
+namespace windows {
 
 using engine::Integer;
 
@@ -189,3 +191,5 @@ TEST(MainWindowAnimation, ExitDuringAWalkEndsItAtOnce) {
     }
     letEventLoopsRunAgain();
 }
+
+}  // namespace windows

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "player.h"
-#include "tick_wait.h"
+#include "engine/player.h"
+#include "windows/tick_wait.h"
+
+namespace windows {
 
 using engine::CardMode;
 using engine::Integer;
@@ -113,3 +115,5 @@ void letEventLoopsRunAgain() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+}  // namespace windows

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "game_windows.h"
-#include "main_window.h"
+#include "engine/board.h"
+#include "engine/street.h"
 #include "scripted_random.h"
-#include "street.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+
+namespace windows {
 
 // A sound channel that logs "<channel>:<file>" and keeps its volume.
 class LoggedChannel final : public engine::SoundPlayer {
@@ -126,3 +128,5 @@ public:
 
 // After windows.quit() the application's event loops refuse to run; this lets the next test wait again.
 void letEventLoopsRunAgain();
+
+}  // namespace windows

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QTest>
 
-#include "about_window.h"
+#include "engine/player.h"
 #include "main_window_game.h"
-#include "player.h"
+#include "windows/about_window.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Player;
@@ -256,3 +258,5 @@ TEST(MainWindowInput, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
     }
     letEventLoopsRunAgain();
 }
+
+}  // namespace windows

@@ -8,6 +8,8 @@
 
 #include "main_window_game.h"
 
+namespace windows {
+
 namespace {
 const std::vector<int> kProperties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 16, 18, 19,
                                    21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 34, 35, 37, 39};
@@ -237,3 +239,5 @@ TEST(MainWindowLayout, NamesAndMessagesShowAsPlainText) {
     EXPECT_EQ(game.textOf("Label2"), "<b>x</b>");
     EXPECT_EQ(game.textOf("Label1"), "<i>hello</i>");
 }
+
+}  // namespace windows

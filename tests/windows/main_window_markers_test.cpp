@@ -1,9 +1,11 @@
 // The board markers: who stands on a square, its owner, its hotels and its mortgage.
 #include <gtest/gtest.h>
 
+#include "engine/player.h"
 #include "main_window_game.h"
-#include "player.h"
-#include "token_pictures.h"
+#include "windows/token_pictures.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Street;
@@ -137,3 +139,5 @@ TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     }
     EXPECT_TRUE(game.soundsNamed("mortaged.wav").empty());
 }
+
+}  // namespace windows

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QSet>
 
-#include "pictures.h"
-#include "svg_picture.h"
+#include "windows/pictures.h"
+#include "windows/svg_picture.h"
+
+namespace windows {
 
 namespace {
 
@@ -119,3 +121,5 @@ TEST(Pictures, APictureDrawnAtBuildTimeHasThePixelsOfItsSvg) {
         EXPECT_EQ(picture(name).toImage().convertToFormat(fromSvg.format()), fromSvg);
     }
 }
+
+}  // namespace windows

@@ -3,8 +3,10 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "property_card.h"
-#include "trading_card.h"
+#include "windows/property_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Money;
@@ -357,3 +359,5 @@ TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {
     EXPECT_EQ(label(3), "<b>Dee</b>");
     EXPECT_EQ(control<QLabel>(card(), "Label3")->textFormat(), Qt::PlainText);
 }
+
+}  // namespace windows

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "audio_device.h"
 #include "embedded_wave.h"
 #include "heard_sounds.h"
 #include "sink_recorder.h"
 #include "sound_patterns.h"
-#include "sound_player.h"
+#include "windows/audio_device.h"
+#include "windows/sound_player.h"
+
+namespace windows {
 
 using engine::SoundPlayer;
 
@@ -229,3 +231,5 @@ TEST(SoundWithoutOutput, ChannelsTakeEveryCallAndStaySilent) {
     effects.setVolume(-3000);
     EXPECT_FALSE(AudioDevice::instance().waitForOutput());
 }
+
+}  // namespace windows

@@ -7,13 +7,15 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "board.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "scripted_random.h"
-#include "start_window.h"
 #include "start_window_driver.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/start_window.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::Integer;
@@ -344,3 +346,5 @@ TEST_F(StartWindowTest, NoControlCoversTheTokenCaption) {
     for (const QWidget* control : label("Background")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->geometry().intersects(caption)) << control->objectName().toStdString();
 }
+
+}  // namespace windows

@@ -3,7 +3,9 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "tax_card.h"
+#include "windows/tax_card.h"
+
+namespace windows {
 
 using engine::Integer;
 using engine::Money;
@@ -116,3 +118,5 @@ TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
     EXPECT_EQ(ann->getBalance(), 1500);
     EXPECT_FALSE(ann->isActionDone());
 }
+
+}  // namespace windows

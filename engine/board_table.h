@@ -16,7 +16,7 @@ struct SquareData {
     // A property's price, a tax square's tax; 0 elsewhere.
     Money price;
     // A street's district x 10 + its place in the district; 0 elsewhere.
-    Integer districtId;
+    DistrictId districtId;
 };
 
 inline constexpr int kSquareCount = 40;

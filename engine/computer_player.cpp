@@ -117,7 +117,7 @@ void ComputerPlayer::buildInSweeps() {
     for (int sweep = 0; sweep < 4; ++sweep) {
         int built = 0;
         for (auto street = streets.rbegin(); street != streets.rend(); ++street) {
-            const Integer id = (*street)->getId();
+            const SquareId id = (*street)->getId();
             if (!player_.canBuild(id)) continue;
             playEffect("BUILDING.wav");
             player_.buildHotel(id);
@@ -133,7 +133,7 @@ void ComputerPlayer::raiseMoney(Money target) {
     for (int pass = 0; pass < 4; ++pass) {
         if (player_.getBalance() >= target) return;
         for (const Property* property : properties) {
-            const Integer id = property->getId();
+            const SquareId id = property->getId();
             if (pledgedInPass(pass, property->kind()) && player_.canMortgage(id))
                 player_.mortgageProperty(id);
             if (pass == 3 && property->kind() == SquareKind::Street) {
@@ -149,7 +149,7 @@ void ComputerPlayer::raiseMoney(Money target) {
 
 void ComputerPlayer::offerTrades() {
     // For each district, the code of the one street the player lacks to complete it, or 0.
-    std::array<Integer, 8> wanted{};
+    std::array<DistrictId, 8> wanted{};
     for (int d = 0; d < 8; ++d) {
         const int places = streetsInDistrict(d);
         int ownedCount = 0;
@@ -160,12 +160,12 @@ void ComputerPlayer::offerTrades() {
             else
                 lacking = k;
         }
-        if (ownedCount == places - 1) wanted[d] = static_cast<Integer>((d + 1) * 10 + lacking + 1);
+        if (ownedCount == places - 1) wanted[d] = static_cast<DistrictId>((d + 1) * 10 + lacking + 1);
     }
 
     Board& board = player_.getBoard();
     GameUi& ui = board.getUi();
-    for (Integer code : wanted) {
+    for (DistrictId code : wanted) {
         if (code == 0) continue;
         Street* street = board.getStreetOfDistrict(code);
         if (!street) continue;

@@ -9,21 +9,21 @@ namespace engine {
 
 namespace {
 
-constexpr Integer kSquares = kSquareCount;
+constexpr Count kSquares = kSquareCount;
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
-void advanceTo(Player& p, Integer target) {
+void advanceTo(Player& p, SquareId target) {
     if (p.getPosition() > target) {
-        p.move(static_cast<Integer>(kSquares - p.getPosition()), false);
+        p.move(static_cast<Count>(kSquares - p.getPosition()), false);
         p.move(target, false);
     } else {
-        p.move(static_cast<Integer>(target - p.getPosition()), false);
+        p.move(static_cast<Count>(target - p.getPosition()), false);
     }
 }
 
 }  // namespace
 
-void JflCard::init(const std::string& description, Integer type, JflDeck& deck) {
+void JflCard::init(const std::string& description, Index type, JflDeck& deck) {
     description_ = description;
     type_ = type;
     deck_ = &deck;
@@ -33,7 +33,7 @@ void JflCard::apply(Player& player) {
     switch (type_) {
     case 0: player.goToJail(); break;
     case 1: player.setHasJailCard(true); break;
-    case 2: player.move(static_cast<Integer>(kSquares - player.getPosition()), false); break;
+    case 2: player.move(static_cast<Count>(kSquares - player.getPosition()), false); break;
     case 3: player.credit(250); break;
     case 4: player.credit(200); break;
     case 5: player.credit(150); break;

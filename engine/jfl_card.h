@@ -12,15 +12,15 @@ class Player;
 
 class JflCard {
 public:
-    void init(const std::string& description, Integer type, JflDeck& deck);
+    void init(const std::string& description, Index type, JflDeck& deck);
     const std::string& getDescription() const { return description_; }
     // 0..19, the card's row in the table of cards.
-    Integer getType() const { return type_; }
+    Index getType() const { return type_; }
     // Applies the card to the player; a moving card ends with the landing square's action.
     void apply(Player& player);
 
 private:
-    Integer type_ = 0;
+    Index type_ = 0;
     std::string description_;
     JflDeck* deck_ = nullptr;
 };

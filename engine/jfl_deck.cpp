@@ -34,7 +34,7 @@ constexpr std::array<const char*, kCards> kCardTexts{
     "Do Nothing",
 };
 
-Integer nextPlace(Integer place) { return static_cast<Integer>((place + 1) % kCards); }
+Index nextPlace(Index place) { return static_cast<Index>((place + 1) % kCards); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void JflDeck::init(Board& board) {
     drawIndex_ = 0;
     for (int k = 0; k < kCards; ++k) {
         if (!cards_[k]) cards_[k] = std::make_unique<JflCard>();
-        cards_[k]->init(kCardTexts[k], static_cast<Integer>(k), *this);
+        cards_[k]->init(kCardTexts[k], static_cast<Index>(k), *this);
     }
     shuffle();
     setJailCardInDeck(true);

@@ -22,10 +22,12 @@ namespace windows {
 
 using engine::Board;
 using engine::CardMode;
-using engine::Integer;
+using engine::Count;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Square;
+using engine::SquareId;
 using engine::TurnButtons;
 
 namespace {
@@ -50,8 +52,8 @@ public:
     StartWindow& start() { return windows.startWindow(); }
     MainWindow& main() { return windows.mainWindow(); }
     Board& board() { return windows.board(); }
-    Player& at(int id) { return *board().getPlayer(static_cast<Integer>(id)); }
-    Square& square(int cellId) { return *board().getSquare(static_cast<Integer>(cellId)); }
+    Player& at(int id) { return *board().getPlayer(static_cast<PlayerId>(id)); }
+    Square& square(int cellId) { return *board().getSquare(static_cast<SquareId>(cellId)); }
 
     // Chooses the seat's type, name and badge, as a user does before "Add Player".
     void prepare(const Seat& seat) {
@@ -78,7 +80,7 @@ public:
         for (int cell : cells) at(id).takeOwnership(*square(cell).asProperty());
     }
     void build(int id, int cellId, int hotels) {
-        for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<Integer>(cellId));
+        for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<SquareId>(cellId));
     }
     void setBalance(int id, Money target) {
         Player& p = at(id);
@@ -88,7 +90,7 @@ public:
     // Walks forward to cellId without the salary.
     void walkTo(int id, int cellId) {
         Player& p = at(id);
-        p.move(static_cast<Integer>((cellId - p.getPosition() + 40) % 40), true);
+        p.move(static_cast<Count>((cellId - p.getPosition() + 40) % 40), true);
     }
     void view(int id, int cellId) {
         CardMode mode = CardMode::View;
@@ -141,7 +143,7 @@ void shootMainWindow(const TakeShot& take) {
     session.build(1, 14, 3);
     session.build(2, 21, 4);
     for (int cell : {31, 32, 34}) session.build(3, cell, 1);
-    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProperty(static_cast<Integer>(cell));
+    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProperty(static_cast<SquareId>(cell));
     session.at(2).mortgageProperty(28);
     const std::array<int, 6> squares{12, 25, 35, 5, 28, 28};
     for (int id = 0; id < 6; ++id) session.walkTo(id, squares[id]);

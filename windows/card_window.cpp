@@ -7,9 +7,9 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 void CardWindow::putAway() {
     host_.setMainWindowEnabled(true);
@@ -33,7 +33,7 @@ void CardWindow::refusePayment(QPushButton& pay, const std::string& refusal, Mon
 }
 
 bool CardWindow::isPayableNow(QPushButton& pay, const std::string& refusal, const Player& payer,
-                              Integer cellId, Money missing) {
+                              SquareId cellId, Money missing) {
     if (payer.getPosition() != cellId) {
         pay.setEnabled(false);
         return false;

@@ -38,7 +38,7 @@ GameOverWindow::GameOverWindow(GameOverHost& host) : host_(host) {
 void GameOverWindow::nameWinner() {
     const engine::Player* winner = host_.winner();
     if (!winner) return;
-    const int row = winner->getId();
+    const engine::PlayerId row = winner->getId();
     setFittingText(*winnerName_,
                    host_.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
     const QPixmap token = host_.tokenPicture(row);

@@ -9,10 +9,12 @@
 namespace windows {
 
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::Player;
+using engine::PlayerId;
 using engine::RandomSource;
 using engine::SoundPlayer;
+using engine::SquareId;
 using engine::systemRandom;
 
 namespace {
@@ -125,7 +127,7 @@ std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
     return std::make_unique<MixerSoundPlayer>();
 }
 
-void GameWindows::pause(Integer ticks) { pauseTimer().wait(ticks); }
+void GameWindows::pause(Count ticks) { pauseTimer().wait(ticks); }
 
 void GameWindows::setMainWindowEnabled(bool enabled) {
     if (isMainWindowLoaded()) mainWindow_->setWindowEnabled(enabled);
@@ -137,7 +139,7 @@ void GameWindows::refreshOweMoneyState() { mainWindow().showNegBalance(true); }
 
 void GameWindows::playEffect(const std::string& fileName) { mainWindow().effectsChannel().play(fileName); }
 
-void GameWindows::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
+void GameWindows::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
     tradingCard().proposeTrade(cellId, buyer, streetName, ownerName);
 }
@@ -157,9 +159,9 @@ void GameWindows::showAboutWindow() {
 
 const Player* GameWindows::winner() { return board().getWinner(); }
 
-QString GameWindows::playerNameText(int row) { return mainWindow().playerNameText(row); }
+QString GameWindows::playerNameText(PlayerId row) { return mainWindow().playerNameText(row); }
 
-QPixmap GameWindows::tokenPicture(int row) { return mainWindow().tokenPicture(row); }
+QPixmap GameWindows::tokenPicture(PlayerId row) { return mainWindow().tokenPicture(row); }
 
 void GameWindows::startNewGame() {
     putAwayAllCards();

@@ -107,18 +107,18 @@ public:
 
 private:
     // What the windows ask through their hosts, and nobody else.
-    void pause(engine::Integer ticks) override;
+    void pause(engine::Count ticks) override;
     void setMainWindowEnabled(bool enabled) override;
     void showMainMessage(const std::string& text) override;
     void refreshOweMoneyState() override;
     void playEffect(const std::string& fileName) override;
-    void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName) override;
     void openGame() override;
     void showAboutWindow() override;
     const engine::Player* winner() override;
-    QString playerNameText(int row) override;
-    QPixmap tokenPicture(int row) override;
+    QString playerNameText(engine::PlayerId row) override;
+    QPixmap tokenPicture(engine::PlayerId row) override;
     void startNewGame() override;
 
     int tickMs_;

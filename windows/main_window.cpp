@@ -15,8 +15,8 @@
 namespace windows {
 
 using engine::Board;
-using engine::Integer;
 using engine::Player;
+using engine::PlayerId;
 using engine::TurnButtons;
 
 namespace {
@@ -66,7 +66,7 @@ void MainWindow::startGame() {
     if (!board_) return;
     board_->shufflePlayers();
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i)
-        tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
+        tokenTags_[i] = text(board_->getPlayer(static_cast<PlayerId>(i))->getTokenName()).toInt();
     updatePlayers();
     showBoardTokens();
     Player* first = currentPlayer();
@@ -82,7 +82,7 @@ void MainWindow::startGame() {
 void MainWindow::updatePlayers() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
-        const Player& p = *board_->getPlayer(static_cast<Integer>(i));
+        const Player& p = *board_->getPlayer(static_cast<PlayerId>(i));
         const PlayerRow& row = rows_[i];
         setFittingText(*row.name, text(p.getName()));
         row.balance->setText(p.isBankrupt() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
@@ -94,7 +94,7 @@ void MainWindow::updatePlayers() {
 void MainWindow::showBoardTokens() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
-        boardTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
+        boardTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<PlayerId>(i))->getToken()));
         boardTokens_[i]->show();
     }
 }

@@ -62,7 +62,7 @@ public:
     void clickDeclareBankruptcy();
     void clickPayJailFee();
     void clickUseJailCard();
-    void clickSquare(engine::Integer cellId);
+    void clickSquare(engine::SquareId cellId);
     void clickMuteSound();
     void clickEnableSound();
     void clickExit();
@@ -79,14 +79,14 @@ public:
     bool isWindowEnabled() const;
 
     // main_window_walk.cpp
-    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
-    void showDice(engine::Integer first, engine::Integer second) override;
+    void moveToken(engine::PlayerId playerId, engine::SquareId from, engine::SquareId to) override;
+    void showDice(engine::Count first, engine::Count second) override;
 
     // main_window_markers.cpp
-    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
-    void showOwner(engine::Integer cellId) override;
-    void showHotel(engine::Integer cellId) override;
-    void showMortgage(engine::Integer cellId) override;
+    void showOccupants(const std::array<bool, 7>& standing, engine::SquareId cellId) override;
+    void showOwner(engine::SquareId cellId) override;
+    void showHotel(engine::SquareId cellId) override;
+    void showMortgage(engine::SquareId cellId) override;
 
 protected:
     // Closing the window from its title bar ends the program.
@@ -127,7 +127,7 @@ private:
     void arrangeTurnButtons();
 
     // main_window_walk.cpp
-    void waitTicks(engine::Integer ticks);
+    void waitTicks(engine::Count ticks);
     // Moves all twelve dice faces up by dy pixels.
     void raiseDiceFaces(int dy);
 

@@ -11,9 +11,9 @@
 namespace windows {
 
 using engine::CardMode;
-using engine::Integer;
 using engine::Player;
 using engine::Square;
+using engine::SquareId;
 
 namespace {
 constexpr int kNormalVolume = -600;
@@ -60,7 +60,7 @@ void MainWindow::clickUseJailCard() {
     board_->playTurn();
 }
 
-void MainWindow::clickSquare(Integer cellId) {
+void MainWindow::clickSquare(SquareId cellId) {
     Player* p = currentPlayer();
     if (!p || p->isComputer() || p->isBankrupt()) return;
     Square* square = board_->getSquare(cellId);

@@ -9,20 +9,20 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::Player;
 using engine::Property;
 using engine::Square;
+using engine::SquareId;
 using engine::Street;
 
-void MainWindow::showOccupants(const std::array<bool, 7>& standing, Integer cellId) {
+void MainWindow::showOccupants(const std::array<bool, 7>& standing, SquareId cellId) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
         if (standing[i]) chips.push_back(chipPixmap(tokenTags_[i]));
     markers_->showOccupants(cellId, chips);
 }
 
-void MainWindow::showOwner(Integer cellId) {
+void MainWindow::showOwner(SquareId cellId) {
     Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
@@ -31,12 +31,12 @@ void MainWindow::showOwner(Integer cellId) {
     markers_->showOwner(cellId, owner ? &token : nullptr);
 }
 
-void MainWindow::showHotel(Integer cellId) {
+void MainWindow::showHotel(SquareId cellId) {
     auto* street = board_ ? dynamic_cast<Street*>(board_->getSquare(cellId)) : nullptr;
     if (street) markers_->showHotels(cellId, street->getHotelCount());
 }
 
-void MainWindow::showMortgage(Integer cellId) {
+void MainWindow::showMortgage(SquareId cellId) {
     Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;

@@ -8,10 +8,10 @@
 namespace windows {
 
 using engine::CardMode;
-using engine::Integer;
 using engine::Money;
 using engine::Player;
 using engine::PropertyGroup;
+using engine::SquareId;
 
 namespace {
 constexpr int kFaceCount = 12;
@@ -82,7 +82,7 @@ void PropertyCard::createButtons() {
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
-void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values,
+void PropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
                                     CardMode mode, Player& player, const std::string& name,
                                     const std::string& owner) {
     const bool wasShowing = isVisible();
@@ -267,7 +267,7 @@ void PropertyCard::clickMortgage() { actOnSquare(&Player::mortgageProperty, "mor
 
 void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, ""); }
 
-void PropertyCard::actOnSquare(void (Player::*action)(Integer), const std::string& sound) {
+void PropertyCard::actOnSquare(void (Player::*action)(SquareId), const std::string& sound) {
     if (!player_) return;
     (player_->*action)(cellId_);
     putAway();

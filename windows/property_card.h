@@ -20,7 +20,7 @@ public:
 
     explicit PropertyCard(PropertyCardHost& host);
 
-    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -61,12 +61,12 @@ private:
     bool hasUsableButton() const;
     QLabel* label(int number) const { return labels_[number - 1]; }
     // An owner's button: the action on the card's square, then the card put away and the sound, if any.
-    void actOnSquare(void (engine::Player::*action)(engine::Integer), const std::string& sound);
+    void actOnSquare(void (engine::Player::*action)(engine::SquareId), const std::string& sound);
 
     // Where a trade is handed over.
     PropertyCardHost& trades_;
     engine::Player* player_ = nullptr;
-    engine::Integer cellId_ = 0;
+    engine::SquareId cellId_ = 0;
     std::string streetName_;
     std::string ownerName_;
     engine::CardMode mode_ = engine::CardMode::View;

@@ -18,7 +18,8 @@
 
 namespace windows {
 
-using engine::Integer;
+using engine::Count;
+using engine::Index;
 using engine::Player;
 using engine::SoundPlayer;
 
@@ -200,14 +201,14 @@ void StartWindow::clickAddPlayer() {
 }
 
 void StartWindow::registerPlayer(const QString& name, bool isComputer) {
-    const Integer n = playerCount_;
+    const Count n = playerCount_;
     if (n == 1) letsStart_->show();
     effects_->play("Player" + std::to_string(n + 1) + ".wav");
     QLabel* rowLabel = rowNames_[n];
     setFittingText(*rowLabel, name);
     auto newPlayer = std::make_unique<Player>();
     newPlayer->init(n, fittedText(*rowLabel).toStdString(), host_.board(), isComputer,
-                    static_cast<Integer>(chosenBadge_));
+                    static_cast<Index>(chosenBadge_));
     rowLabel->show();
     QLabel* rowPicture = rowTokens_[n];
     rowPicture->show();
@@ -215,7 +216,7 @@ void StartWindow::registerPlayer(const QString& name, bool isComputer) {
     rowPicture->setProperty("Tag", badges_[chosenBadge_]->property("Tag"));
     badges_[chosenBadge_]->hide();
     host_.board().addPlayer(std::move(newPlayer));
-    playerCount_ = static_cast<Integer>(n + 1);
+    playerCount_ = static_cast<Count>(n + 1);
 }
 
 void StartWindow::clickLetsStart() {

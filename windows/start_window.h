@@ -43,7 +43,7 @@ public:
     void startNew();
 
     bool isComputerChosen() const;
-    engine::Integer playerCount() const { return playerCount_; }
+    engine::Count playerCount() const { return playerCount_; }
     // The chosen badge 0..13, or -1 when none is chosen.
     int chosenBadge() const { return chosenBadge_; }
     // The window's effects, and its start music.
@@ -67,7 +67,7 @@ private:
     void registerPlayer(const QString& name, bool isComputer);
 
     StartWindowHost& host_;
-    engine::Integer playerCount_ = 0;
+    engine::Count playerCount_ = 0;
     int chosenBadge_ = -1;
     bool musicStarted_ = false;
 

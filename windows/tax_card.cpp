@@ -9,6 +9,7 @@ namespace windows {
 using engine::Integer;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 constexpr char kRefusal[] = "You owe $";
@@ -23,7 +24,7 @@ TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) {
+void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, Integer mode) {
     cellId_ = cellId;
     for (QLabel* face : faces_) face->hide();
     payer_ = &payer;

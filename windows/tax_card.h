@@ -16,7 +16,7 @@ class TaxCard final : public CardWindow, public engine::TaxCardView {
 public:
     explicit TaxCard(CardHost& host);
     // mode 1 is the paying mode; any other shows the card without its button.
-    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
+    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
                      engine::Integer mode) override;
     bool computerThink() override;
     void clickPayTax();
@@ -29,7 +29,7 @@ private:
     // Whether the tax can be paid now; if not, "Pay Tax" is withdrawn (with the amount missing).
     bool taxPayableNow();
 
-    engine::Integer cellId_ = 0;
+    engine::SquareId cellId_ = 0;
     engine::Player* payer_ = nullptr;
 
     std::array<QLabel*, 2> faces_{};

@@ -12,10 +12,10 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::kMoneyMax;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 // What the amount box may hold: up to five digits.
@@ -75,7 +75,7 @@ TradingCard::TradingCard(CardHost& host) : host_(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TradingCard::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
+void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
     buyer_ = &buyer;
     cellId_ = cellId;
@@ -99,7 +99,7 @@ void TradingCard::proposeTrade(Integer cellId, Player& buyer, const std::string&
     raise();
 }
 
-void TradingCard::showOffer(Integer cellId, Player& owner, Integer amount) {
+void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
     cellId_ = cellId;
     offer_ = amount;
     seller_ = &owner;

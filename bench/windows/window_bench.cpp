@@ -25,7 +25,7 @@
 #include "windows/sound_player.h"
 #include "windows/start_window.h"
 
-using engine::Integer;
+using engine::SquareId;
 using windows::AudioDevice;
 using windows::GameWindows;
 using windows::SilentSoundPlayer;
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
             processEventsFor(4500);
             const int squares = count;
             measure(silent ? "silent walk" : "walk", (2 * squares + 2) * 0.08,
-                    [&] { windows.mainWindow().moveToken(0, 0, Integer(squares)); });
+                    [&] { windows.mainWindow().moveToken(0, 0, SquareId(squares)); });
         }
         windows.quit();
     });

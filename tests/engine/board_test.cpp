@@ -5,12 +5,14 @@
 #include "engine_game.h"
 
 using engine::Board;
-using engine::Integer;
+using engine::DistrictId;
 using engine::JflDeck;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
 using engine::Square;
+using engine::SquareId;
 using engine::SquareKind;
 using engine::Street;
 
@@ -24,7 +26,7 @@ struct SquareRow {
     const char* name;
     Kind kind;
     Money price;
-    Integer distId;
+    DistrictId distId;
 };
 
 const SquareRow kSquares[40] = {
@@ -72,7 +74,7 @@ const SquareRow kSquares[40] = {
 
 TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
     TestGame game;
-    for (Integer pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < 40; ++pos) {
         SCOPED_TRACE(pos);
         const SquareRow& row = kSquares[pos];
         Square* square = game.board.getSquare(pos);
@@ -98,7 +100,7 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
 
 TEST(Board, GetCellOutsideTheBoardGivesNothing) {
     TestGame game;
-    for (Integer pos : {Integer{-1}, Integer{40}, Integer{-32768}, Integer{32767}})
+    for (SquareId pos : {SquareId{-1}, SquareId{40}, SquareId{-32768}, SquareId{32767}})
         EXPECT_EQ(game.board.getSquare(pos), nullptr) << pos;
 }
 
@@ -113,7 +115,7 @@ TEST(Board, PlayersAreKeptInTheOrderTheyWereAdded) {
     std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
     EXPECT_EQ(game.board.getPlayerCount(), 6);
-    for (Integer k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
+    for (PlayerId k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
     EXPECT_EQ(game.board.getCurrentPlayer(), added[0]);
 }
 
@@ -167,7 +169,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     EXPECT_EQ(game.board.getPlayerCount(), 0);
     EXPECT_EQ(game.board.getCurrentPlayer(), nullptr);
     EXPECT_FALSE(game.board.isGameOver());
-    for (Integer pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < 40; ++pos) {
         Square* square = game.board.getSquare(pos);
         EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
         if (Property* prop = square->asProperty()) {

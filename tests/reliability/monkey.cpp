@@ -26,8 +26,8 @@
 namespace windows {
 
 using engine::Board;
-using engine::Integer;
 using engine::Player;
+using engine::PlayerId;
 
 namespace {
 // The buttons with which a player moves his turn on.
@@ -216,7 +216,7 @@ bool Monkey::aWayOn(MainWindow& main) {
 
 bool Monkey::shownToAHuman(const PropertyCard& card) {
     Board& board = windows_.board();
-    for (Integer id = 0; id < board.getPlayerCount(); ++id)
+    for (PlayerId id = 0; id < board.getPlayerCount(); ++id)
         if (const Player& p = *board.getPlayer(id); !p.isComputer() && card.belongsTo(p)) return true;
     return false;
 }

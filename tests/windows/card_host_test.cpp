@@ -13,7 +13,7 @@ namespace {
 class LoggingCardHost final : public CardHost {
 public:
     void settleCards() override { log.push_back("settleCards"); }
-    void pause(engine::Integer ticks) override { log.push_back("pause " + std::to_string(ticks)); }
+    void pause(engine::Count ticks) override { log.push_back("pause " + std::to_string(ticks)); }
     void setMainWindowEnabled(bool enabled) override {
         log.push_back(enabled ? "enableMainWindow" : "disableMainWindow");
     }

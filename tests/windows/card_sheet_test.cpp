@@ -14,8 +14,8 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 struct Shot {
@@ -57,11 +57,11 @@ protected:
 TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     PropertyCard& property = windows.propertyCard();
     // Mode 0 on the first street of each district shows the eight district faces.
-    for (Integer cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
+    for (SquareId cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
         view(*ann, cell);
         shoot(property, QStringLiteral("view %1").arg(cell));
     }
-    for (Integer cell : {5, 12, 28}) {
+    for (SquareId cell : {5, 12, 28}) {
         view(*ann, cell);
         shoot(property, QStringLiteral("view %1").arg(cell));
     }

@@ -27,8 +27,10 @@
 namespace windows {
 
 using engine::Board;
-using engine::Integer;
+using engine::Index;
 using engine::Player;
+using engine::PlayerId;
+using engine::SquareId;
 using engine::Street;
 
 namespace {
@@ -100,7 +102,7 @@ protected:
         Board& board = windows.board();
         const Player* winner = nullptr;
         int left = 0;
-        for (Integer id = 0; id < board.getPlayerCount(); ++id) {
+        for (PlayerId id = 0; id < board.getPlayerCount(); ++id) {
             if (board.getPlayer(id)->isBankrupt()) continue;
             winner = board.getPlayer(id);
             ++left;
@@ -186,7 +188,7 @@ protected:
         if (offeredThisTurn) return false;
         offeredThisTurn = true;
         Board& board = windows.board();
-        for (Integer id = 0; id < 40 && me.getBalance() > 400; ++id) {
+        for (SquareId id = 0; id < 40 && me.getBalance() > 400; ++id) {
             auto* street = dynamic_cast<Street*>(board.getSquare(id));
             if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
@@ -198,7 +200,7 @@ protected:
             clickCounted(windows.tradingCard(), "wantIt");
             break;
         }
-        for (Integer id = 39; id >= 0; --id) {
+        for (SquareId id = 39; id >= 0; --id) {
             if (!me.canBuild(id) || me.getBalance() < 600) continue;
             clickSquare(id);
             clickCounted(windows.propertyCard(), "buyHotel");
@@ -208,7 +210,7 @@ protected:
 
     // Short of money: a mortgage on one of his properties, if any is left.
     bool raiseMoney(Player& me) {
-        for (Integer id = 0; id < 40; ++id) {
+        for (SquareId id = 0; id < 40; ++id) {
             if (!me.canMortgage(id)) continue;
             clickSquare(id);
             if (clickCounted(windows.propertyCard(), "Mortgage_0") ||
@@ -253,10 +255,10 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     RunawayGuard guard(windows);
     driver.clickLetsStart();
     int jflDraws = 0;
-    Integer lastDraw = windows.board().getJflDeck().getDrawIndex();
+    Index lastDraw = windows.board().getJflDeck().getDrawIndex();
     while (!gameOverShown() && !guard.ranAway()) {
         ASSERT_TRUE(playStep()) << "the human has nothing to click";
-        const Integer draw = windows.board().getJflDeck().getDrawIndex();
+        const Index draw = windows.board().getJflDeck().getDrawIndex();
         if (draw != lastDraw) ++jflDraws;
         lastDraw = draw;
     }

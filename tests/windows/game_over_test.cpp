@@ -28,9 +28,11 @@
 namespace windows {
 
 using engine::Board;
-using engine::Integer;
+using engine::Index;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
+using engine::SquareId;
 using engine::Street;
 
 namespace {
@@ -42,7 +44,7 @@ protected:
     GameOverTest() : windows(1, &random.source), driver(windows, sounds, boxes) {}
 
     // Registers humans straight on the Board and shows them in the main window's list, in this order.
-    void openGame(const std::vector<std::pair<std::string, Integer>>& namesAndTokens) {
+    void openGame(const std::vector<std::pair<std::string, Index>>& namesAndTokens) {
         Board& board = windows.board();
         board.init();
         for (const auto& [name, token] : namesAndTokens) {
@@ -71,7 +73,7 @@ protected:
         driver.registerHuman(11, QStringLiteral("Bob"));
         driver.clickLetsStart();
         Player* first = windows.board().getCurrentPlayer();
-        return {first, windows.board().getPlayer(static_cast<Integer>(1 - first->getId()))};
+        return {first, windows.board().getPlayer(static_cast<PlayerId>(1 - first->getId()))};
     }
     QPushButton* gameEndButton(const char* name) {
         return windows.gameOver().findChild<QPushButton*>(QString::fromLatin1(name));
@@ -127,14 +129,14 @@ TEST_F(GameOverTest, TheLastPlayerLeftIsNamedWithHisToken) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        std::vector<std::pair<std::string, Integer>> players;
+        std::vector<std::pair<std::string, Index>> players;
         for (int i = 0; i < c.players; ++i)
-            players.emplace_back("P" + std::to_string(i), static_cast<Integer>(i));
+            players.emplace_back("P" + std::to_string(i), static_cast<Index>(i));
         windows.unloadGameOver();
         deleteUnloadedWindows();
         openGame(players);
         for (int row = 0; row < c.players; ++row)
-            if (row != c.winner) windows.board().getPlayer(static_cast<Integer>(row))->declareBankruptcy();
+            if (row != c.winner) windows.board().getPlayer(static_cast<PlayerId>(row))->declareBankruptcy();
         ASSERT_TRUE(windows.isGameOverLoaded());
         EXPECT_EQ(gameEndLabel("Label1")->text(),
                   QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.winner));
@@ -202,7 +204,7 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     EXPECT_EQ(&windows.board(), &board);
     EXPECT_EQ(board.getPlayerCount(), 0);
     EXPECT_FALSE(board.isGameOver());
-    for (Integer pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < 40; ++pos) {
         Property* property = board.getSquare(pos)->asProperty();
         if (!property) continue;
         EXPECT_EQ(property->getOwner(), nullptr) << pos;

@@ -7,7 +7,7 @@
 
 namespace windows {
 
-using engine::Integer;
+using engine::SquareId;
 
 namespace {
 QString token(int id) { return QStringLiteral("PlayerToken_%1").arg(id); }
@@ -52,7 +52,7 @@ TEST(MainWindowAnimation, ATokenStandsOnEachSquareAtTheOffsetOfItsSide) {
     MainWindowGame game;
     game.startGame();
     for (const auto& [cellId, offset] : offsets) {
-        game.window.moveToken(2, static_cast<Integer>(cellId), static_cast<Integer>(cellId));
+        game.window.moveToken(2, static_cast<SquareId>(cellId), static_cast<SquareId>(cellId));
         EXPECT_EQ(game.find(token(2))->pos(), faceCorner(game, cellId) + offset) << cellId;
     }
 }

@@ -37,13 +37,13 @@ class CardLog final : public engine::PropertyCardView,
                       public engine::TaxCardView,
                       public engine::GameOverView {
 public:
-    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override { return true; }
     void clickTrade() override {}
     void showJflCard(const std::string& text) override;
-    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
+    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
                      engine::Integer mode) override;
     void showWindow() override;
     std::vector<std::string> log;
@@ -51,7 +51,7 @@ public:
 
 class IdleTradingCard final : public engine::TradingCardView {
 public:
-    void showOffer(engine::Integer, engine::Player&, engine::Money) override {}
+    void showOffer(engine::SquareId, engine::Player&, engine::Money) override {}
     void computerThink() override {}
     void setAmountText(const std::string&) override {}
     void clickWantIt() override {}
@@ -89,13 +89,13 @@ public:
 
     // init and startGame, as the start window's "Let's Start" does.
     void startGame();
-    engine::Player& at(int id) { return *board.getPlayer(static_cast<engine::Integer>(id)); }
+    engine::Player& at(int id) { return *board.getPlayer(static_cast<engine::PlayerId>(id)); }
     // The square's property record.
     engine::Property& property(int cellId) {
-        return *board.getSquare(static_cast<engine::Integer>(cellId))->asProperty();
+        return *board.getSquare(static_cast<engine::SquareId>(cellId))->asProperty();
     }
     engine::Street& street(int cellId) {
-        return dynamic_cast<engine::Street&>(*board.getSquare(static_cast<engine::Integer>(cellId)));
+        return dynamic_cast<engine::Street&>(*board.getSquare(static_cast<engine::SquareId>(cellId)));
     }
     // Walks the player forward to cellId, without the salary.
     void walkTo(int id, int cellId);

@@ -7,7 +7,7 @@
 
 namespace windows {
 
-using engine::Integer;
+using engine::SquareId;
 using engine::Street;
 
 namespace {
@@ -131,7 +131,7 @@ TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortg
 TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     MainWindowGame game;
     game.startGame();
-    for (Integer cellId : {0, 4, 10, 30, 38, -1, 40}) {
+    for (SquareId cellId : {0, 4, 10, 30, 38, -1, 40}) {
         game.window.showOwner(cellId);
         game.window.showMortgage(cellId);
         game.window.showHotel(cellId);

@@ -8,9 +8,9 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 const QStringList kButtons{"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
@@ -261,7 +261,7 @@ TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
 }
 
 struct FaceCase {
-    Integer cell;
+    SquareId cell;
     const char* face;
     QStringList values;  // Label2, Label6, Label8
     friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.cell; }

@@ -7,9 +7,9 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 class TaxCardTest : public CardFixture {
 protected:
@@ -18,7 +18,7 @@ protected:
 };
 
 struct TaxCase {
-    Integer cell;
+    SquareId cell;
     bool computer;
     Money balance;
     bool ownsBoulevard;  // counts 500 towards the assets the income tax is assessed on

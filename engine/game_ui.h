@@ -18,6 +18,9 @@ enum class TurnButtons : std::int16_t { Roll = 0, EndTurn = 1, None = 2 };
 // The property card's modes.
 enum class CardMode : std::int16_t { View = 0, Buy = 1, PayRent = 2, Owner = 3, Offer = 4 };
 
+// The tax card's modes: shown only, or with its "Pay Tax" button.
+enum class TaxCardMode : std::int16_t { View = 0, Pay = 1 };
+
 // The property card's face: a street's district, the metro stations or the utilities.
 enum class PropertyGroup : std::int16_t {
     District1 = 1,
@@ -113,8 +116,8 @@ public:
 class TaxCardView {
 public:
     virtual ~TaxCardView() = default;
-    // mode 1 is the paying mode, the only one the engine opens.
-    virtual void showTaxCard(SquareId cellId, Player& payer, Money amount, Integer mode) = 0;
+    // Pay is the only mode the engine opens.
+    virtual void showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) = 0;
     // Pauses 20 ticks (dispatching events), hides the card and enables the main window. Always true.
     virtual bool computerThink() = 0;
 };

@@ -18,7 +18,6 @@ using DistrictId = std::int16_t;
 using Index = std::int16_t;
 // How many: timer ticks, a die's face, steps, hotels, turns in jail, doubles, players.
 using Count = std::int16_t;
-using Integer = std::int16_t;
 
 inline constexpr Money kMoneyMin = INT16_MIN;
 inline constexpr Money kMoneyMax = INT16_MAX;

@@ -28,6 +28,7 @@ using engine::Player;
 using engine::PlayerId;
 using engine::Square;
 using engine::SquareId;
+using engine::TaxCardMode;
 using engine::TurnButtons;
 
 namespace {
@@ -216,9 +217,9 @@ void shootCards(const TakeShot& take) {
     jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
     TaxCard& tax = session.windows.taxCard();
-    tax.showTaxCard(4, session.at(0), 200, 1);
+    tax.showTaxCard(4, session.at(0), 200, TaxCardMode::Pay);
     takeCard(take, QStringLiteral("tax_income"), tax);
-    tax.showTaxCard(38, session.at(0), 75, 1);
+    tax.showTaxCard(38, session.at(0), 75, TaxCardMode::Pay);
     takeCard(take, QStringLiteral("tax_luxury"), tax);
 }
 

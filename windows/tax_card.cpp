@@ -6,10 +6,10 @@
 
 namespace windows {
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
 using engine::SquareId;
+using engine::TaxCardMode;
 
 namespace {
 constexpr char kRefusal[] = "You owe $";
@@ -24,7 +24,7 @@ TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, Integer mode) {
+void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
     cellId_ = cellId;
     for (QLabel* face : faces_) face->hide();
     payer_ = &payer;
@@ -32,7 +32,7 @@ void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, Integer 
     payTax_->hide();
     if (engine::isSquareOfKind(cellId_, engine::SquareKind::IncomeTax)) faces_[0]->show();
     if (engine::isSquareOfKind(cellId_, engine::SquareKind::LuxuryTax)) faces_[1]->show();
-    if (mode == 1) {
+    if (mode == TaxCardMode::Pay) {
         payTax_->show();
         if (const Money missing = payer_->missingTax(cellId_); missing != 0)
             refusePayment(*payTax_, kRefusal, missing);

@@ -15,9 +15,9 @@ class TaxCard final : public CardWindow, public engine::TaxCardView {
     Q_OBJECT
 public:
     explicit TaxCard(CardHost& host);
-    // mode 1 is the paying mode; any other shows the card without its button.
+    // The View mode shows the card without its button.
     void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
-                     engine::Integer mode) override;
+                     engine::TaxCardMode mode) override;
     bool computerThink() override;
     void clickPayTax();
     // Whether the card was last shown to p.

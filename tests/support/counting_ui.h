@@ -73,7 +73,9 @@ public:
     void clickTrade() override;
 
     void showJflCard(const std::string&) override { ++calls; }
-    void showTaxCard(engine::SquareId, engine::Player&, engine::Money, engine::Integer) override { ++calls; }
+    void showTaxCard(engine::SquareId, engine::Player&, engine::Money, engine::TaxCardMode) override {
+        ++calls;
+    }
     void showWindow() override { ++calls; }
 
     // Every call the engine made, and how often the dice were shown: one roll each.

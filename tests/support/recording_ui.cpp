@@ -7,13 +7,13 @@
 
 using engine::CardMode;
 using engine::Count;
-using engine::Integer;
 using engine::Money;
 using engine::Player;
 using engine::PlayerId;
 using engine::PropertyGroup;
 using engine::SoundPlayer;
 using engine::SquareId;
+using engine::TaxCardMode;
 using engine::TurnButtons;
 
 namespace {
@@ -170,9 +170,9 @@ bool RecordingJflCard::computerThink() {
     return true;
 }
 
-void RecordingTaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, Integer mode) {
-    ui_.record("showTaxCard(" + num(cellId) + "," + payer.getName() + "," + num(amount) + "," + num(mode) +
-               ")");
+void RecordingTaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
+    ui_.record("showTaxCard(" + num(cellId) + "," + payer.getName() + "," + num(amount) + "," +
+               num(static_cast<int>(mode)) + ")");
 }
 
 bool RecordingTaxCard::computerThink() {

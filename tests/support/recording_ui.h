@@ -88,7 +88,7 @@ class RecordingTaxCard final : public engine::TaxCardView {
 public:
     explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
     void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
-                     engine::Integer mode) override;
+                     engine::TaxCardMode mode) override;
     bool computerThink() override;
 
 private:

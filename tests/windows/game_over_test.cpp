@@ -222,7 +222,7 @@ TEST_F(GameOverTest, EveryCardIsPutAwayAtTheEndOfAGameAndAgainForANewGame) {
     windows.mainWindow().clickSquare(39);
     windows.propertyCard().clickTrade();
     windows.mainWindow().clickSquare(5);
-    windows.taxCard().showTaxCard(4, *winner, 200, 1);
+    windows.taxCard().showTaxCard(4, *winner, 200, engine::TaxCardMode::Pay);
     const std::vector<QWidget*> cards{&windows.propertyCard(), &windows.tradingCard(), &windows.taxCard()};
     for (QWidget* card : cards) ASSERT_TRUE(card->isVisible());
 

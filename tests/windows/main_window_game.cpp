@@ -12,13 +12,13 @@ namespace windows {
 using engine::CardMode;
 using engine::Count;
 using engine::Index;
-using engine::Integer;
 using engine::MainWindowView;
 using engine::Money;
 using engine::Player;
 using engine::PropertyGroup;
 using engine::SoundPlayer;
 using engine::SquareId;
+using engine::TaxCardMode;
 
 void LoggedChannel::play(const std::string& fileName) {
     log_.push_back(channel_ + ":" + fileName);
@@ -33,7 +33,7 @@ void CardLog::showPropertyCard(SquareId cellId, PropertyGroup, std::span<const M
 
 void CardLog::showJflCard(const std::string& text) { log.push_back("showJFLCard(" + text + ")"); }
 
-void CardLog::showTaxCard(SquareId cellId, Player&, Money amount, Integer) {
+void CardLog::showTaxCard(SquareId cellId, Player&, Money amount, TaxCardMode) {
     log.push_back("showTaxCard(" + std::to_string(cellId) + "," + std::to_string(amount) + ")");
 }
 

@@ -44,7 +44,7 @@ public:
     void clickTrade() override {}
     void showJflCard(const std::string& text) override;
     void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
-                     engine::Integer mode) override;
+                     engine::TaxCardMode mode) override;
     void showWindow() override;
     std::vector<std::string> log;
 };

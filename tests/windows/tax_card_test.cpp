@@ -10,6 +10,7 @@ namespace windows {
 using engine::Money;
 using engine::Player;
 using engine::SquareId;
+using engine::TaxCardMode;
 
 class TaxCardTest : public CardFixture {
 protected:
@@ -104,7 +105,7 @@ TEST_F(TaxCardTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
 }
 
 TEST_F(TaxCardTest, CardShownOutsideThePayingModeHasNoButton) {
-    card().showTaxCard(kIncomeTax, *ann, 200, 0);
+    card().showTaxCard(kIncomeTax, *ann, 200, TaxCardMode::View);
     EXPECT_TRUE(card().isVisible());
     EXPECT_FALSE(shown(card(), "payRent"));
 }

@@ -32,7 +32,8 @@ void MainWindow::showOwner(SquareId cellId) {
 }
 
 void MainWindow::showHotel(SquareId cellId) {
-    auto* street = board_ ? dynamic_cast<Street*>(board_->getSquare(cellId)) : nullptr;
+    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+    const Street* street = square ? square->asStreet() : nullptr;
     if (street) markers_->showHotels(cellId, street->getHotelCount());
 }
 

@@ -14,7 +14,6 @@ using engine::Property;
 using engine::Square;
 using engine::SquareId;
 using engine::SquareKind;
-using engine::Street;
 
 namespace {
 
@@ -91,7 +90,7 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
         } else {
             EXPECT_EQ(row.price, 0);
         }
-        if (auto* street = dynamic_cast<Street*>(square)) {
+        if (auto* street = square->asStreet()) {
             EXPECT_EQ(street->getDistrictId(), row.distId);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
@@ -176,7 +175,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
             EXPECT_EQ(prop->getOwner(), nullptr) << pos;
             EXPECT_FALSE(prop->isMortgaged()) << pos;
         }
-        if (auto* street = dynamic_cast<Street*>(square)) {
+        if (auto* street = square->asStreet()) {
             EXPECT_EQ(street->getHotelCount(), 0) << pos;
         }
     }

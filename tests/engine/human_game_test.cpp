@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/tax_square.h"
 #include "engine_game.h"
 
 using engine::Board;
@@ -12,7 +11,6 @@ using engine::Property;
 using engine::Square;
 using engine::SquareId;
 using engine::Street;
-using engine::TaxSquare;
 
 namespace {
 
@@ -49,7 +47,7 @@ private:
                 return;
             }
             me.setActionDone(true);
-        } else if (dynamic_cast<TaxSquare*>(square)) {
+        } else if (square->isTax()) {
             if (payOrGiveUp(me, [&] { return me.missingTax(here); })) me.setActionDone(true);
         }
     }
@@ -84,7 +82,7 @@ private:
     // trading card ("Done Deal Buddy !") when he can spare it.
     void tradeForDistricts(Player& me) {
         for (SquareId i = 0; i < 40; ++i) {
-            auto* street = dynamic_cast<Street*>(board_.getSquare(i));
+            auto* street = board_.getSquare(i)->asStreet();
             if (!street) continue;
             Player* owner = street->getOwner();
             const Money offer = static_cast<Money>(2 * street->getPrice());
@@ -97,7 +95,7 @@ private:
     // Whether street is the one street of its district that me does not own.
     bool lacksOnly(Player& me, const Street& street) {
         for (SquareId i = 0; i < 40; ++i) {
-            auto* other = dynamic_cast<Street*>(board_.getSquare(i));
+            auto* other = board_.getSquare(i)->asStreet();
             if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
                 other->getOwner() != &me)
                 return false;

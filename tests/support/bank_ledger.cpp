@@ -20,7 +20,6 @@ using engine::Property;
 using engine::roundMoney;
 using engine::Square;
 using engine::SquareId;
-using engine::Street;
 
 namespace {
 
@@ -45,7 +44,7 @@ BankLedger::BankLedger(Board& board) : board(board) {
     for (SquareId cell = 0; cell < 40; ++cell) {
         Square* square = board.getSquare(cell);
         if (Property* prop = square->asProperty()) {
-            Tracked tracked{cell, prop, dynamic_cast<Street*>(square), {}};
+            Tracked tracked{cell, prop, square->asStreet(), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
             // No single payment exceeds the highest rent, a street's with 4 hotels.

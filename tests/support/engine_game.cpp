@@ -45,6 +45,6 @@ void TestGame::addHotels(SquareId cellId, int count) {
     ui.clear();
 }
 
-Street& TestGame::street(SquareId cellId) { return dynamic_cast<Street&>(*board.getSquare(cellId)); }
+Street& TestGame::street(SquareId cellId) { return *board.getSquare(cellId)->asStreet(); }
 
 Property& TestGame::prop(SquareId cellId) { return *board.getSquare(cellId)->asProperty(); }

@@ -11,7 +11,6 @@ using engine::Player;
 using engine::PlayerId;
 using engine::Property;
 using engine::SquareId;
-using engine::Street;
 
 namespace {
 
@@ -32,7 +31,7 @@ void checkProperty(Board& board, SquareId cell, std::vector<std::string>& broken
         else if (owner->isBankrupt())
             fault("owned by bankrupt " + owner->getName());
     }
-    auto* street = dynamic_cast<Street*>(board.getSquare(cell));
+    auto* street = board.getSquare(cell)->asStreet();
     if (!street) return;
     const Count hotels = street->getHotelCount();
     if (hotels < 0 || hotels > 4) fault(std::to_string(hotels) + " hotels");

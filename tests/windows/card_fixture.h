@@ -51,7 +51,7 @@ protected:
     }
 
     engine::Square& square(engine::SquareId cell) { return *board.getSquare(cell); }
-    engine::Street& street(engine::SquareId cell) { return dynamic_cast<engine::Street&>(square(cell)); }
+    engine::Street& street(engine::SquareId cell) { return *square(cell).asStreet(); }
 
     // Puts p on cell and lands there.
     void land(engine::Player& p, engine::SquareId cell) {

@@ -31,7 +31,6 @@ using engine::Index;
 using engine::Player;
 using engine::PlayerId;
 using engine::SquareId;
-using engine::Street;
 
 namespace {
 
@@ -189,7 +188,7 @@ protected:
         offeredThisTurn = true;
         Board& board = windows.board();
         for (SquareId id = 0; id < 40 && me.getBalance() > 400; ++id) {
-            auto* street = dynamic_cast<Street*>(board.getSquare(id));
+            auto* street = board.getSquare(id)->asStreet();
             if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
             clickSquare(id);

@@ -33,7 +33,6 @@ using engine::Player;
 using engine::PlayerId;
 using engine::Property;
 using engine::SquareId;
-using engine::Street;
 
 namespace {
 
@@ -168,7 +167,7 @@ TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
 TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     const auto [loser, winner] = startTwoHumans();
     Board& board = windows.board();
-    auto* boulevard = dynamic_cast<Street*>(board.getSquare(39));
+    auto* boulevard = board.getSquare(39)->asStreet();
     boulevard->setOwner(winner);
     boulevard->addHotel();
     boulevard->addHotel();
@@ -210,7 +209,7 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
         EXPECT_EQ(property->getOwner(), nullptr) << pos;
         EXPECT_FALSE(property->isMortgaged()) << pos;
     }
-    EXPECT_EQ(dynamic_cast<Street*>(board.getSquare(39))->getHotelCount(), 0);
+    EXPECT_EQ(board.getSquare(39)->asStreet()->getHotelCount(), 0);
     EXPECT_EQ(sounds.count("StartWindow.music(gamestart.wav)"), 2);
 }
 

@@ -95,7 +95,7 @@ public:
         return *board.getSquare(static_cast<engine::SquareId>(cellId))->asProperty();
     }
     engine::Street& street(int cellId) {
-        return dynamic_cast<engine::Street&>(*board.getSquare(static_cast<engine::SquareId>(cellId)));
+        return *board.getSquare(static_cast<engine::SquareId>(cellId))->asStreet();
     }
     // Walks the player forward to cellId, without the salary.
     void walkTo(int id, int cellId);

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<Square> makeSquare(Board& board, Integer id) {
+std::unique_ptr<Square> makeSquare(Board& board, SquareId id) {
     switch (kBoardSquares[id].kind) {
     case SquareKind::Street: return std::make_unique<Street>(board, id);
     case SquareKind::Metro:
@@ -34,7 +34,7 @@ Board::Board(GameUi& ui, RandomSource& random)
       guard_(
           ui, [this] { playTurnFrame(); }, [this] { offerJailExits(); }),
       dice_{Die(random), Die(random)} {
-    for (Integer id = 0; id < kSquareCount; ++id) {
+    for (SquareId id = 0; id < kSquareCount; ++id) {
         squares_[id] = makeSquare(*this, id);
         if (Property* property = squares_[id]->asProperty()) properties_.push_back(property);
         if (Street* street = squares_[id]->asStreet()) streets_.push_back(street);
@@ -55,14 +55,14 @@ void Board::init() {
 void Board::addPlayer(std::unique_ptr<Player> player) {
     Player* added = player.get();
     keptPlayers_.push_back(std::move(player));
-    if (playerCount_ >= static_cast<Integer>(players_.size())) return;
+    if (playerCount_ >= static_cast<Count>(players_.size())) return;
     players_[playerCount_++] = added;
 }
 
 void Board::emptyPlayerSlots() { players_.fill(nullptr); }
 
-Player* Board::getPlayer(Integer id) const {
-    if (id < 0 || id >= static_cast<Integer>(players_.size())) return nullptr;
+Player* Board::getPlayer(PlayerId id) const {
+    if (id < 0 || id >= static_cast<PlayerId>(players_.size())) return nullptr;
     return players_[id];
 }
 
@@ -71,17 +71,17 @@ int Board::countPlayersLeft() const {
                                           [](const Player* p) { return p && !p->isBankrupt(); }));
 }
 
-Square* Board::getSquare(Integer pos) {
+Square* Board::getSquare(SquareId pos) {
     if (pos < 0 || pos >= kSquareCount) return nullptr;
     return squares_[pos].get();
 }
 
-const Square* Board::getSquare(Integer pos) const {
+const Square* Board::getSquare(SquareId pos) const {
     if (pos < 0 || pos >= kSquareCount) return nullptr;
     return squares_[pos].get();
 }
 
-Street* Board::getStreetOfDistrict(Integer districtId) const {
+Street* Board::getStreetOfDistrict(DistrictId districtId) const {
     for (Street* street : streets_)
         if (street->getDistrictId() == districtId) return street;
     return nullptr;
@@ -101,7 +101,7 @@ bool Board::isRollOffered() const {
 Money Board::owedOnSquare() const {
     const Player* current = getCurrentPlayer();
     if (!current || isRollOffered() || current->isActionDone()) return 0;
-    const Integer position = current->getPosition();
+    const SquareId position = current->getPosition();
     const Square* here = getSquare(position);
     if (!here) return 0;
     if (here->isTax()) return current->missingTax(position);
@@ -117,7 +117,7 @@ bool Board::owesMoney() const {
 
 Player* Board::getWinner() const {
     if (countPlayersLeft() != 1) return nullptr;
-    for (Integer slot = 0; slot < playerCount_; ++slot)
+    for (PlayerId slot = 0; slot < playerCount_; ++slot)
         if (players_[slot] && !players_[slot]->isBankrupt()) return players_[slot];
     return nullptr;
 }

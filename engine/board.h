@@ -37,21 +37,21 @@ public:
     // Empties the nine slots; the count of players stays.
     void emptyPlayerSlots();
     Player* getCurrentPlayer() const { return players_[current_]; }
-    Integer getPlayerCount() const { return playerCount_; }
+    Count getPlayerCount() const { return playerCount_; }
     // The player in slot id (0..8), or nullptr.
-    Player* getPlayer(Integer id) const;
+    Player* getPlayer(PlayerId id) const;
     // How many players of the list are not bankrupt.
     int countPlayersLeft() const;
 
     // Squares.
     // The square at pos 0..39, or nullptr.
-    Square* getSquare(Integer pos);
-    const Square* getSquare(Integer pos) const;
+    Square* getSquare(SquareId pos);
+    const Square* getSquare(SquareId pos) const;
     // The 28 properties, and the 22 streets, in board order.
     const std::vector<Property*>& getProperties() const { return properties_; }
     const std::vector<Street*>& getStreets() const { return streets_; }
     // The street whose district id is districtId, or nullptr.
-    Street* getStreetOfDistrict(Integer districtId) const;
+    Street* getStreetOfDistrict(DistrictId districtId) const;
     JflDeck& getJflDeck() { return deck_; }
     // The first (0) or second (1) die.
     Die& getDie(int index) { return dice_[index]; }
@@ -104,8 +104,8 @@ private:
     RandomSource* random_;
     TurnGuard guard_;
 
-    Integer current_ = 0;
-    Integer playerCount_ = 0;
+    PlayerId current_ = 0;
+    Count playerCount_ = 0;
     std::array<Player*, 9> players_{};
     std::vector<std::unique_ptr<Player>> keptPlayers_;
 

@@ -16,7 +16,7 @@ struct SquareData {
     // A property's price, a tax square's tax; 0 elsewhere.
     Money price;
     // A street's district x 10 + its place in the district; 0 elsewhere.
-    Integer districtId;
+    DistrictId districtId;
 };
 
 inline constexpr int kSquareCount = 40;
@@ -75,12 +75,12 @@ constexpr bool isTaxKind(SquareKind kind) {
 }
 
 // Whether square id is on the board and of that kind.
-constexpr bool isSquareOfKind(int id, SquareKind kind) {
+constexpr bool isSquareOfKind(SquareId id, SquareKind kind) {
     return id >= 0 && id < kSquareCount && kBoardSquares[id].kind == kind;
 }
 
 // How many squares of the same kind come before square id 0..39: 0 for the first utility, 1 for the second.
-constexpr int placeAmongItsKind(int id) {
+constexpr int placeAmongItsKind(SquareId id) {
     int before = 0;
     for (int other = 0; other < id; ++other) before += kBoardSquares[other].kind == kBoardSquares[id].kind;
     return before;

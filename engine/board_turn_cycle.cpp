@@ -21,7 +21,7 @@ void Board::shufflePlayers() {
     }
     std::array<Player*, 9> shuffled{};
     for (int j = 0; j < n; ++j) shuffled[turnOf[j] - 1] = players_[j];
-    for (Integer k = 0; k < n; ++k) {
+    for (PlayerId k = 0; k < n; ++k) {
         players_[k] = shuffled[k];
         players_[k]->setId(k);
     }
@@ -50,8 +50,8 @@ void Board::rollDice() {
     MainWindowView& main = ui_->mainWindow();
     dice_[0].roll();
     dice_[1].roll();
-    const Integer first = dice_[0].getValue();
-    const Integer second = dice_[1].getValue();
+    const Count first = dice_[0].getValue();
+    const Count second = dice_[1].getValue();
     const std::string& name = current->getName();
     if (first == second) {
         current->incDoubleCount();
@@ -75,7 +75,7 @@ void Board::rollDice() {
     }
     main.showDice(first, second);
     checkHalt();
-    if (!current->isInJail()) current->move(static_cast<Integer>(first + second), false);
+    if (!current->isInJail()) current->move(static_cast<Count>(first + second), false);
 }
 
 void Board::endTurnFrame() {
@@ -95,7 +95,7 @@ void Board::endTurnFrame() {
         const bool keepsTurn = current->getDoubleCount() != 0 && !current->isBankrupt();
         if (!keepsTurn) {
             do {
-                current_ = static_cast<Integer>((current_ + 1) % playerCount_);
+                current_ = static_cast<PlayerId>((current_ + 1) % playerCount_);
             } while (!players_[current_] || players_[current_]->isBankrupt());
         }
         Player* next = getCurrentPlayer();

@@ -19,6 +19,24 @@ namespace {
 // Districts 1 and 8 have two streets, the others three.
 int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
 
+// For each district, the code of the one street the player lacks to complete it, or 0.
+std::array<DistrictId, 8> streetsLacked(const Player& player) {
+    std::array<DistrictId, 8> wanted{};
+    for (int d = 0; d < 8; ++d) {
+        const int places = streetsInDistrict(d);
+        int ownedCount = 0;
+        int lacking = 0;
+        for (int k = 0; k < places; ++k) {
+            if (player.isOwned(d, k))
+                ++ownedCount;
+            else
+                lacking = k;
+        }
+        if (ownedCount == places - 1) wanted[d] = static_cast<DistrictId>((d + 1) * 10 + lacking + 1);
+    }
+    return wanted;
+}
+
 // The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
 Money offerFor(int m, Money price) { return roundMoney(((m / 10.0) / 20.0 + 0.5) * price); }
 
@@ -123,7 +141,7 @@ void ComputerPlayer::buildInSweeps() {
     for (int sweep = 0; sweep < 4; ++sweep) {
         int built = 0;
         for (auto street = streets.rbegin(); street != streets.rend(); ++street) {
-            const Integer id = (*street)->getId();
+            const SquareId id = (*street)->getId();
             if (!player_.canBuild(id)) continue;
             pressWithSound(SoundEffect::Building);
             player_.buildHotel(id);
@@ -139,7 +157,7 @@ void ComputerPlayer::raiseMoney(Money target) {
     for (int pass = 0; pass < 4; ++pass) {
         if (player_.getBalance() >= target) return;
         for (const Property* property : properties) {
-            const Integer id = property->getId();
+            const SquareId id = property->getId();
             if (pledgedInPass(pass, property->kind()) && player_.canMortgage(id))
                 player_.mortgageProperty(id);
             if (pass == 3 && property->kind() == SquareKind::Street) {
@@ -154,24 +172,9 @@ void ComputerPlayer::raiseMoney(Money target) {
 }
 
 void ComputerPlayer::offerTrades() {
-    // For each district, the code of the one street the player lacks to complete it, or 0.
-    std::array<Integer, 8> wanted{};
-    for (int d = 0; d < 8; ++d) {
-        const int places = streetsInDistrict(d);
-        int ownedCount = 0;
-        int lacking = 0;
-        for (int k = 0; k < places; ++k) {
-            if (player_.isOwned(d, k))
-                ++ownedCount;
-            else
-                lacking = k;
-        }
-        if (ownedCount == places - 1) wanted[d] = static_cast<Integer>((d + 1) * 10 + lacking + 1);
-    }
-
     Board& board = player_.getBoard();
     GameUi& ui = board.getUi();
-    for (Integer code : wanted) {
+    for (DistrictId code : streetsLacked(player_)) {
         if (code == 0) continue;
         Street* street = board.getStreetOfDistrict(code);
         if (!street) continue;

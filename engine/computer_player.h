@@ -10,7 +10,7 @@ namespace engine {
 class Player;
 
 // The steps of a computer player's turn, played in this order.
-enum class ComputerStep : Integer {
+enum class ComputerStep : std::int16_t {
     // Leaves jail by the card or the fee when it can, and rolls.
     LeaveJailAndRoll = 0,
     // Lifts mortgages when rich, and lands.

@@ -13,10 +13,10 @@ public:
     // A draw 1..10000 taken modulo 6, plus 1.
     void roll();
     // The face of the last roll, 1..6; 0 before the first.
-    Integer getValue() const { return value_; }
+    Count getValue() const { return value_; }
 
 private:
-    Integer value_ = 0;
+    Count value_ = 0;
     RandomSource* random_;
 };
 

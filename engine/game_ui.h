@@ -13,13 +13,16 @@ namespace engine {
 class Player;
 
 // The turn buttons that can be used: only "Roll Dice", only "End Turn", or neither.
-enum class TurnButtons : Integer { Roll = 0, EndTurn = 1, None = 2 };
+enum class TurnButtons : std::int16_t { Roll = 0, EndTurn = 1, None = 2 };
 
 // The property card's modes.
-enum class CardMode : Integer { View = 0, Buy = 1, PayRent = 2, Owner = 3, Offer = 4 };
+enum class CardMode : std::int16_t { View = 0, Buy = 1, PayRent = 2, Owner = 3, Offer = 4 };
+
+// The tax card's modes: shown only, or with its "Pay Tax" button.
+enum class TaxCardMode : std::int16_t { View = 0, Pay = 1 };
 
 // The property card's face: a street's district, the metro stations or the utilities.
-enum class PropertyGroup : Integer {
+enum class PropertyGroup : std::int16_t {
     District1 = 1,
     District2,
     District3,
@@ -50,9 +53,9 @@ public:
     // Shows whose turn it is and which turn buttons can be used.
     virtual void showTurnButtons(TurnButtons buttons) = 0;
     // Walks the player's token over the squares from..to; nothing when to < from. Waits (dispatching events).
-    virtual void moveToken(Integer playerId, Integer from, Integer to) = 0;
+    virtual void moveToken(PlayerId playerId, SquareId from, SquareId to) = 0;
     // Plays the dice animation and leaves the two faces showing. Waits (dispatching events).
-    virtual void showDice(Integer first, Integer second) = 0;
+    virtual void showDice(Count first, Count second) = 0;
     // The message line.
     virtual void showMessage(const std::string& text) = 0;
     // The jail message and the ways out of jail that apply to the current player.
@@ -63,10 +66,10 @@ public:
     // The current player's row reads "Bankrupt" and his token leaves the board.
     virtual void showBankrupt() = 0;
     // standing holds one flag per player id (0..6), true where that player stands on square cellId.
-    virtual void showOccupants(const std::array<bool, 7>& standing, Integer cellId) = 0;
-    virtual void showOwner(Integer cellId) = 0;
-    virtual void showHotel(Integer cellId) = 0;
-    virtual void showMortgage(Integer cellId) = 0;
+    virtual void showOccupants(const std::array<bool, 7>& standing, SquareId cellId) = 0;
+    virtual void showOwner(SquareId cellId) = 0;
+    virtual void showHotel(SquareId cellId) = 0;
+    virtual void showMortgage(SquareId cellId) = 0;
     // The engine hides the main window when the game is over.
     virtual void setWindowVisible(bool visible) = 0;
     // The game's effects channel, and the channel of the siren after three doubles.
@@ -80,7 +83,7 @@ public:
     // Opens the card and returns at once. values: a street's 8 (price, rent, rents with 1..4 hotels,
     // mortgage value, hotel cost) or a station's or utility's 3 (price, rent, mortgage value). owner is
     // empty when there is none or the card is not for viewing.
-    virtual void showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values,
+    virtual void showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
                                   CardMode mode, Player& player, const std::string& name,
                                   const std::string& owner) = 0;
     // Pauses 20 ticks (dispatching events), enables the main window and hides the card. Always true.
@@ -93,7 +96,7 @@ class TradingCardView {
 public:
     virtual ~TradingCardView() = default;
     // Opens the answer step: the offer of amount for square cellId, shown to its owner.
-    virtual void showOffer(Integer cellId, Player& owner, Money amount) = 0;
+    virtual void showOffer(SquareId cellId, Player& owner, Money amount) = 0;
     // Pauses 20 ticks (dispatching events) and hides the card.
     virtual void computerThink() = 0;
     // Writes the offer into the card's amount box, as a computer player does.
@@ -113,8 +116,8 @@ public:
 class TaxCardView {
 public:
     virtual ~TaxCardView() = default;
-    // mode 1 is the paying mode, the only one the engine opens.
-    virtual void showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) = 0;
+    // Pay is the only mode the engine opens.
+    virtual void showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) = 0;
     // Pauses 20 ticks (dispatching events), hides the card and enables the main window. Always true.
     virtual bool computerThink() = 0;
 };

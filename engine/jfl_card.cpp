@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr Integer kSquares = kSquareCount;
+constexpr Count kSquares = kSquareCount;
 
 // What a card does to the player who draws it.
 enum class Effect { GoToJail, KeepJailCard, PassGo, Collect, Pay, AdvanceTo, MoveForward, MoveBack, Nothing };
@@ -19,7 +19,7 @@ enum class Effect { GoToJail, KeepJailCard, PassGo, Collect, Pay, AdvanceTo, Mov
 struct CardRow {
     const char* text;
     Effect effect;
-    Integer amount;  // the money, the target square or the steps
+    std::int16_t amount;  // the money, the target square or the steps
 };
 
 // The cards, by type: the deck is built in this order before it is shuffled.
@@ -47,18 +47,18 @@ constexpr std::array<CardRow, kJflCardCount> kCards{{
 }};
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
-void advanceTo(Player& p, Integer target) {
+void advanceTo(Player& p, SquareId target) {
     if (p.getPosition() > target) {
-        p.move(static_cast<Integer>(kSquares - p.getPosition()), false);
+        p.move(static_cast<Count>(kSquares - p.getPosition()), false);
         p.move(target, false);
     } else {
-        p.move(static_cast<Integer>(target - p.getPosition()), false);
+        p.move(static_cast<Count>(target - p.getPosition()), false);
     }
 }
 
 }  // namespace
 
-void JflCard::init(Integer type, JflDeck& deck) {
+void JflCard::init(Index type, JflDeck& deck) {
     description_ = kCards[type].text;
     type_ = type;
     deck_ = &deck;
@@ -69,14 +69,14 @@ void JflCard::apply(Player& player) {
     switch (card.effect) {
     case Effect::GoToJail: player.goToJail(); return;
     case Effect::KeepJailCard: player.setHasJailCard(true); return;
-    case Effect::PassGo: player.move(static_cast<Integer>(kSquares - player.getPosition()), false); return;
+    case Effect::PassGo: player.move(static_cast<Count>(kSquares - player.getPosition()), false); return;
     case Effect::Collect: player.credit(card.amount); return;
     case Effect::Pay: player.debit(card.amount); return;
     case Effect::Nothing: return;
     case Effect::AdvanceTo: advanceTo(player, card.amount); break;
     case Effect::MoveForward: player.move(card.amount, false); break;
     // Backwards is all the way round less the steps, with no salary on passing GO.
-    case Effect::MoveBack: player.move(static_cast<Integer>(kSquares - card.amount), true); break;
+    case Effect::MoveBack: player.move(static_cast<Count>(kSquares - card.amount), true); break;
     }
     // The moving cards end with the landing square's own action.
     deck_->getBoard().getSquare(player.getPosition())->land(player);

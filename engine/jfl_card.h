@@ -16,15 +16,15 @@ inline constexpr int kJflCardCount = 20;
 class JflCard {
 public:
     // The card of row type (0..19) in the table of cards.
-    void init(Integer type, JflDeck& deck);
+    void init(Index type, JflDeck& deck);
     const std::string& getDescription() const { return description_; }
     // 0..19, the card's row in the table of cards.
-    Integer getType() const { return type_; }
+    Index getType() const { return type_; }
     // Applies the card to the player; a moving card ends with the landing square's action.
     void apply(Player& player);
 
 private:
-    Integer type_ = 0;
+    Index type_ = 0;
     std::string description_;
     JflDeck* deck_ = nullptr;
 };

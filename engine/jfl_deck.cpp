@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kCards = kJflCardCount;
 
-Integer nextPlace(Integer place) { return static_cast<Integer>((place + 1) % kCards); }
+Index nextPlace(Index place) { return static_cast<Index>((place + 1) % kCards); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void JflDeck::init(Board& board) {
     drawIndex_ = 0;
     for (int k = 0; k < kCards; ++k) {
         if (!cards_[k]) cards_[k] = std::make_unique<JflCard>();
-        cards_[k]->init(static_cast<Integer>(k), *this);
+        cards_[k]->init(static_cast<Index>(k), *this);
     }
     shuffle();
     setJailCardInDeck(true);

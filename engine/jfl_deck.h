@@ -14,7 +14,7 @@ class Board;
 class JflDeck {
 public:
     // Type 1, the card a player keeps until he uses it.
-    static constexpr Integer kGetOutOfJail = 1;
+    static constexpr Index kGetOutOfJail = 1;
 
     // The 20 cards in a fresh shuffled order, with the get-out-of-jail card in the deck.
     void init(Board& board);
@@ -29,14 +29,14 @@ public:
 
     // The card at place 0..19, in drawing order.
     JflCard& cardAt(int place) { return *cards_[place]; }
-    Integer getDrawIndex() const { return drawIndex_; }
-    void setDrawIndex(Integer index) { drawIndex_ = index; }
+    Index getDrawIndex() const { return drawIndex_; }
+    void setDrawIndex(Index index) { drawIndex_ = index; }
 
 private:
     Board* board_ = nullptr;
     std::array<std::unique_ptr<JflCard>, kJflCardCount> cards_;
     bool jailCardInDeck_ = true;
-    Integer drawIndex_ = 0;
+    Index drawIndex_ = 0;
 };
 
 }  // namespace engine

@@ -9,14 +9,14 @@
 namespace engine {
 
 namespace {
-constexpr Integer kSquares = kSquareCount;
-constexpr Integer kJailSquare = 10;
+constexpr Count kSquares = kSquareCount;
+constexpr SquareId kJailSquare = 10;
 constexpr Money kSalary = 200;
 }  // namespace
 
 std::string Player::getTokenName() const { return std::to_string(token_); }
 
-void Player::init(Integer id, const std::string& name, Board& board, bool computer, Integer token) {
+void Player::init(PlayerId id, const std::string& name, Board& board, bool computer, Index token) {
     id_ = id;
     name_ = name;
     doubleCount_ = 0;
@@ -47,16 +47,16 @@ void Player::credit(Money amount) {
     main.updatePlayers();
 }
 
-void Player::move(Integer steps, bool penalty) {
+void Player::move(Count steps, bool penalty) {
     MainWindowView& main = board_->getUi().mainWindow();
     board_->showTurnButtons(TurnButtons::None);
-    Integer from = position_;
-    position_ = static_cast<Integer>(position_ + std::clamp<Integer>(steps, 0, kSquares));
+    SquareId from = position_;
+    position_ = static_cast<SquareId>(position_ + std::clamp<Count>(steps, 0, kSquares));
     board_->getSquare(from)->display();
     if (position_ >= kSquares) {
         main.moveToken(id_, from, kSquares - 1);
         board_->checkHalt();
-        position_ = static_cast<Integer>(position_ - kSquares);
+        position_ = static_cast<SquareId>(position_ - kSquares);
         from = 0;
         if (!penalty) credit(kSalary);
     }
@@ -67,10 +67,10 @@ void Player::move(Integer steps, bool penalty) {
 
 void Player::goToJail() {
     if (position_ > kJailSquare) {
-        move(static_cast<Integer>(kSquares - position_), true);
+        move(static_cast<Count>(kSquares - position_), true);
         move(kJailSquare, true);
     } else {
-        move(static_cast<Integer>(kJailSquare - position_), true);
+        move(static_cast<Count>(kJailSquare - position_), true);
     }
     MainWindowView& main = board_->getUi().mainWindow();
     main.showMessage("Go to jail!");

@@ -16,23 +16,23 @@ class Square;
 class Player {
 public:
     // Sets up a new player: 1500 dollars, standing on GO, not in jail.
-    void init(Integer id, const std::string& name, Board& board, bool computer, Integer token);
+    void init(PlayerId id, const std::string& name, Board& board, bool computer, Index token);
 
     // State.
-    Integer getId() const { return id_; }
-    void setId(Integer id) { id_ = id; }
+    PlayerId getId() const { return id_; }
+    void setId(PlayerId id) { id_ = id; }
     const std::string& getName() const { return name_; }
     // The token number 0..13, and the same as decimal text.
-    Integer getToken() const { return token_; }
+    Index getToken() const { return token_; }
     std::string getTokenName() const;
     bool isComputer() const { return computer_; }
     Board& getBoard() const { return *board_; }
     Money getBalance() const { return balance_; }
-    Integer getPosition() const { return position_; }
+    SquareId getPosition() const { return position_; }
     // Whether he has done what the square he stands on requires this turn (bought or declined, paid).
     bool isActionDone() const { return actionDone_; }
     void setActionDone(bool done) { actionDone_ = done; }
-    Integer getDoubleCount() const { return doubleCount_; }
+    Count getDoubleCount() const { return doubleCount_; }
     void incDoubleCount() { ++doubleCount_; }
     void resetDoubleCount() { doubleCount_ = 0; }
     bool isBankrupt() const { return bankrupt_; }
@@ -43,11 +43,11 @@ public:
     void debit(Money amount);
     void credit(Money amount);
     // Walks steps squares forward; the salary for reaching or passing GO unless penalty.
-    void move(Integer steps, bool penalty);
+    void move(Count steps, bool penalty);
 
     // Jail.
     bool isInJail() const { return inJail_; }
-    Integer getJailCount() const { return jailCount_; }
+    Count getJailCount() const { return jailCount_; }
     // A roll without a double in jail; the third frees him.
     void incJailCount();
     void resetJailCount() { jailCount_ = 0; }
@@ -63,7 +63,7 @@ public:
     void useJailCard();
 
     // Property rules.
-    bool canBuy(Integer cellId);
+    bool canBuy(SquareId cellId);
     // Buys the property he stands on.
     void buyProperty();
     // Makes him the owner of property, redraws its owner and updates his district table.
@@ -75,27 +75,27 @@ public:
     // Pays the rent or the tax of the square he stands on.
     void payRent();
     // Amounts still missing for the rent or the tax where he stands, or 0.
-    Money missingRent(Integer cellId) const;
-    Money missingTax(Integer cellId) const;
+    Money missingRent(SquareId cellId) const;
+    Money missingTax(SquareId cellId) const;
     // Cash, plus each property's price (and its hotels), or half the price while mortgaged.
     Money getAssets() const;
-    bool canBuild(Integer cellId);
-    bool canSellHotel(Integer cellId);
-    bool canMortgage(Integer cellId);
-    bool canUnmortgage(Integer cellId);
-    void buildHotel(Integer cellId);
-    void sellHotel(Integer cellId);
-    void mortgageProperty(Integer cellId);
-    void unmortgageProperty(Integer cellId);
+    bool canBuild(SquareId cellId);
+    bool canSellHotel(SquareId cellId);
+    bool canMortgage(SquareId cellId);
+    bool canUnmortgage(SquareId cellId);
+    void buildHotel(SquareId cellId);
+    void sellHotel(SquareId cellId);
+    void mortgageProperty(SquareId cellId);
+    void unmortgageProperty(SquareId cellId);
     // Whether he owns every street of district + 1 (0..7).
-    bool ownsDistrict(Integer district);
+    bool ownsDistrict(Index district);
     // The district table: whether he owns the street of district d + 1, place k + 1.
     bool isOwned(int d, int k) const { return owned_[d][k]; }
 
     // Trading and bankruptcy.
-    void offerTrade(Integer cellId, Money amount);
+    void offerTrade(SquareId cellId, Money amount);
     // Sells cellId to this player; refused, with a message, when either balance could not take amount in full.
-    void doTrade(Integer cellId, Money amount);
+    void doTrade(SquareId cellId, Money amount);
     // The other player who owns the property square he stands on, or nullptr for the bank.
     Player* getCreditor();
     // The main window's "Declare Bankruptcy": refused while a turn is in progress.
@@ -108,19 +108,19 @@ private:
     Money taxDue(const Square& taxSquare) const;
     // Whether a sale of cellId to this player for amount may go ahead now: another player of this game
     // owns it, neither is bankrupt, the game is on and the amount is not negative.
-    bool tradeIsValid(Integer cellId, Money amount);
+    bool tradeIsValid(SquareId cellId, Money amount);
 
     std::string name_;
-    Integer id_ = 0;
-    Integer token_ = 0;
+    PlayerId id_ = 0;
+    Index token_ = 0;
     Money balance_ = 0;
-    Integer position_ = 0;
+    SquareId position_ = 0;
     bool inJail_ = false;
-    Integer jailCount_ = 0;
+    Count jailCount_ = 0;
     bool jailCard_ = false;
     bool computer_ = false;
     bool bankrupt_ = false;
-    Integer doubleCount_ = 0;
+    Count doubleCount_ = 0;
     std::array<std::array<bool, 3>, 8> owned_{};
     Board* board_ = nullptr;
     bool actionDone_ = false;

@@ -15,12 +15,12 @@ int districtRow(const Street& street) { return street.getDistrictId() / 10 - 1; 
 int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; }
 
 // The property or street on square cellId, or nullptr.
-Property* propertyAt(Board& board, Integer cellId) {
+Property* propertyAt(Board& board, SquareId cellId) {
     Square* square = board.getSquare(cellId);
     return square ? square->asProperty() : nullptr;
 }
 
-Street* streetAt(Board& board, Integer cellId) {
+Street* streetAt(Board& board, SquareId cellId) {
     Square* square = board.getSquare(cellId);
     return square ? square->asStreet() : nullptr;
 }
@@ -32,7 +32,7 @@ Money shortfall(Money amount, Money balance) {
 
 }  // namespace
 
-bool Player::canBuy(Integer cellId) {
+bool Player::canBuy(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
     return property && !property->getOwner() && property->getPrice() <= balance_;
 }
@@ -105,52 +105,52 @@ Money Player::getAssets() const {
     return saturateMoney(assets);
 }
 
-Money Player::missingRent(Integer cellId) const {
+Money Player::missingRent(SquareId cellId) const {
     const Property* property = propertyAt(*board_, cellId);
     return property ? shortfall(property->getRent(), balance_) : 0;
 }
 
-Money Player::missingTax(Integer cellId) const {
+Money Player::missingTax(SquareId cellId) const {
     const Square* square = board_->getSquare(cellId);
     if (!square || !square->isTax()) return 0;
     return shortfall(taxDue(*square), balance_);
 }
 
-bool Player::canBuild(Integer cellId) {
+bool Player::canBuild(SquareId cellId) {
     Street* street = streetAt(*board_, cellId);
     if (!street || street->getOwner() != this) return false;
-    return ownsDistrict(static_cast<Integer>(districtRow(*street))) && street->getHotelCount() < 4 &&
+    return ownsDistrict(static_cast<Index>(districtRow(*street))) && street->getHotelCount() < 4 &&
            !street->isMortgaged() && street->getHotelCost() <= balance_;
 }
 
-bool Player::canSellHotel(Integer cellId) {
+bool Player::canSellHotel(SquareId cellId) {
     const Street* street = streetAt(*board_, cellId);
     return street && street->getOwner() == this && street->getHotelCount() >= 1;
 }
 
-bool Player::canMortgage(Integer cellId) {
+bool Player::canMortgage(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
     if (!property || property->getOwner() != this || property->isMortgaged()) return false;
     const Street* street = property->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 
-bool Player::canUnmortgage(Integer cellId) {
+bool Player::canUnmortgage(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
     return property && property->getOwner() == this && property->isMortgaged() &&
            property->getMortgageValue() * 1.1 <= balance_;
 }
 
-bool Player::ownsDistrict(Integer district) {
+bool Player::ownsDistrict(Index district) {
     // Districts 1 and 8 have two streets: their empty third place counts as owned.
     owned_[0][2] = true;
     owned_[7][2] = true;
-    if (district < 0 || district >= static_cast<Integer>(owned_.size())) return false;
+    if (district < 0 || district >= static_cast<Index>(owned_.size())) return false;
     const auto& places = owned_[district];
     return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
 }
 
-void Player::buildHotel(Integer cellId) {
+void Player::buildHotel(SquareId cellId) {
     if (!canBuild(cellId)) return;
     Street* street = streetAt(*board_, cellId);
     street->addHotel();
@@ -158,7 +158,7 @@ void Player::buildHotel(Integer cellId) {
     board_->getUi().mainWindow().showHotel(cellId);
 }
 
-void Player::sellHotel(Integer cellId) {
+void Player::sellHotel(SquareId cellId) {
     if (!canSellHotel(cellId)) return;
     Street* street = streetAt(*board_, cellId);
     street->removeHotel();
@@ -166,7 +166,7 @@ void Player::sellHotel(Integer cellId) {
     board_->getUi().mainWindow().showHotel(cellId);
 }
 
-void Player::mortgageProperty(Integer cellId) {
+void Player::mortgageProperty(SquareId cellId) {
     if (!canMortgage(cellId)) return;
     Property* property = propertyAt(*board_, cellId);
     property->mortgage();
@@ -174,7 +174,7 @@ void Player::mortgageProperty(Integer cellId) {
     board_->getUi().mainWindow().showMortgage(cellId);
 }
 
-void Player::unmortgageProperty(Integer cellId) {
+void Player::unmortgageProperty(SquareId cellId) {
     if (!canUnmortgage(cellId)) return;
     Property* property = propertyAt(*board_, cellId);
     property->unmortgage();

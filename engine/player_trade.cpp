@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // The owner of the property on cellId, or nullptr.
-Player* ownerAt(Board& board, Integer cellId) {
+Player* ownerAt(Board& board, SquareId cellId) {
     const Square* square = board.getSquare(cellId);
     const Property* property = square ? square->asProperty() : nullptr;
     return property ? property->getOwner() : nullptr;
@@ -23,13 +23,13 @@ Player* Player::getCreditor() {
     return owner != this ? owner : nullptr;
 }
 
-bool Player::tradeIsValid(Integer cellId, Money amount) {
+bool Player::tradeIsValid(SquareId cellId, Money amount) {
     const Player* seller = ownerAt(*board_, cellId);
     return seller && seller != this && amount >= 0 && !board_->isGameOver() && !bankrupt_ &&
            !seller->isBankrupt() && belongsToCurrentGame() && seller->belongsToCurrentGame();
 }
 
-void Player::offerTrade(Integer cellId, Money amount) {
+void Player::offerTrade(SquareId cellId, Money amount) {
     board_->runGuarded([this, cellId, amount] {
         if (!tradeIsValid(cellId, amount)) return;
         const Property& property = *board_->getSquare(cellId)->asProperty();
@@ -41,14 +41,14 @@ void Player::offerTrade(Integer cellId, Money amount) {
         // Returns instead of throwing: the offer may come from a window's handler inside another wait,
         // whose own turn then stops after that wait.
         if (board_->mustHalt()) return;
-        const Money q = roundMoney(static_cast<double>(amount) / property.getPrice());
+        const Count q = roundMoney(static_cast<double>(amount) / property.getPrice());
         const int limit = q > 0.5 ? 20 * q - 10 : 0;
         const int r = static_cast<int>(board_->getRandom().draw() * 10000 + 1);
         if (r % 10 <= limit) doTrade(cellId, amount);
     });
 }
 
-void Player::doTrade(Integer cellId, Money amount) {
+void Player::doTrade(SquareId cellId, Money amount) {
     if (!tradeIsValid(cellId, amount)) return;
     Property& property = *board_->getSquare(cellId)->asProperty();
     Player& seller = *property.getOwner();
@@ -74,7 +74,7 @@ void Player::goBankrupt() {
     Player* creditor = getCreditor();
     for (Property* property : board_->getProperties()) {
         if (property->getOwner() != this) continue;
-        const Integer id = property->getId();
+        const SquareId id = property->getId();
         if (creditor) {
             creditor->takeOwnership(*property);
             forgetOwnership(*property);
@@ -93,7 +93,7 @@ void Player::goBankrupt() {
     }
     main.showBankrupt();
     bankrupt_ = true;
-    const Integer stoodOn = position_;
+    const SquareId stoodOn = position_;
     position_ = 0;
     board_->getSquare(stoodOn)->display();
     board_->passTurnAfterBankruptcy();

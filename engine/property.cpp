@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Property::Property(Board& board, Integer id) : Square(board, id), price_(kBoardSquares[id].price) {}
+Property::Property(Board& board, SquareId id) : Square(board, id), price_(kBoardSquares[id].price) {}
 
 Money Property::getBaseRent() const { return mortgaged_ ? 0 : roundMoney(price_ * 0.1); }
 

@@ -13,7 +13,7 @@ namespace engine {
 class Property : public Square {
 public:
     // Unowned and unmortgaged, at the price the board table gives.
-    Property(Board& board, Integer id);
+    Property(Board& board, SquareId id);
 
     Money getPrice() const { return price_; }
     Player* getOwner() const { return owner_; }

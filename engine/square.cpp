@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Square::Square(Board& board, Integer id)
+Square::Square(Board& board, SquareId id)
     : board_(&board), id_(id), kind_(kBoardSquares[id].kind), name_(kBoardSquares[id].name) {}
 
 Property* Square::asProperty() { return isProperty() ? static_cast<Property*>(this) : nullptr; }
@@ -27,7 +27,7 @@ const Street* Square::asStreet() const {
 void Square::display() {
     // Only the flags of registered players are written; a slot emptied since counts as nobody.
     const int counted = std::min<int>(board_->getPlayerCount(), static_cast<int>(playersOn_.size()));
-    for (Integer i = 0; i < counted; ++i) {
+    for (PlayerId i = 0; i < counted; ++i) {
         const Player* p = board_->getPlayer(i);
         playersOn_[i] = p && p->getPosition() == id_;
     }

@@ -17,12 +17,12 @@ class Street;
 
 class Square {
 public:
-    Square(Board& board, Integer id);
+    Square(Board& board, SquareId id);
     virtual ~Square() = default;
     Square(const Square&) = delete;
     Square& operator=(const Square&) = delete;
 
-    Integer getId() const { return id_; }
+    SquareId getId() const { return id_; }
     SquareKind kind() const { return kind_; }
     const std::string& getName() const { return name_; }
     Board& getBoard() const { return *board_; }
@@ -48,7 +48,7 @@ public:
 
 private:
     Board* board_;
-    Integer id_;
+    SquareId id_;
     SquareKind kind_;
     std::string name_;
     std::array<bool, 7> playersOn_{};

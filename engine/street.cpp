@@ -4,7 +4,7 @@ namespace engine {
 
 Money Street::getRent() const { return hotelCount_ != 0 ? getRentWithHotels(hotelCount_) : getBaseRent(); }
 
-Money Street::getRentWithHotels(Integer hotels) const {
+Money Street::getRentWithHotels(Count hotels) const {
     const Money price = getPrice();
     switch (hotels) {
     case 1: return roundMoney(price * 0.5);

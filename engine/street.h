@@ -10,13 +10,13 @@ public:
     using Property::Property;
 
     // District x 10 + place in the district: 11..82.
-    Integer getDistrictId() const { return kBoardSquares[getId()].districtId; }
+    DistrictId getDistrictId() const { return kBoardSquares[getId()].districtId; }
     // With hotels, the rent with that many hotels (mortgaged or not); without, the base rent.
     Money getRent() const override;
     // The rent with 1..4 hotels; 0 for any other count.
-    Money getRentWithHotels(Integer hotels) const;
+    Money getRentWithHotels(Count hotels) const;
     Money getHotelCost() const;
-    Integer getHotelCount() const { return hotelCount_; }
+    Count getHotelCount() const { return hotelCount_; }
     // One hotel more, at most 4, and a redraw; at 4 nothing happens.
     void addHotel();
     // One hotel fewer and a redraw; without hotels nothing happens.
@@ -29,7 +29,7 @@ protected:
     bool canBeOffered() const override { return hotelCount_ == 0; }
 
 private:
-    Integer hotelCount_ = 0;
+    Count hotelCount_ = 0;
 };
 
 }  // namespace engine

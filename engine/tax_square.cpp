@@ -5,13 +5,8 @@
 
 namespace engine {
 
-namespace {
-// The tax card's paying mode.
-constexpr Integer kPayingMode = 1;
-}  // namespace
-
 void TaxSquare::land(Player& p) {
-    getBoard().getUi().taxCard().showTaxCard(getId(), p, getRent(), kPayingMode);
+    getBoard().getUi().taxCard().showTaxCard(getId(), p, getRent(), TaxCardMode::Pay);
     display();
 }
 

@@ -5,9 +5,19 @@
 
 namespace engine {
 
-// Every id, count and amount of the game is a signed 16-bit integer.
-using Integer = std::int16_t;
+// Every amount, id and count of the game is a signed 16-bit integer; the names say which.
+// Whole dollars: prices, rents, taxes, balances, offers.
 using Money = std::int16_t;
+// A square of the board, 0..39 from "GO": a player's position, a card's or a marker's square.
+using SquareId = std::int16_t;
+// A player of the game, 0..6, in the order they joined.
+using PlayerId = std::int16_t;
+// A street's district x 10 + its place in the district: 11..82.
+using DistrictId = std::int16_t;
+// A place in one of the game's fixed tables: a token 0..13, a district 0..7, a JFL card or a deck place 0..19.
+using Index = std::int16_t;
+// How many: timer ticks, a die's face, steps, hotels, turns in jail, doubles, players.
+using Count = std::int16_t;
 
 inline constexpr Money kMoneyMin = INT16_MIN;
 inline constexpr Money kMoneyMax = INT16_MAX;

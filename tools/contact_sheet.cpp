@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "pictures.h"
+#include "windows/pictures.h"
+
+using windows::picture;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "svg_picture.h"
+#include "windows/svg_picture.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     }
     for (int i = 2; i < argc; ++i) {
         const QString svg = QString::fromLocal8Bit(argv[i]);
-        const QImage image = renderSvg(svg);
+        const QImage image = windows::renderSvg(svg);
         const QString png = output.filePath(QFileInfo(svg).completeBaseName() + QStringLiteral(".png"));
         if (image.isNull() || !image.save(png, "PNG")) {
             std::fprintf(stderr, "render_pictures: cannot render %s into %s\n", argv[i], qPrintable(png));

@@ -7,26 +7,31 @@
 #include <array>
 #include <vector>
 
-#include "about_window.h"
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "jfl_card.h"
-#include "main_window.h"
-#include "player.h"
-#include "property.h"
-#include "property_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
 #include "scripted_random.h"
-#include "start_window.h"
-#include "tax_card.h"
-#include "trading_card.h"
+#include "windows/about_window.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/jfl_card_window.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Board;
 using engine::CardMode;
-using engine::Integer;
+using engine::Count;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Square;
+using engine::SquareId;
+using engine::TaxCardMode;
 using engine::TurnButtons;
 
 namespace {
@@ -51,8 +56,8 @@ public:
     StartWindow& start() { return windows.startWindow(); }
     MainWindow& main() { return windows.mainWindow(); }
     Board& board() { return windows.board(); }
-    Player& at(int id) { return *board().getPlayer(static_cast<Integer>(id)); }
-    Square& square(int cellId) { return *board().getSquare(static_cast<Integer>(cellId)); }
+    Player& at(int id) { return *board().getPlayer(static_cast<PlayerId>(id)); }
+    Square& square(int cellId) { return *board().getSquare(static_cast<SquareId>(cellId)); }
 
     // Chooses the seat's type, name and badge, as a user does before "Add Player".
     void prepare(const Seat& seat) {
@@ -79,7 +84,7 @@ public:
         for (int cell : cells) at(id).takeOwnership(*square(cell).asProperty());
     }
     void build(int id, int cellId, int hotels) {
-        for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<Integer>(cellId));
+        for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<SquareId>(cellId));
     }
     void setBalance(int id, Money target) {
         Player& p = at(id);
@@ -89,7 +94,7 @@ public:
     // Walks forward to cellId without the salary.
     void walkTo(int id, int cellId) {
         Player& p = at(id);
-        p.move(static_cast<Integer>((cellId - p.getPosition() + 40) % 40), true);
+        p.move(static_cast<Count>((cellId - p.getPosition() + 40) % 40), true);
     }
     void view(int id, int cellId) {
         CardMode mode = CardMode::View;
@@ -161,7 +166,7 @@ void shootMainWindow(const TakeShot& take) {
     session.build(1, 14, 3);
     session.build(2, 21, 4);
     for (int cell : {31, 32, 34}) session.build(3, cell, 1);
-    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProperty(static_cast<Integer>(cell));
+    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProperty(static_cast<SquareId>(cell));
     session.at(2).mortgageProperty(28);
     const std::array<int, 6> squares{12, 25, 35, 5, 28, 28};
     for (int id = 0; id < 6; ++id) session.walkTo(id, squares[id]);
@@ -260,13 +265,13 @@ void shootCards(const TakeShot& take) {
     session.view(1, 31);
     takeCard(take, QStringLiteral("property_offer_long_owner"), card);
 
-    JflCard& jfl = session.windows.jflCard();
+    JflCardWindow& jfl = session.windows.jflCard();
     jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
     TaxCard& tax = session.windows.taxCard();
-    tax.showTaxCard(4, session.at(0), 200, 1);
+    tax.showTaxCard(4, session.at(0), 200, TaxCardMode::Pay);
     takeCard(take, QStringLiteral("tax_income"), tax);
-    tax.showTaxCard(38, session.at(0), 75, 1);
+    tax.showTaxCard(38, session.at(0), 75, TaxCardMode::Pay);
     takeCard(take, QStringLiteral("tax_luxury"), tax);
 }
 
@@ -287,3 +292,5 @@ void shootAbout(const TakeShot& take) {
     Session session;
     take(QStringLiteral("about"), session.windows.aboutWindow());
 }
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace windows {
+
 // Saves one window, drawn at its full size, under a file name.
 using TakeShot = std::function<void(const QString& name, QWidget& window)>;
 
@@ -18,3 +20,5 @@ void shootJailFee(const TakeShot& take);
 void shootCards(const TakeShot& take);
 void shootGameOver(const TakeShot& take);
 void shootAbout(const TakeShot& take);
+
+}  // namespace windows

@@ -10,9 +10,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "game_windows.h"
 #include "screenshot_scenes.h"
-#include "sound_player.h"
+#include "windows/game_windows.h"
+#include "windows/sound_player.h"
+
+using windows::GameWindows;
+using windows::shootAbout;
+using windows::shootCards;
+using windows::shootGameOver;
+using windows::shootMainWindow;
+using windows::shootStartWindow;
+using windows::SilentSoundPlayer;
+using windows::TakeShot;
 
 namespace {
 int shoot(const QString& directory) {

@@ -6,6 +6,8 @@
 #include "picture_label.h"
 #include "pictures.h"
 
+namespace windows {
+
 namespace {
 struct Placed {
     const char* name;
@@ -71,3 +73,5 @@ AboutWindow::AboutWindow() {
 }
 
 void AboutWindow::clickOk() { hide(); }
+
+}  // namespace windows

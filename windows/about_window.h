@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace windows {
+
 class AboutWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -11,3 +13,5 @@ public:
     // "Ok": hides the window; it stays loaded for the next Help > About.
     void clickOk();
 };
+
+}  // namespace windows

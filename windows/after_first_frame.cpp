@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace windows {
+
 namespace {
 
 // Watches the window for its first exposure. The frame is drawn and flushed while that event is delivered,
@@ -39,3 +41,5 @@ void afterFirstFrame(QWidget& window, std::function<void()> then) {
     window.winId();
     new FirstFrameWatch(*window.windowHandle(), std::move(then));
 }
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <algorithm>
 
+namespace windows {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -178,3 +180,5 @@ void AudioDevice::playNow(int channel, const QString& resource, const QByteArray
     Mix_Volume(channel, mixerVolume);
     Mix_PlayChannel(channel, chunk, 0);
 }
+
+}  // namespace windows

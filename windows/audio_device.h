@@ -19,6 +19,8 @@
 
 struct Mix_Chunk;
 
+namespace windows {
+
 class AudioDevice {
 public:
     struct Timings {
@@ -83,3 +85,5 @@ private:
     // Each sound decoded once per opening, into the output's format.
     std::map<QString, Mix_Chunk*> chunks_;
 };
+
+}  // namespace windows

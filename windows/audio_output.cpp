@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace windows {
+
 namespace {
 
 // 2048 frames (46 ms) per mixing step: with 1024 the PulseAudio output left short gaps inside sounds.
@@ -138,3 +140,5 @@ std::string AudioOutput::serverNames(const std::vector<std::string>& drivers) {
     }
     return names;
 }
+
+}  // namespace windows

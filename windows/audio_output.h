@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace windows {
+
 class AudioOutput {
 public:
     // Opens the mixer; false when there is no output. Takes as long as the sound server takes to answer.
@@ -27,3 +29,5 @@ private:
     bool tried_ = false;
     bool reported_ = false;
 };
+
+}  // namespace windows

@@ -2,10 +2,12 @@
 
 #include <QPixmap>
 
-#include "board_table.h"
+#include "engine/board_table.h"
 #include "picture_label.h"
 #include "pictures.h"
 #include "square_faces.h"
+
+namespace windows {
 
 namespace {
 constexpr int kSquares = engine::kSquareCount;
@@ -180,3 +182,5 @@ void BoardMarkers::showMortgaged(int cellId, bool mortgaged) {
     if (cellId < 0 || cellId >= kSquares || !mortgageMarkers_[cellId]) return;
     mortgageMarkers_[cellId]->setVisible(mortgaged);
 }
+
+}  // namespace windows

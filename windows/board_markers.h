@@ -7,10 +7,13 @@
 #include <array>
 #include <vector>
 
-class ClickableLabel;
 class QLabel;
 class QPixmap;
 class QWidget;
+
+namespace windows {
+
+class ClickableLabel;
 
 // Where on the board a square lies; the corners are squares 0, 10, 20 and 30.
 enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
@@ -51,3 +54,5 @@ private:
     std::array<std::array<QLabel*, 40>, kHotels> hotels_{};
     std::array<QLabel*, 40> mortgageMarkers_{};
 };
+
+}  // namespace windows

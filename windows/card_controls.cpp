@@ -3,6 +3,8 @@
 #include "card_host.h"
 #include "pictures.h"
 
+namespace windows {
+
 void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft) {
     card.setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     card.setWindowTitle(caption);
@@ -64,3 +66,5 @@ void settleCardsAfterEveryClick(QWidget& card, CardHost& host) {
     for (QPushButton* button : card.findChildren<QPushButton*>())
         QObject::connect(button, &QPushButton::clicked, &card, [&host] { host.settleCards(); });
 }
+
+}  // namespace windows

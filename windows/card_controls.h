@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+namespace windows {
+
 class CardHost;
 
 // A fixed-size, never-modal top-level card: caption, client size and the screen place where it opens.
@@ -36,3 +38,5 @@ bool isUsable(const QWidget& control);
 // After every click on one of card's buttons, the open cards are settled (CardHost::settleCards).
 // Call it once the card's buttons exist.
 void settleCardsAfterEveryClick(QWidget& card, CardHost& host);
+
+}  // namespace windows

@@ -3,12 +3,14 @@
 
 #include <string>
 
-#include "sound_effects.h"
-#include "types.h"
+#include "engine/sound_effects.h"
+#include "engine/types.h"
 
 namespace engine {
 class Player;
 }  // namespace engine
+
+namespace windows {
 
 class CardHost {
 public:
@@ -17,7 +19,7 @@ public:
     // gives the main window back unless a card still holds it.
     virtual void settleCards() = 0;
     // The cards' pause for a computer player; window events go on meanwhile.
-    virtual void pause(engine::Integer ticks) = 0;
+    virtual void pause(engine::Count ticks) = 0;
     // The main window's enabled state; a main window that is not loaded is left alone.
     virtual void setMainWindowEnabled(bool enabled) = 0;
     // Writes text on the main window's message line.
@@ -32,6 +34,8 @@ public:
 class PropertyCardHost : public CardHost {
 public:
     // Opens the trading card's offer step for buyer on square cellId.
-    virtual void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
+    virtual void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
                               const std::string& ownerName) = 0;
 };
+
+}  // namespace windows

@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "player.h"
+#include "engine/player.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 void CardWindow::putAway() {
     host_.setMainWindowEnabled(true);
@@ -31,7 +33,7 @@ void CardWindow::refusePayment(QPushButton& pay, const std::string& refusal, Mon
 }
 
 bool CardWindow::isPayableNow(QPushButton& pay, const std::string& refusal, const Player& payer,
-                              Integer cellId, Money missing) {
+                              SquareId cellId, Money missing) {
     if (payer.getPosition() != cellId) {
         pay.setEnabled(false);
         return false;
@@ -48,3 +50,5 @@ void CardWindow::payAndClose(Player* payer, const std::function<bool()>& payable
     payer->payRent();
     closeCard(*payer);
 }
+
+}  // namespace windows

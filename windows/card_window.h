@@ -8,9 +8,11 @@
 #include <string>
 
 #include "card_host.h"
-#include "types.h"
+#include "engine/types.h"
 
 class QPushButton;
+
+namespace windows {
 
 class CardWindow : public QWidget {
 public:
@@ -29,10 +31,12 @@ protected:
     // Whether payer still stands on cellId and lacks nothing (missing is what he lacks); if not, the pay
     // button is withdrawn.
     bool isPayableNow(QPushButton& pay, const std::string& refusal, const engine::Player& payer,
-                      engine::Integer cellId, engine::Money missing);
+                      engine::SquareId cellId, engine::Money missing);
     // The pay button: the card may be older than the payer's money or place, so what is not payable now is
     // neither paid nor marked done.
     void payAndClose(engine::Player* payer, const std::function<bool()>& payableNow);
 
     CardHost& host_;
 };
+
+}  // namespace windows

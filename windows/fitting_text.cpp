@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace windows {
+
 namespace {
 constexpr int kSmallestPixelSize = 9;
 // Kept on the label: its own size, once a text has shrunk its font, and the whole text.
@@ -111,3 +113,5 @@ void setFittingMessage(QLabel& label, const QString& message, const QString& nam
 }
 
 QString fittedText(const QLabel& label) { return label.property(kWholeText).toString(); }
+
+}  // namespace windows

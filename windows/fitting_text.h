@@ -5,6 +5,8 @@
 
 class QLabel;
 
+namespace windows {
+
 // Writes text on label in the label's own font or, when it does not fit, in a smaller one down to 9 pixels;
 // as a last resort the text is cut short with "…". A label that wraps its text may use as many lines as
 // its height holds.
@@ -15,3 +17,5 @@ void setFittingText(QLabel& label, const QString& text);
 void setFittingMessage(QLabel& label, const QString& message, const QString& name);
 // The whole text last written with setFittingText or setFittingMessage, however much of it the label shows.
 QString fittedText(const QLabel& label);
+
+}  // namespace windows

@@ -5,9 +5,13 @@
 #include <QPixmap>
 #include <QString>
 
+#include "engine/types.h"
+
 namespace engine {
 class Player;
 }  // namespace engine
+
+namespace windows {
 
 class GameOverHost {
 public:
@@ -15,8 +19,8 @@ public:
     // The last player standing, or nullptr while the game goes on.
     virtual const engine::Player* winner() = 0;
     // The main window's player list, row = player id.
-    virtual QString playerNameText(int row) = 0;
-    virtual QPixmap tokenPicture(int row) = 0;
+    virtual QString playerNameText(engine::PlayerId row) = 0;
+    virtual QPixmap tokenPicture(engine::PlayerId row) = 0;
     // Puts away every card, as at the end of a game.
     virtual void putAwayAllCards() = 0;
     // Unloads the game's windows and shows a fresh start window.
@@ -24,3 +28,5 @@ public:
     // Ends the program at once.
     virtual void quit() = 0;
 };
+
+}  // namespace windows

@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 
 #include "card_controls.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "player.h"
+
+namespace windows {
 
 GameOverWindow::GameOverWindow(GameOverHost& host) : host_(host) {
     setWindowTitle(QStringLiteral("Game Over"));
@@ -36,7 +38,7 @@ GameOverWindow::GameOverWindow(GameOverHost& host) : host_(host) {
 void GameOverWindow::nameWinner() {
     const engine::Player* winner = host_.winner();
     if (!winner) return;
-    const int row = winner->getId();
+    const engine::PlayerId row = winner->getId();
     setFittingText(*winnerName_,
                    host_.playerNameText(row) + QStringLiteral(", the richest person in Ostrevane!"));
     const QPixmap token = host_.tokenPicture(row);
@@ -57,3 +59,5 @@ void GameOverWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.quit();
 }
+
+}  // namespace windows

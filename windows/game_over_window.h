@@ -3,11 +3,13 @@
 
 #include <QWidget>
 
+#include "engine/game_ui.h"
 #include "game_over_host.h"
-#include "game_ui.h"
 
 class QLabel;
 class QPushButton;
+
+namespace windows {
 
 class GameOverWindow final : public QWidget, public engine::GameOverView {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     QPushButton* newGame_ = nullptr;
     QPushButton* exit_ = nullptr;
 };
+
+}  // namespace windows

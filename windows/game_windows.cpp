@@ -2,15 +2,19 @@
 
 #include <QApplication>
 
-#include "board.h"
-#include "random.h"
+#include "engine/board.h"
+#include "engine/random.h"
 #include "sound_player.h"
 
+namespace windows {
+
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::Player;
+using engine::PlayerId;
 using engine::RandomSource;
 using engine::SoundPlayer;
+using engine::SquareId;
 using engine::systemRandom;
 
 namespace {
@@ -64,7 +68,7 @@ PropertyCard& GameWindows::propertyCard() {
     return loadedCard(propertyCard_, static_cast<PropertyCardHost&>(*this));
 }
 TradingCard& GameWindows::tradingCard() { return loadedCard(tradingCard_, static_cast<CardHost&>(*this)); }
-JflCard& GameWindows::jflCard() { return loadedCard(jflCard_, static_cast<CardHost&>(*this)); }
+JflCardWindow& GameWindows::jflCard() { return loadedCard(jflCard_, static_cast<CardHost&>(*this)); }
 TaxCard& GameWindows::taxCard() { return loadedCard(taxCard_, static_cast<CardHost&>(*this)); }
 PauseTimer& GameWindows::pauseTimer() {
     return loaded(pauseTimer_, tickMs_, [this] { return isQuitting(); });
@@ -151,7 +155,7 @@ std::unique_ptr<SoundPlayer> GameWindows::newSoundChannel(const QString& name) {
     return std::make_unique<MixerSoundPlayer>();
 }
 
-void GameWindows::pause(Integer ticks) { pauseTimer().wait(ticks); }
+void GameWindows::pause(Count ticks) { pauseTimer().wait(ticks); }
 
 void GameWindows::setMainWindowEnabled(bool enabled) {
     if (isMainWindowLoaded()) mainWindow_->setWindowEnabled(enabled);
@@ -165,7 +169,7 @@ void GameWindows::playEffect(engine::SoundEffect effect) {
     mainWindow().effectsChannel().play(engine::soundFile(effect));
 }
 
-void GameWindows::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
+void GameWindows::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
     tradingCard().proposeTrade(cellId, buyer, streetName, ownerName);
 }
@@ -192,9 +196,9 @@ void GameWindows::bringHoldingCardForward() {
 
 const Player* GameWindows::winner() { return board().getWinner(); }
 
-QString GameWindows::playerNameText(int row) { return mainWindow().playerNameText(row); }
+QString GameWindows::playerNameText(PlayerId row) { return mainWindow().playerNameText(row); }
 
-QPixmap GameWindows::tokenPicture(int row) { return mainWindow().tokenPicture(row); }
+QPixmap GameWindows::tokenPicture(PlayerId row) { return mainWindow().tokenPicture(row); }
 
 void GameWindows::startNewGame() {
     putAwayAllCards();
@@ -204,3 +208,5 @@ void GameWindows::startNewGame() {
     unloadAboutWindow();
     startWindow().show();
 }
+
+}  // namespace windows

@@ -12,10 +12,10 @@
 
 #include "about_window.h"
 #include "card_host.h"
+#include "engine/game_ui.h"
 #include "game_over_host.h"
 #include "game_over_window.h"
-#include "game_ui.h"
-#include "jfl_card.h"
+#include "jfl_card_window.h"
 #include "main_window.h"
 #include "main_window_host.h"
 #include "pause_timer.h"
@@ -30,6 +30,8 @@ class Board;
 class Player;
 class RandomSource;
 }  // namespace engine
+
+namespace windows {
 
 class GameWindows final : public engine::GameUi,
                           public StartWindowHost,
@@ -50,7 +52,7 @@ public:
     MainWindow& mainWindow() override;
     PropertyCard& propertyCard() override;
     TradingCard& tradingCard() override;
-    JflCard& jflCard() override;
+    JflCardWindow& jflCard() override;
     TaxCard& taxCard() override;
     PauseTimer& pauseTimer();
     GameOverWindow& gameOver() override;
@@ -106,19 +108,19 @@ public:
 
 private:
     // What the windows ask through their hosts, and nobody else.
-    void pause(engine::Integer ticks) override;
+    void pause(engine::Count ticks) override;
     void setMainWindowEnabled(bool enabled) override;
     void showMainMessage(const std::string& text) override;
     void refreshOweMoneyState() override;
     void playEffect(engine::SoundEffect effect) override;
-    void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName) override;
     void openGame() override;
     void showAboutWindow() override;
     void bringHoldingCardForward() override;
     const engine::Player* winner() override;
-    QString playerNameText(int row) override;
-    QPixmap tokenPicture(int row) override;
+    QString playerNameText(engine::PlayerId row) override;
+    QPixmap tokenPicture(engine::PlayerId row) override;
     void startNewGame() override;
 
     // The cards, those loaded, in the order they are deleted.
@@ -139,9 +141,11 @@ private:
     QPointer<MainWindow> mainWindow_;
     QPointer<PropertyCard> propertyCard_;
     QPointer<TradingCard> tradingCard_;
-    QPointer<JflCard> jflCard_;
+    QPointer<JflCardWindow> jflCard_;
     QPointer<TaxCard> taxCard_;
     QPointer<PauseTimer> pauseTimer_;
     QPointer<GameOverWindow> gameOver_;
     QPointer<AboutWindow> aboutWindow_;
 };
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace windows {
+
 namespace {
 bool isInput(QEvent::Type type) {
     switch (type) {
@@ -73,3 +75,5 @@ bool InputBlocker::belongsToWindow(const QObject* object) const {
     }
     return false;
 }
+
+}  // namespace windows

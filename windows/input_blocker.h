@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace windows {
+
 class InputBlocker final : public QObject {
 public:
     // onHeldInput runs for each click or key press held back, so that the holder can come forward.
@@ -28,3 +30,5 @@ private:
     std::function<void()> onHeldInput_;
     bool blocking_ = false;
 };
+
+}  // namespace windows

@@ -5,17 +5,19 @@
 #include <QLayout>
 #include <QPushButton>
 
-#include "board.h"
 #include "board_markers.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "input_blocker.h"
-#include "player.h"
-#include "sound_effects.h"
+#include "engine/sound_effects.h"
 #include "token_pictures.h"
 
+namespace windows {
+
 using engine::Board;
-using engine::Integer;
 using engine::Player;
+using engine::PlayerId;
 using engine::TurnButtons;
 
 namespace {
@@ -24,7 +26,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 // The longest player's name that the message holds, or nothing.
 QString nameIn(const QString& message, const Board* board) {
     QString found;
-    for (Integer i = 0; board && i < board->getPlayerCount(); ++i) {
+    for (PlayerId i = 0; board && i < board->getPlayerCount(); ++i) {
         const Player* p = board->getPlayer(i);
         const QString name = p ? text(p->getName()) : QString();
         if (name.size() > found.size() && message.contains(name)) found = name;
@@ -76,7 +78,7 @@ void MainWindow::startGame() {
     if (!board_) return;
     board_->shufflePlayers();
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i)
-        tokenTags_[i] = text(board_->getPlayer(static_cast<Integer>(i))->getTokenName()).toInt();
+        tokenTags_[i] = text(board_->getPlayer(static_cast<PlayerId>(i))->getTokenName()).toInt();
     updatePlayers();
     showBoardTokens();
     Player* first = currentPlayer();
@@ -92,7 +94,7 @@ void MainWindow::startGame() {
 void MainWindow::updatePlayers() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
-        const Player& p = *board_->getPlayer(static_cast<Integer>(i));
+        const Player& p = *board_->getPlayer(static_cast<PlayerId>(i));
         const PlayerRow& row = rows_[i];
         setFittingText(*row.name, text(p.getName()));
         row.balance->setText(p.isBankrupt() ? QStringLiteral("Bankrupt") : QString::number(p.getBalance()));
@@ -104,7 +106,7 @@ void MainWindow::updatePlayers() {
 void MainWindow::showBoardTokens() {
     if (!board_) return;
     for (int i = 0; i < std::min<int>(board_->getPlayerCount(), kRows); ++i) {
-        boardTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<Integer>(i))->getToken()));
+        boardTokens_[i]->setPixmap(tokenPixmap(board_->getPlayer(static_cast<PlayerId>(i))->getToken()));
         boardTokens_[i]->show();
     }
 }
@@ -148,3 +150,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.quit();
 }
+
+}  // namespace windows

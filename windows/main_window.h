@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 #include "main_window_host.h"
 #include "tick_wait.h"
 
@@ -17,10 +17,13 @@ class Board;
 class Player;
 }  // namespace engine
 
-class BoardMarkers;
-class InputBlocker;
 class QLabel;
 class QPushButton;
+
+namespace windows {
+
+class BoardMarkers;
+class InputBlocker;
 
 // Its definitions are spread by idea, each group below under the name of its file:
 //   main_window.cpp               the window, the game's opening, the player list, messages, jail, bankruptcy
@@ -59,7 +62,7 @@ public:
     void clickDeclareBankruptcy();
     void clickPayJailFee();
     void clickUseJailCard();
-    void clickSquare(engine::Integer cellId);
+    void clickSquare(engine::SquareId cellId);
     void clickMuteSound();
     void clickEnableSound();
     void clickExit();
@@ -76,14 +79,14 @@ public:
     bool isWindowEnabled() const;
 
     // main_window_walk.cpp
-    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
-    void showDice(engine::Integer first, engine::Integer second) override;
+    void moveToken(engine::PlayerId playerId, engine::SquareId from, engine::SquareId to) override;
+    void showDice(engine::Count first, engine::Count second) override;
 
     // main_window_markers.cpp
-    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
-    void showOwner(engine::Integer cellId) override;
-    void showHotel(engine::Integer cellId) override;
-    void showMortgage(engine::Integer cellId) override;
+    void showOccupants(const std::array<bool, 7>& standing, engine::SquareId cellId) override;
+    void showOwner(engine::SquareId cellId) override;
+    void showHotel(engine::SquareId cellId) override;
+    void showMortgage(engine::SquareId cellId) override;
 
 protected:
     // Closing the window from its title bar ends the program.
@@ -126,7 +129,7 @@ private:
     void showJailFeeAffordable();
 
     // main_window_walk.cpp
-    void waitTicks(engine::Integer ticks);
+    void waitTicks(engine::Count ticks);
     // Moves all twelve dice faces up by dy pixels.
     void raiseDiceFaces(int dy);
 
@@ -157,3 +160,5 @@ private:
     std::unique_ptr<engine::SoundPlayer> siren_;
     TickWait animationTicks_;
 };
+
+}  // namespace windows

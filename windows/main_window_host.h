@@ -10,6 +10,8 @@ class Player;
 class SoundPlayer;
 }  // namespace engine
 
+namespace windows {
+
 class MainWindowHost {
 public:
     virtual ~MainWindowHost() = default;
@@ -29,3 +31,5 @@ public:
     // and takes the focus, as a modal dialog does when its owner is clicked.
     virtual void bringHoldingCardForward() = 0;
 };
+
+}  // namespace windows

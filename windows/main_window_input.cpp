@@ -2,17 +2,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
 #include "fitting_text.h"
 #include "main_window.h"
-#include "player.h"
-#include "property.h"
-#include "sound_effects.h"
+#include "engine/sound_effects.h"
+
+namespace windows {
 
 using engine::CardMode;
-using engine::Integer;
 using engine::Player;
 using engine::Square;
+using engine::SquareId;
 
 namespace {
 constexpr int kNormalVolume = -600;
@@ -58,7 +60,7 @@ void MainWindow::clickUseJailCard() {
     board_->playTurn();
 }
 
-void MainWindow::clickSquare(Integer cellId) {
+void MainWindow::clickSquare(SquareId cellId) {
     Player* p = currentPlayer();
     if (!p || p->isComputer() || p->isBankrupt()) return;
     Square* square = board_->getSquare(cellId);
@@ -89,3 +91,5 @@ void MainWindow::clickEnableSound() {
 void MainWindow::clickExit() { host_.quit(); }
 
 void MainWindow::clickAbout() { host_.showAboutWindow(); }
+
+}  // namespace windows

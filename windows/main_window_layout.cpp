@@ -9,7 +9,9 @@
 #include "pictures.h"
 #include "wrapping_button.h"
 
-using engine::Integer;
+namespace windows {
+
+using engine::SquareId;
 
 namespace {
 QString indexed(const char* array, int index) {
@@ -42,7 +44,7 @@ void MainWindow::buildBoard(QWidget* board) {
     markers_ = std::make_unique<BoardMarkers>(board);
     for (int n = 0; n < 40; ++n)
         connect(markers_->face(n), &ClickableLabel::clicked, this,
-                [this, n] { clickSquare(static_cast<Integer>(n)); });
+                [this, n] { clickSquare(static_cast<SquareId>(n)); });
     // Where tokens overlap the lower id is on top, so they are stacked from the highest id.
     for (int i = kRows - 1; i >= 0; --i) {
         const QRect place = i == 0 ? QRect(528, 528, 48, 48) : QRect(536, 536, 40, 40);
@@ -148,3 +150,5 @@ void MainWindow::buildMenus() {
     QMenu* help = menu(menuBar(), "Help");
     connect(item(help, "About", "About"), &QAction::triggered, this, &MainWindow::clickAbout);
 }
+
+}  // namespace windows

@@ -1,27 +1,29 @@
 // The engine's redraws of one square's markers: who stands there, who owns it, its hotels, its mortgage.
 #include <vector>
 
-#include "board.h"
 #include "board_markers.h"
+#include "engine/board.h"
+#include "engine/street.h"
 #include "main_window.h"
-#include "sound_effects.h"
-#include "street.h"
+#include "engine/sound_effects.h"
 #include "token_pictures.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Player;
 using engine::Property;
 using engine::Square;
+using engine::SquareId;
 using engine::Street;
 
-void MainWindow::showOccupants(const std::array<bool, 7>& standing, Integer cellId) {
+void MainWindow::showOccupants(const std::array<bool, 7>& standing, SquareId cellId) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
         if (standing[i]) chips.push_back(chipPixmap(tokenTags_[i]));
     markers_->showOccupants(cellId, chips);
 }
 
-void MainWindow::showOwner(Integer cellId) {
+void MainWindow::showOwner(SquareId cellId) {
     Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
@@ -30,15 +32,18 @@ void MainWindow::showOwner(Integer cellId) {
     markers_->showOwner(cellId, owner ? &token : nullptr);
 }
 
-void MainWindow::showHotel(Integer cellId) {
-    auto* street = board_ ? dynamic_cast<Street*>(board_->getSquare(cellId)) : nullptr;
+void MainWindow::showHotel(SquareId cellId) {
+    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+    const Street* street = square ? square->asStreet() : nullptr;
     if (street) markers_->showHotels(cellId, street->getHotelCount());
 }
 
-void MainWindow::showMortgage(Integer cellId) {
+void MainWindow::showMortgage(SquareId cellId) {
     Square* square = board_ ? board_->getSquare(cellId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
     markers_->showMortgaged(cellId, property->isMortgaged());
     if (property->isMortgaged()) effects_->play(engine::soundFile(engine::SoundEffect::Mortgaged));
 }
+
+}  // namespace windows

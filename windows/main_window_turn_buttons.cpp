@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "input_blocker.h"
 #include "main_window.h"
-#include "player.h"
+
+namespace windows {
 
 using engine::Player;
 using engine::TurnButtons;
@@ -77,3 +79,5 @@ void MainWindow::showNormalArrangement() {
     endTurn_->show();
     declareBankruptcy_->hide();
 }
+
+}  // namespace windows

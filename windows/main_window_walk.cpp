@@ -4,9 +4,13 @@
 #include "board_markers.h"
 #include "main_window.h"
 #include "picture_label.h"
-#include "sound_effects.h"
+#include "engine/sound_effects.h"
 
-using engine::Integer;
+namespace windows {
+
+using engine::Count;
+using engine::PlayerId;
+using engine::SquareId;
 
 namespace {
 // Where a walking token stands on a square, from the square's top-left corner.
@@ -29,9 +33,9 @@ QPoint tokenOffset(int cellId) {
 constexpr int kDiceJump = 16;
 }  // namespace
 
-void MainWindow::waitTicks(Integer ticks) { animationTicks_.wait(ticks); }
+void MainWindow::waitTicks(Count ticks) { animationTicks_.wait(ticks); }
 
-void MainWindow::moveToken(Integer playerId, Integer from, Integer to) {
+void MainWindow::moveToken(PlayerId playerId, SquareId from, SquareId to) {
     if (!isRow(playerId) || from < 0 || to > 39) return;
     for (int i = from; i <= to; ++i) {
         waitTicks(2);
@@ -46,7 +50,7 @@ void MainWindow::raiseDiceFaces(int dy) {
         for (QLabel* face : {firstDie_[k], secondDie_[k]}) face->move(face->pos() - QPoint(0, dy));
 }
 
-void MainWindow::showDice(Integer first, Integer second) {
+void MainWindow::showDice(Count first, Count second) {
     raiseDiceFaces(kDiceJump);
     // The first die counts down from 6 and the second up from 1, each face dropping back into place.
     for (int k = 1; k <= 6; ++k) {
@@ -66,3 +70,5 @@ void MainWindow::showDice(Integer first, Integer second) {
     if (first >= 1 && first <= 6) firstDie_[first - 1]->show();
     if (second >= 1 && second <= 6) secondDie_[second - 1]->show();
 }
+
+}  // namespace windows

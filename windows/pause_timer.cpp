@@ -1,8 +1,12 @@
 #include "pause_timer.h"
 
-using engine::Integer;
+namespace windows {
+
+using engine::Count;
 
 PauseTimer::PauseTimer(int tickMs, std::function<bool()> quitting)
     : ticks_(tickMs, std::move(quitting), this) {}
 
-void PauseTimer::wait(Integer ticks) { ticks_.wait(ticks); }
+void PauseTimer::wait(Count ticks) { ticks_.wait(ticks); }
+
+}  // namespace windows

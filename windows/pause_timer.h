@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/types.h"
 #include "tick_wait.h"
-#include "types.h"
+
+namespace windows {
 
 class PauseTimer final : public QWidget {
     Q_OBJECT
@@ -15,10 +17,12 @@ public:
 
     // Counts the given ticks while window events go on; a wait started meanwhile sets the count anew and this
     // one returns right after it. Returns at once when the program is ending.
-    void wait(engine::Integer ticks);
-    engine::Integer ticksLeft() const { return static_cast<engine::Integer>(ticks_.ticksLeft()); }
+    void wait(engine::Count ticks);
+    engine::Count ticksLeft() const { return static_cast<engine::Count>(ticks_.ticksLeft()); }
     bool isTimerActive() const { return ticks_.isTimerActive(); }
 
 private:
     TickWait ticks_;
 };
+
+}  // namespace windows

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace windows {
+
 void PendingPlays::add(PendingPlay play) {
     dropChannel(play.channel);
     plays_.push_back(std::move(play));
@@ -22,3 +24,5 @@ std::vector<PendingPlay> PendingPlays::takeFresh(std::chrono::steady_clock::time
     std::erase_if(fresh, [&](const PendingPlay& play) { return now - play.askedAt > oldest; });
     return fresh;
 }
+
+}  // namespace windows

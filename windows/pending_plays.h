@@ -8,6 +8,8 @@
 #include <chrono>
 #include <vector>
 
+namespace windows {
+
 struct PendingPlay {
     int channel;
     QString resource;
@@ -33,3 +35,5 @@ public:
 private:
     std::vector<PendingPlay> plays_;
 };
+
+}  // namespace windows

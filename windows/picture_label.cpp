@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace windows {
+
 QLabel* placePicture(QWidget* parent, const QString& objectName, const QRect& rect, bool stretched) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
@@ -15,3 +17,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 
 class QMouseEvent;
 
+namespace windows {
+
 // A picture control on parent at rect, named after its role; a stretched one scales its picture to its size,
 // another shows it at its own size from the top-left corner.
 QLabel* placePicture(QWidget* parent, const QString& objectName, const QRect& rect, bool stretched);
@@ -21,3 +23,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 
 #include "svg_picture.h"
 
+namespace windows {
+
 namespace {
 QImage loadPicture(const QString& name) {
     const QString rendered = QStringLiteral(":/rendered/%1.png").arg(name);
@@ -32,3 +34,5 @@ QPixmap picture(const QString& name) {
     cache.insert(name, pixmap);
     return pixmap;
 }
+
+}  // namespace windows

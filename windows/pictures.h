@@ -5,5 +5,9 @@
 #include <QPixmap>
 #include <QString>
 
+namespace windows {
+
 // The picture named name (without ".svg") from the embedded pictures, at its own size; cached.
 QPixmap picture(const QString& name);
+
+}  // namespace windows

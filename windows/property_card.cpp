@@ -1,15 +1,17 @@
 #include "property_card.h"
 
-#include "board_table.h"
 #include "card_controls.h"
+#include "engine/board_table.h"
+#include "engine/player.h"
 #include "fitting_text.h"
-#include "player.h"
+
+namespace windows {
 
 using engine::CardMode;
-using engine::Integer;
 using engine::Money;
 using engine::Player;
 using engine::PropertyGroup;
+using engine::SquareId;
 
 namespace {
 constexpr int kFaceCount = 12;
@@ -80,7 +82,7 @@ void PropertyCard::createButtons() {
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
-void PropertyCard::showPropertyCard(Integer cellId, PropertyGroup group, std::span<const Money> values,
+void PropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
                                     CardMode mode, Player& player, const std::string& name,
                                     const std::string& owner) {
     const bool wasShowing = isVisible();
@@ -265,7 +267,7 @@ void PropertyCard::clickMortgage() { actOnSquare(&Player::mortgageProperty, engi
 
 void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, std::nullopt); }
 
-void PropertyCard::actOnSquare(void (Player::*action)(Integer), std::optional<engine::SoundEffect> sound) {
+void PropertyCard::actOnSquare(void (Player::*action)(SquareId), std::optional<engine::SoundEffect> sound) {
     if (!player_) return;
     (player_->*action)(cellId_);
     putAway();
@@ -273,3 +275,5 @@ void PropertyCard::actOnSquare(void (Player::*action)(Integer), std::optional<en
 }
 
 void PropertyCard::clickOk() { putAway(); }
+
+}  // namespace windows

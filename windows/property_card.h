@@ -6,11 +6,13 @@
 #include <string>
 
 #include "card_window.h"
-#include "game_ui.h"
-#include "sound_effects.h"
+#include "engine/game_ui.h"
+#include "engine/sound_effects.h"
 
 class QLabel;
 class QPushButton;
+
+namespace windows {
 
 class PropertyCard final : public CardWindow, public engine::PropertyCardView {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
 
     explicit PropertyCard(PropertyCardHost& host);
 
-    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -61,13 +63,13 @@ private:
     bool hasUsableButton() const;
     QLabel* label(int number) const { return labels_[number - 1]; }
     // An owner's button: the action on the card's square, then the card put away and the sound, if any.
-    void actOnSquare(void (engine::Player::*action)(engine::Integer),
+    void actOnSquare(void (engine::Player::*action)(engine::SquareId),
                      std::optional<engine::SoundEffect> sound);
 
     // Where a trade is handed over.
     PropertyCardHost& trades_;
     engine::Player* player_ = nullptr;
-    engine::Integer cellId_ = 0;
+    engine::SquareId cellId_ = 0;
     std::string streetName_;
     std::string ownerName_;
     engine::CardMode mode_ = engine::CardMode::View;
@@ -84,3 +86,5 @@ private:
     std::array<QPushButton*, 2> ok_{};
     QPushButton* trade_ = nullptr;
 };
+
+}  // namespace windows

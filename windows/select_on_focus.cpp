@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+namespace windows {
+
 namespace {
 class SelectAllOnFocus final : public QObject {
 public:
@@ -38,3 +40,5 @@ private:
 }  // namespace
 
 void selectAllOnFocus(QLineEdit& box) { box.installEventFilter(new SelectAllOnFocus(box)); }
+
+}  // namespace windows

@@ -4,4 +4,8 @@
 
 class QLineEdit;
 
+namespace windows {
+
 void selectAllOnFocus(QLineEdit& box);
+
+}  // namespace windows

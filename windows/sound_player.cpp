@@ -7,6 +7,8 @@
 
 #include "audio_device.h"
 
+namespace windows {
+
 namespace {
 
 void warnUnknownOnce(const QString& name) {
@@ -49,3 +51,5 @@ void MixerSoundPlayer::setVolume(int hundredthsOfDb) {
     volume_ = hundredthsOfDb;
     AudioDevice::instance().setVolume(channel_, mixerVolume(volume_));
 }
+
+}  // namespace windows

@@ -4,7 +4,9 @@
 #include <QString>
 #include <string>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
+
+namespace windows {
 
 // The embedded resource of a bare WAV file name, letter case ignored (":/sounds/pay.wav" for "PAY.wav"),
 // or an empty string when the game has no such sound.
@@ -38,3 +40,5 @@ public:
     void play(const std::string&) override {}
     void setVolume(int) override {}
 };
+
+}  // namespace windows

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace windows {
+
 struct FaceSize {
     int width;
     int height;
@@ -23,3 +25,5 @@ inline constexpr std::array<FaceSize, 40> kFaceSizes{{
     {81, 83}, {81, 52}, {81, 52}, {81, 52}, {81, 52}, {81, 52}, {81, 52}, {81, 52}, {81, 52}, {81, 52},
 }};
 // clang-format on
+
+}  // namespace windows

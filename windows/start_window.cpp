@@ -8,17 +8,20 @@
 #include <memory>
 
 #include "after_first_frame.h"
-#include "board.h"
 #include "card_controls.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "fitting_text.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "player.h"
+#include "engine/sound_effects.h"
 #include "select_on_focus.h"
-#include "sound_effects.h"
 #include "token_pictures.h"
 
-using engine::Integer;
+namespace windows {
+
+using engine::Count;
+using engine::Index;
 using engine::Player;
 using engine::SoundPlayer;
 
@@ -202,14 +205,14 @@ void StartWindow::clickAddPlayer() {
 }
 
 void StartWindow::registerPlayer(const QString& name, bool isComputer) {
-    const Integer n = playerCount_;
+    const Count n = playerCount_;
     if (n == 1) letsStart_->show();
     effects_->play(engine::soundFile(engine::playerChime(n)));
     QLabel* rowLabel = rowNames_[n];
     setFittingText(*rowLabel, name);
     auto newPlayer = std::make_unique<Player>();
     newPlayer->init(n, fittedText(*rowLabel).toStdString(), host_.board(), isComputer,
-                    static_cast<Integer>(chosenBadge_));
+                    static_cast<Index>(chosenBadge_));
     rowLabel->show();
     QLabel* rowPicture = rowTokens_[n];
     rowPicture->show();
@@ -217,7 +220,7 @@ void StartWindow::registerPlayer(const QString& name, bool isComputer) {
     rowPicture->setProperty("Tag", badges_[chosenBadge_]->property("Tag"));
     badges_[chosenBadge_]->hide();
     host_.board().addPlayer(std::move(newPlayer));
-    playerCount_ = static_cast<Integer>(n + 1);
+    playerCount_ = static_cast<Count>(n + 1);
 }
 
 void StartWindow::clickLetsStart() {
@@ -243,3 +246,5 @@ void StartWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.quit();
 }
+
+}  // namespace windows

@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "engine/types.h"
 #include "start_window_host.h"
-#include "types.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +15,8 @@ class QPushButton;
 namespace engine {
 class SoundPlayer;
 }  // namespace engine
+
+namespace windows {
 
 class StartWindow final : public QWidget {
     Q_OBJECT
@@ -41,7 +43,7 @@ public:
     void startNew();
 
     bool isComputerChosen() const;
-    engine::Integer playerCount() const { return playerCount_; }
+    engine::Count playerCount() const { return playerCount_; }
     // The chosen badge 0..13, or -1 when none is chosen.
     int chosenBadge() const { return chosenBadge_; }
     // The window's effects, and its start music.
@@ -65,7 +67,7 @@ private:
     void registerPlayer(const QString& name, bool isComputer);
 
     StartWindowHost& host_;
-    engine::Integer playerCount_ = 0;
+    engine::Count playerCount_ = 0;
     int chosenBadge_ = -1;
     bool musicStarted_ = false;
 
@@ -84,3 +86,5 @@ private:
     std::unique_ptr<engine::SoundPlayer> effects_;
     std::unique_ptr<engine::SoundPlayer> music_;
 };
+
+}  // namespace windows

@@ -11,6 +11,8 @@ class Board;
 class SoundPlayer;
 }  // namespace engine
 
+namespace windows {
+
 class StartWindowHost {
 public:
     virtual ~StartWindowHost() = default;
@@ -27,3 +29,5 @@ public:
     // Ends the program at once.
     virtual void quit() = 0;
 };
+
+}  // namespace windows

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace windows {
+
 QImage renderSvg(const QString& path) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
@@ -15,3 +17,5 @@ QImage renderSvg(const QString& path) {
     painter.end();
     return image;
 }
+
+}  // namespace windows

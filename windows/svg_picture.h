@@ -5,5 +5,9 @@
 #include <QImage>
 #include <QString>
 
+namespace windows {
+
 // The SVG file or resource at path, drawn at its own size; a null image when it cannot be read.
 QImage renderSvg(const QString& path);
+
+}  // namespace windows

@@ -1,12 +1,15 @@
 #include "tax_card.h"
 
-#include "board_table.h"
 #include "card_controls.h"
-#include "player.h"
+#include "engine/board_table.h"
+#include "engine/player.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
+using engine::TaxCardMode;
 
 namespace {
 constexpr char kRefusal[] = "You owe $";
@@ -21,7 +24,7 @@ TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) {
+void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
     cellId_ = cellId;
     for (QLabel* face : faces_) face->hide();
     payer_ = &payer;
@@ -29,7 +32,7 @@ void TaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer m
     payTax_->hide();
     if (engine::isSquareOfKind(cellId_, engine::SquareKind::IncomeTax)) faces_[0]->show();
     if (engine::isSquareOfKind(cellId_, engine::SquareKind::LuxuryTax)) faces_[1]->show();
-    if (mode == 1) {
+    if (mode == TaxCardMode::Pay) {
         payTax_->show();
         if (const Money missing = payer_->missingTax(cellId_); missing != 0)
             refusePayment(*payTax_, kRefusal, missing);
@@ -59,3 +62,5 @@ void TaxCard::withdrawStaleButton() {
 bool TaxCard::taxPayableNow() {
     return isPayableNow(*payTax_, kRefusal, *payer_, cellId_, payer_->missingTax(cellId_));
 }
+
+}  // namespace windows

@@ -4,18 +4,20 @@
 #include <array>
 
 #include "card_window.h"
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class QLabel;
 class QPushButton;
+
+namespace windows {
 
 class TaxCard final : public CardWindow, public engine::TaxCardView {
     Q_OBJECT
 public:
     explicit TaxCard(CardHost& host);
-    // mode 1 is the paying mode; any other shows the card without its button.
-    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
-                     engine::Integer mode) override;
+    // The View mode shows the card without its button.
+    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
+                     engine::TaxCardMode mode) override;
     bool computerThink() override;
     void clickPayTax();
     // Whether the card was last shown to p.
@@ -27,10 +29,12 @@ private:
     // Whether the tax can be paid now; if not, "Pay Tax" is withdrawn (with the amount missing).
     bool taxPayableNow();
 
-    engine::Integer cellId_ = 0;
+    engine::SquareId cellId_ = 0;
     engine::Player* payer_ = nullptr;
 
     std::array<QLabel*, 2> faces_{};
     QLabel* amountDue_ = nullptr;
     QPushButton* payTax_ = nullptr;
 };
+
+}  // namespace windows

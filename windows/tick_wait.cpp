@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 
+namespace windows {
+
 TickWait::TickWait(int tickMs, std::function<bool()> stop, QObject* parent)
     : QObject(parent), stop_(std::move(stop)) {
     timer_.setInterval(tickMs);
@@ -26,3 +28,5 @@ void TickWait::onTick() {
     if (count_ == 0) timer_.stop();
     emit ticked();
 }
+
+}  // namespace windows

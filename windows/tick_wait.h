@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace windows {
+
 class TickWait : public QObject {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ private:
     std::function<bool()> stop_;
     int count_ = 0;
 };
+
+}  // namespace windows

@@ -2,6 +2,8 @@
 
 #include "pictures.h"
 
+namespace windows {
+
 namespace {
 QPixmap numbered(const char* prefix, int tokenNumber) {
     return picture(
@@ -11,3 +13,5 @@ QPixmap numbered(const char* prefix, int tokenNumber) {
 
 QPixmap tokenPixmap(int tokenNumber) { return numbered("token", tokenNumber); }
 QPixmap chipPixmap(int tokenNumber) { return numbered("chip", tokenNumber); }
+
+}  // namespace windows

@@ -3,5 +3,9 @@
 
 #include <QPixmap>
 
+namespace windows {
+
 QPixmap tokenPixmap(int tokenNumber);
 QPixmap chipPixmap(int tokenNumber);
+
+}  // namespace windows

@@ -5,14 +5,16 @@
 #include <QRegularExpressionValidator>
 
 #include "card_controls.h"
+#include "engine/player.h"
 #include "fitting_text.h"
-#include "player.h"
 #include "select_on_focus.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::kMoneyMax;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 // What the amount box may hold: up to five digits.
@@ -73,7 +75,7 @@ TradingCard::TradingCard(CardHost& host) : host_(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TradingCard::proposeTrade(Integer cellId, Player& buyer, const std::string& streetName,
+void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
     buyer_ = &buyer;
     cellId_ = cellId;
@@ -97,7 +99,7 @@ void TradingCard::proposeTrade(Integer cellId, Player& buyer, const std::string&
     raise();
 }
 
-void TradingCard::showOffer(Integer cellId, Player& owner, Integer amount) {
+void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
     cellId_ = cellId;
     offer_ = amount;
     seller_ = &owner;
@@ -172,3 +174,5 @@ bool TradingCard::eventFilter(QObject* watched, QEvent* event) {
         return isRefusedKey(static_cast<const QKeyEvent&>(*event));
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace windows

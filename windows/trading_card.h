@@ -7,11 +7,13 @@
 #include <string>
 
 #include "card_host.h"
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace windows {
 
 class TradingCard final : public QWidget, public engine::TradingCardView {
     Q_OBJECT
@@ -19,10 +21,10 @@ public:
     explicit TradingCard(CardHost& host);
 
     // The offer step, for the buyer.
-    void proposeTrade(engine::Integer cellId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName);
     // The answer step, for the owner.
-    void showOffer(engine::Integer cellId, engine::Player& owner, engine::Integer amount) override;
+    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
@@ -46,10 +48,10 @@ private:
     CardHost& host_;
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
-    engine::Integer cellId_ = 0;
+    engine::SquareId cellId_ = 0;
     std::string streetName_;
     std::string ownerName_;
-    engine::Integer offer_ = 0;
+    engine::Money offer_ = 0;
 
     std::array<QLabel*, 2> faces_{};
     QLabel* streetLabel_ = nullptr;
@@ -62,3 +64,5 @@ private:
     QPushButton* wantMore_ = nullptr;
     QPushButton* forgetIt_ = nullptr;
 };
+
+}  // namespace windows

@@ -14,7 +14,10 @@
 #include "heard_sounds.h"
 #include "sink_recorder.h"
 #include "sound_patterns.h"
-#include "sound_player.h"
+#include "windows/sound_player.h"
+
+// The recording helpers are the window tests'.
+using namespace windows;
 
 namespace {
 

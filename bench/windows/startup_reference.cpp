@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "after_first_frame.h"
-#include "sound_effects.h"
-#include "sound_player.h"
+#include "engine/sound_effects.h"
+#include "windows/after_first_frame.h"
+#include "windows/sound_player.h"
+
+using windows::afterFirstFrame;
+using windows::MixerSoundPlayer;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -18,16 +18,20 @@
 #include <memory>
 #include <string>
 
-#include "audio_device.h"
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "pause_timer.h"
-#include "sound_player.h"
-#include "start_window.h"
+#include "engine/board.h"
+#include "windows/audio_device.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/pause_timer.h"
+#include "windows/sound_player.h"
+#include "windows/start_window.h"
 
-using engine::Integer;
+using engine::SquareId;
+using windows::AudioDevice;
+using windows::GameWindows;
+using windows::SilentSoundPlayer;
+using windows::StartWindow;
 
 namespace {
 double processorSeconds() {
@@ -121,7 +125,7 @@ int main(int argc, char* argv[]) {
             processEventsFor(4500);
             const int squares = count;
             measure(silent ? "silent walk" : "walk", (2 * squares + 2) * 0.08,
-                    [&] { windows.mainWindow().moveToken(0, 0, Integer(squares)); });
+                    [&] { windows.mainWindow().moveToken(0, 0, SquareId(squares)); });
         }
         windows.quit();
     });

@@ -8,9 +8,11 @@
 #include <QtTest/QTest>
 
 #include "card_fixture.h"
-#include "jfl_card.h"
-#include "tax_card.h"
+#include "engine/jfl_card.h"
+#include "windows/tax_card.h"
 #include "x_server.h"
+
+namespace windows {
 
 namespace {
 // A busy machine may take its time; the waits return as soon as the state is reached.
@@ -136,3 +138,5 @@ INSTANTIATE_TEST_SUITE_P(HoldingCards, CardsAboveMainWindow,
                                            HoldingCard{"jfl", QPoint(113, 178), false}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+}  // namespace windows

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "game_windows.h"
-#include "sound_player.h"
+#include "windows/game_windows.h"
+#include "windows/sound_player.h"
 #include "x_server.h"
+
+using windows::GameWindows;
+using windows::SilentSoundPlayer;
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,9 +2,9 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
 using engine::JflDeck;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
 
     // Ann owns Saint-Antoine, The Boulevard with 2 hotels and a mortgaged Outremont.
     void giveAnnHerEstate() {
-        for (Integer cellId : {1, 5, 39}) game.give(ann, cellId);
+        for (SquareId cellId : {1, 5, 39}) game.give(ann, cellId);
         game.addHotels(39, 2);
         game.mortgage(5);
     }
@@ -29,7 +29,7 @@ TEST_F(BankruptcyTest, TheCreditorIsTheOtherOwnerOfTheSquareWhateverItsMortgage)
     EXPECT_EQ(ann.getCreditor(), &bob);
     game.mortgage(37);
     EXPECT_EQ(ann.getCreditor(), &bob);
-    for (Integer cellId : {39, 38, 2, 12}) {
+    for (SquareId cellId : {39, 38, 2, 12}) {
         game.place(ann, cellId);
         EXPECT_EQ(ann.getCreditor(), nullptr) << cellId;
     }
@@ -45,7 +45,7 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_EQ(game.ui.log, (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)",
                                   "showOwner(39)", "showOwner(39)", "showBankRupt()", "showCell(0000000,37)",
                                   "UpdateTurnPlaying(0)", "showInJail()"}));
-    for (Integer cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwner(), &bob) << cellId;
+    for (SquareId cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwner(), &bob) << cellId;
     EXPECT_TRUE(game.prop(5).isMortgaged());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
     EXPECT_TRUE(bob.isOwned(0, 0));
@@ -67,7 +67,7 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
                                   "showOwner(5)", "showMort(39)", "showCell(0000000,39)",
                                   "showCell(0000000,39)", "showHotel(39)", "showOwner(39)", "showBankRupt()",
                                   "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
-    for (Integer cellId : {1, 5, 39}) {
+    for (SquareId cellId : {1, 5, 39}) {
         EXPECT_EQ(game.prop(cellId).getOwner(), nullptr) << cellId;
         EXPECT_FALSE(game.prop(cellId).isMortgaged()) << cellId;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board_table.h"
+#include "engine/board_table.h"
 
 using engine::kBoardSquares;
 using engine::kSquareCount;

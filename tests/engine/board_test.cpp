@@ -5,14 +5,15 @@
 #include "engine_game.h"
 
 using engine::Board;
-using engine::Integer;
+using engine::DistrictId;
 using engine::JflDeck;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
 using engine::Square;
+using engine::SquareId;
 using engine::SquareKind;
-using engine::Street;
 
 namespace {
 
@@ -24,7 +25,7 @@ struct SquareRow {
     const char* name;
     Kind kind;
     Money price;
-    Integer distId;
+    DistrictId distId;
 };
 
 const SquareRow kSquares[40] = {
@@ -72,7 +73,7 @@ const SquareRow kSquares[40] = {
 
 TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
     TestGame game;
-    for (Integer pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < 40; ++pos) {
         SCOPED_TRACE(pos);
         const SquareRow& row = kSquares[pos];
         Square* square = game.board.getSquare(pos);
@@ -89,7 +90,7 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
         } else {
             EXPECT_EQ(row.price, 0);
         }
-        if (auto* street = dynamic_cast<Street*>(square)) {
+        if (auto* street = square->asStreet()) {
             EXPECT_EQ(street->getDistrictId(), row.distId);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
@@ -98,7 +99,7 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
 
 TEST(Board, GetCellOutsideTheBoardGivesNothing) {
     TestGame game;
-    for (Integer pos : {Integer{-1}, Integer{40}, Integer{-32768}, Integer{32767}})
+    for (SquareId pos : {SquareId{-1}, SquareId{40}, SquareId{-32768}, SquareId{32767}})
         EXPECT_EQ(game.board.getSquare(pos), nullptr) << pos;
 }
 
@@ -113,7 +114,7 @@ TEST(Board, PlayersAreKeptInTheOrderTheyWereAdded) {
     std::vector<Player*> added;
     for (int i = 0; i < 6; ++i) added.push_back(&game.addPlayer("P" + std::to_string(i)));
     EXPECT_EQ(game.board.getPlayerCount(), 6);
-    for (Integer k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
+    for (PlayerId k = 0; k < 6; ++k) EXPECT_EQ(game.board.getPlayer(k), added[k]);
     EXPECT_EQ(game.board.getCurrentPlayer(), added[0]);
 }
 
@@ -167,14 +168,14 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     EXPECT_EQ(game.board.getPlayerCount(), 0);
     EXPECT_EQ(game.board.getCurrentPlayer(), nullptr);
     EXPECT_FALSE(game.board.isGameOver());
-    for (Integer pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < 40; ++pos) {
         Square* square = game.board.getSquare(pos);
         EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
         if (Property* prop = square->asProperty()) {
             EXPECT_EQ(prop->getOwner(), nullptr) << pos;
             EXPECT_FALSE(prop->isMortgaged()) << pos;
         }
-        if (auto* street = dynamic_cast<Street*>(square)) {
+        if (auto* street = square->asStreet()) {
             EXPECT_EQ(street->getHotelCount(), 0) << pos;
         }
     }

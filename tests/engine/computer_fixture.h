@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "computer_player.h"
+#include "engine/computer_player.h"
 #include "engine_game.h"
 
 class ComputerFixture : public ::testing::Test {
@@ -17,8 +17,8 @@ protected:
         bob = &game.addPlayer("Bob", true);
     }
 
-    void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
-        for (engine::Integer cell : cells) game.give(p, cell);
+    void give(engine::Player& p, std::initializer_list<engine::SquareId> cells) {
+        for (engine::SquareId cell : cells) game.give(p, cell);
     }
 
     // Queues the offerTrades draw that gives m = Int(Rnd * 10000 + 1) Mod 10.

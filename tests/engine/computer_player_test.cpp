@@ -7,8 +7,8 @@
 using engine::CardMode;
 using engine::ComputerPlayer;
 using engine::ComputerStep;
-using engine::Integer;
 using engine::Money;
+using engine::SquareId;
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
 // The balance is tested once before the scan; the scan then lifts what the money still covers.
 TEST_F(ComputerFixture, FromExactlyFiveHundredLiftsEveryMortgageTheMoneyStillCovers) {
     give(*ann, {12, 37, 39});
-    for (Integer cell : {12, 37, 39}) game.prop(cell).mortgage();
+    for (SquareId cell : {12, 37, 39}) game.prop(cell).mortgage();
     game.setBalance(*ann, 500);
     startWatching();
 
@@ -345,7 +345,7 @@ TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
     game.setBalance(*ann, 2000);
     startWatching();
     ComputerPlayer(*ann).play(ComputerStep::Act);
-    for (Integer cell : {6, 8, 9}) EXPECT_EQ(game.street(cell).getHotelCount(), 4) << cell;
+    for (SquareId cell : {6, 8, 9}) EXPECT_EQ(game.street(cell).getHotelCount(), 4) << cell;
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 12);
     EXPECT_EQ(ann->getBalance(), 2000 - 4 * (78 + 84 + 90));
 }
@@ -363,7 +363,7 @@ TEST_F(ComputerFixture, ASweepBuildsFromTheTopWhileTheMoneyLasts) {
 
 TEST_F(ComputerFixture, StepThreeAndUnknownStepsDoNothing) {
     startWatching();
-    for (Integer step : {3, 4, -1}) ComputerPlayer(*ann).play(static_cast<ComputerStep>(step));
+    for (int step : {3, 4, -1}) ComputerPlayer(*ann).play(static_cast<ComputerStep>(step));
     EXPECT_TRUE(ui.log.empty());
 }
 

@@ -4,17 +4,18 @@
 #include "computer_fixture.h"
 
 using engine::ComputerPlayer;
-using engine::Integer;
+using engine::Index;
 using engine::Money;
+using engine::SquareId;
 
 namespace {
 
 struct TargetCase {
     const char* name;
-    std::vector<Integer> annOwns;
-    std::vector<Integer> bobOwns;
+    std::vector<SquareId> annOwns;
+    std::vector<SquareId> bobOwns;
     bool annAskedAboutEveryDistrict;
-    Integer wanted;  // the street she bids for, or -1
+    SquareId wanted;  // the street she bids for, or -1
     friend void PrintTo(const TargetCase& c, std::ostream* os) {
         *os << "{Ann owns " << ::testing::PrintToString(c.annOwns) << ", Bob owns "
             << ::testing::PrintToString(c.bobOwns)
@@ -27,11 +28,11 @@ class ComputerTargetTest : public ComputerFixture, public ::testing::WithParamIn
 
 TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     const TargetCase& c = GetParam();
-    for (Integer cell : c.annOwns) give(*ann, {cell});
-    for (Integer cell : c.bobOwns) give(*bob, {cell});
+    for (SquareId cell : c.annOwns) give(*ann, {cell});
+    for (SquareId cell : c.bobOwns) give(*bob, {cell});
     // Asking about any district marks the absent third street of districts 1 and 8 as owned.
     if (c.annAskedAboutEveryDistrict)
-        for (Integer d = 0; d < 8; ++d) ann->ownsDistrict(d);
+        for (Index d = 0; d < 8; ++d) ann->ownsDistrict(d);
     pushOfferDraw(5);
     startWatching();
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OfferCase {
     int m;
-    Integer cell;
+    SquareId cell;
     Money offer;
     friend void PrintTo(const OfferCase& c, std::ostream* os) {
         *os << "{m " << c.m << ", square " << c.cell << ", offer " << c.offer << "}";
@@ -73,7 +74,7 @@ class ComputerOfferTest : public ComputerFixture, public ::testing::WithParamInt
 // 52.5% to 54.5% of the price, halves rounded to the even neighbour; a computer owner always accepts.
 TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
     const OfferCase& c = GetParam();
-    give(*ann, {static_cast<Integer>(c.cell == 3 ? 1 : 37)});
+    give(*ann, {static_cast<SquareId>(c.cell == 3 ? 1 : 37)});
     give(*bob, {c.cell});
     pushOfferDraw(c.m);
     startWatching();

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine_game.h"
-#include "tax_square.h"
 
 using engine::Board;
-using engine::Integer;
 using engine::MixingGenerator;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
 using engine::Square;
+using engine::SquareId;
 using engine::Street;
-using engine::TaxSquare;
 
 namespace {
 
@@ -39,7 +38,7 @@ private:
     // What the property or tax card asks of him: buy, decline, pay, or raise money to pay.
     void settleSquare(Player& me) {
         if (me.isActionDone()) return;
-        const Integer here = me.getPosition();
+        const SquareId here = me.getPosition();
         Square* square = board_.getSquare(here);
         if (Property* prop = square->asProperty()) {
             if (!prop->getOwner()) {
@@ -48,7 +47,7 @@ private:
                 return;
             }
             me.setActionDone(true);
-        } else if (dynamic_cast<TaxSquare*>(square)) {
+        } else if (square->isTax()) {
             if (payOrGiveUp(me, [&] { return me.missingTax(here); })) me.setActionDone(true);
         }
     }
@@ -65,9 +64,9 @@ private:
 
     // Mortgages, then sells hotels, until the balance reaches target.
     static bool raise(Player& me, Money target) {
-        for (Integer i = 0; i < 40 && me.getBalance() < target; ++i)
+        for (SquareId i = 0; i < 40 && me.getBalance() < target; ++i)
             if (me.canMortgage(i)) me.mortgageProperty(i);
-        for (Integer i = 0; i < 40 && me.getBalance() < target; ++i) {
+        for (SquareId i = 0; i < 40 && me.getBalance() < target; ++i) {
             while (me.canSellHotel(i) && me.getBalance() < target) me.sellHotel(i);
             if (me.canMortgage(i)) me.mortgageProperty(i);
         }
@@ -75,15 +74,15 @@ private:
     }
 
     static void liftMortgages(Player& me) {
-        for (Integer i = 0; i < 40; ++i)
+        for (SquareId i = 0; i < 40; ++i)
             if (me.getBalance() > 500 && me.canUnmortgage(i)) me.unmortgageProperty(i);
     }
 
     // Offers twice the price for the one street that would complete a district; its owner agrees on the
     // trading card ("Done Deal Buddy !") when he can spare it.
     void tradeForDistricts(Player& me) {
-        for (Integer i = 0; i < 40; ++i) {
-            auto* street = dynamic_cast<Street*>(board_.getSquare(i));
+        for (SquareId i = 0; i < 40; ++i) {
+            auto* street = board_.getSquare(i)->asStreet();
             if (!street) continue;
             Player* owner = street->getOwner();
             const Money offer = static_cast<Money>(2 * street->getPrice());
@@ -95,8 +94,8 @@ private:
 
     // Whether street is the one street of its district that me does not own.
     bool lacksOnly(Player& me, const Street& street) {
-        for (Integer i = 0; i < 40; ++i) {
-            auto* other = dynamic_cast<Street*>(board_.getSquare(i));
+        for (SquareId i = 0; i < 40; ++i) {
+            auto* other = board_.getSquare(i)->asStreet();
             if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
                 other->getOwner() != &me)
                 return false;
@@ -105,7 +104,7 @@ private:
     }
 
     static void build(Player& me) {
-        for (Integer i = 0; i < 40; ++i)
+        for (SquareId i = 0; i < 40; ++i)
             while (me.canBuild(i) && me.getBalance() - 300 >= 0) me.buildHotel(i);
     }
 
@@ -129,7 +128,7 @@ TEST_P(HumanGameTest, AGameOfHumansPlayedThroughTheWindowsCallsEndsWithOneWinner
     ASSERT_TRUE(game.board.isGameOver()) << "after " << turns << " turns";
     EXPECT_EQ(game.board.countPlayersLeft(), 1);
     EXPECT_TRUE(game.ui.gameOverShown);
-    for (Integer i = 0; i < players; ++i) {
+    for (PlayerId i = 0; i < players; ++i) {
         const Player& p = *game.board.getPlayer(i);
         if (p.isBankrupt()) {
             EXPECT_EQ(p.getPosition(), 0);

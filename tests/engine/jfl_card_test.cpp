@@ -4,10 +4,11 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
+using engine::Index;
 using engine::JflDeck;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 
@@ -16,9 +17,9 @@ using Lines = std::vector<std::string>;
 // The fixture's deck is in table order, so the card of type t is drawn with the draw at place t.
 class CardTest : public TwoPlayerTest {
 protected:
-    void drawOn(Integer jflSquare, int type) {
+    void drawOn(SquareId jflSquare, int type) {
         game.place(ann, jflSquare);
-        game.board.getJflDeck().setDrawIndex(static_cast<Integer>(type));
+        game.board.getJflDeck().setDrawIndex(static_cast<Index>(type));
         game.board.getSquare(jflSquare)->land(ann);
     }
 };
@@ -87,9 +88,9 @@ TEST_F(CardTest, PassGoEndsOnGoAndPaysTheSalary) {
 struct MovingCard {
     const char* what;
     int type;
-    Integer from;
+    SquareId from;
     Lines walks;
-    Integer to;
+    SquareId to;
     Money salary;
     // The landing square's own action, as its first window call; a card without its amounts.
     std::string landing;
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Cards, AdvanceToGreenNeverPassesGoAndAdvanceToStLaurentDoesFromBeyondIt) {
-    for (Integer square : {2, 7, 17, 22, 33, 36}) {
+    for (SquareId square : {2, 7, 17, 22, 33, 36}) {
         for (int type : {13, 14}) {
             TestGame game;
             Player& ann = game.addPlayer("Ann");

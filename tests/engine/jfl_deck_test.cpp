@@ -2,7 +2,7 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
+using engine::Index;
 using engine::JflDeck;
 
 namespace {
@@ -112,7 +112,7 @@ TEST_F(DeckTest, AHeldCardAtTheDrawPlaceIsSkippedAndAnywhereElseChangesNothing) 
 struct InsertCase {
     const char* what;
     // Where the draw stands when the card comes back (it was drawn from place 1).
-    Integer drawIndex;
+    Index drawIndex;
     Order expected;
     // The card drawn right after the card is back.
     int next;

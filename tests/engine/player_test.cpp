@@ -3,10 +3,11 @@
 #include "engine_game.h"
 
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::JflDeck;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST_F(PlayerTest, BalancesSaturateAtTheEndsOfTheMoneyRangeInsteadOfWrapping) {
 
 struct Walk {
     const char* what;
-    Integer from;
-    Integer cells;
+    SquareId from;
+    Count cells;
     bool penalty;
     Lines walks;
     Money salary;
-    Integer to;
+    SquareId to;
     friend void PrintTo(const Walk& w, std::ostream* os) {
         *os << "{from " << w.from << ", " << w.cells << " squares" << (w.penalty ? " as a penalty" : "")
             << ", walks " << ::testing::PrintToString(w.walks) << ", salary " << w.salary << ", to " << w.to

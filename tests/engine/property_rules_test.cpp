@@ -2,9 +2,9 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
 }
 
 TEST_F(RulesTest, BothStreetsOfATwoStreetDistrictAllowBuilding) {
-    for (Integer cellId : {1, 3, 37, 39}) game.give(ann, cellId);
-    for (Integer cellId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(cellId)) << cellId;
+    for (SquareId cellId : {1, 3, 37, 39}) game.give(ann, cellId);
+    for (SquareId cellId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(cellId)) << cellId;
     EXPECT_TRUE(ann.isOwned(0, 2));
     EXPECT_TRUE(ann.isOwned(7, 2));
 }
@@ -60,7 +60,7 @@ TEST_F(RulesTest, AskingAboutAnyDistrictMarksTheEmptyThirdPlacesOfTheTwoStreetDi
 }
 
 TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
-    for (Integer cellId : {11, 13, 14}) game.give(ann, cellId);
+    for (SquareId cellId : {11, 13, 14}) game.give(ann, cellId);
     game.mortgage(13);
     EXPECT_TRUE(ann.canBuild(11));
     EXPECT_FALSE(ann.canBuild(13));
@@ -69,7 +69,7 @@ TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
 }
 
 TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
-    for (Integer cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
     for (int i = 0; i < 4; ++i) ann.buildHotel(39);
     EXPECT_EQ(game.street(39).getHotelCount(), 4);
     EXPECT_EQ(game.street(37).getHotelCount(), 0);
@@ -84,7 +84,7 @@ TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
 }
 
 TEST_F(RulesTest, BuildingAddsTheHotelDebitsItsCostAndRedrawsTheHotels) {
-    for (Integer cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
     game.place(bob, 39);
     ann.buildHotel(39);
     EXPECT_EQ(game.ui.log, (Lines{"showCell(0100000,39)", "sound1(pay.wav)", "showNegBalance(false)",
@@ -105,7 +105,7 @@ TEST_F(RulesTest, SellingAHotelCreditsItsFullCost) {
 }
 
 TEST_F(RulesTest, AStreetWithAHotelCannotBeMortgagedButItsNeighbourCan) {
-    for (Integer cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
     game.addHotels(39, 1);
     EXPECT_FALSE(ann.canMortgage(39));
     EXPECT_TRUE(ann.canMortgage(37));
@@ -137,7 +137,7 @@ TEST_F(RulesTest, RefusedHotelAndMortgageActionsMoveNoMoneyAndRedrawNothing) {
 }
 
 struct UnmortgageCost {
-    Integer cellId;
+    SquareId cellId;
     Money price;
     Money cost;
     friend void PrintTo(const UnmortgageCost& c, std::ostream* os) {
@@ -299,7 +299,7 @@ TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
 
 TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
     game.setBalance(ann, -100);
-    for (Integer cellId : {0, 2, 10, 20, 30}) {
+    for (SquareId cellId : {0, 2, 10, 20, 30}) {
         EXPECT_EQ(ann.missingRent(cellId), 0) << cellId;
         EXPECT_EQ(ann.missingTax(cellId), 0) << cellId;
     }

@@ -4,17 +4,18 @@
 
 using engine::Board;
 using engine::CardMode;
-using engine::Integer;
+using engine::Count;
 using engine::Money;
 using engine::Player;
 using engine::Property;
 using engine::Square;
+using engine::SquareId;
 using engine::Street;
 
 namespace {
 
 struct StreetAmounts {
-    Integer cellId;
+    SquareId cellId;
     Money rent;
     Money withHotels[4];
     Money hotelCost;
@@ -33,7 +34,7 @@ TEST_P(StreetAmountsTest, RentsHotelCostAndMortgageComeFromThePriceRoundedHalfTo
     const StreetAmounts& row = GetParam();
     Street& street = game.street(row.cellId);
     EXPECT_EQ(street.getRent(), row.rent);
-    for (Integer hotels = 1; hotels <= 4; ++hotels)
+    for (Count hotels = 1; hotels <= 4; ++hotels)
         EXPECT_EQ(street.getRentWithHotels(hotels), row.withHotels[hotels - 1]);
     EXPECT_EQ(street.getRentWithHotels(0), 0);
     EXPECT_EQ(street.getRentWithHotels(5), 0);
@@ -57,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
     Player& ann = game.addPlayer("Ann");
-    for (Integer station : {5, 15, 25, 35}) game.give(ann, station);
-    for (Integer station : {5, 15, 25, 35}) {
+    for (SquareId station : {5, 15, 25, 35}) game.give(ann, station);
+    for (SquareId station : {5, 15, 25, 35}) {
         EXPECT_EQ(game.board.getSquare(station)->getRent(), 30);
         EXPECT_EQ(game.prop(station).getMortgageValue(), 150);
     }
-    for (Integer utility : {12, 28}) {
+    for (SquareId utility : {12, 28}) {
         EXPECT_EQ(game.board.getSquare(utility)->getRent(), 20);
         EXPECT_EQ(game.prop(utility).getMortgageValue(), 100);
     }
@@ -104,7 +105,7 @@ TEST(Property, HotelsStayWithinNoneAndFourAndOnlyAChangeIsRedrawn) {
 TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) {
     TestGame game;
     Player& ann = game.addPlayer("Ann");
-    const std::pair<Integer, Integer> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
+    const std::pair<SquareId, std::int16_t> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
     for (auto [cellId, group] : cases) {
         CardMode mode = CardMode::View;
         game.board.getSquare(cellId)->asProperty()->showCard(ann, mode);
@@ -125,7 +126,7 @@ TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
 
 class LandingTest : public TwoPlayerTest {
 protected:
-    void landOn(Integer cellId) {
+    void landOn(SquareId cellId) {
         game.place(ann, cellId);
         game.board.getSquare(cellId)->land(ann);
     }
@@ -150,7 +151,7 @@ TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
     game.give(ann, 37);
     game.give(bob, 39);
     game.mortgage(39);
-    for (Integer cellId : {37, 39}) {
+    for (SquareId cellId : {37, 39}) {
         ann.setActionDone(false);
         landOn(cellId);
         EXPECT_EQ(game.ui.log.size(), 1u) << cellId;
@@ -160,7 +161,7 @@ TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
 
 struct ViewCase {
     const char* what;
-    Integer cellId;
+    SquareId cellId;
     // 0: nobody, 1: the viewer, 2: the other player.
     int owner;
     int hotels;

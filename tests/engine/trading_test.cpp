@@ -2,10 +2,10 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
 using engine::Property;
+using engine::SquareId;
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
 
 struct Offer {
     const char* what;
-    Integer cellId;
+    SquareId cellId;
     Money amount;
     // The owner's draw, 1..10000; the offer stands when its last digit is within the limit.
     int draw;
@@ -146,7 +146,7 @@ TEST_F(TradeTest, AComputerOwnerWhoAcceptsASaleItCannotTakeKeepsItsStreet) {
 
 struct StaleTrade {
     const char* what;
-    Integer cellId;
+    SquareId cellId;
     Money amount;
     // Sets up the game and returns the buyer; the game starts with Ann (current), Bob and Cal.
     Player* (*arrange)(TestGame& game);

@@ -2,8 +2,8 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
 using engine::Player;
+using engine::PlayerId;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(TurnOrder, EveryShuffleKeepsEachPlayerExactlyOnce) {
     for (int round = 0; round < 50; ++round) {
         game.board.shufflePlayers();
         std::vector<Player*> order;
-        for (Integer k = 0; k < 6; ++k) {
+        for (PlayerId k = 0; k < 6; ++k) {
             order.push_back(game.board.getPlayer(k));
             EXPECT_EQ(game.board.getPlayer(k)->getId(), k);
         }
@@ -197,7 +197,7 @@ TEST_F(TurnTest, EndTurnWithANegativeBalanceRefusesUntilMoneyIsMade) {
 TEST(TurnOrder, BankruptPlayersAreSkipped) {
     TestGame game;
     for (const char* name : {"P0", "P1", "P2", "P3"}) game.addPlayer(name);
-    std::vector<Integer> turns;
+    std::vector<PlayerId> turns;
     auto endTurn = [&] {
         game.board.endTurn();
         turns.push_back(game.board.getCurrentPlayer()->getId());
@@ -209,7 +209,7 @@ TEST(TurnOrder, BankruptPlayersAreSkipped) {
     endTurn();
     endTurn();
     endTurn();
-    EXPECT_EQ(turns, (std::vector<Integer>{1, 2, 3, 0, 1, 3}));
+    EXPECT_EQ(turns, (std::vector<PlayerId>{1, 2, 3, 0, 1, 3}));
 }
 
 // The computer's steps and the end of his turn run inside the human's "End Turn".

@@ -7,15 +7,16 @@
 
 #include "engine_game.h"
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
+using engine::SquareId;
 
 namespace {
 
 // Ann rolls 1 and 2 from three squares before target and lands there, as "Roll Dice" does.
-void rollOnto(TestGame& game, Player& ann, Integer target) {
-    game.place(ann, static_cast<Integer>(target - 3));
+void rollOnto(TestGame& game, Player& ann, SquareId target) {
+    game.place(ann, static_cast<SquareId>(target - 3));
     game.roll(1, 2);
     game.board.playTurn();
 }
@@ -138,7 +139,7 @@ TEST(TurnRules, TheWinnerIsTheOneLeftStandingWhateverHisBalance) {
     const struct {
         const char* why;
         int players;
-        Integer winner;
+        PlayerId winner;
         Money balance;
     } cases[] = {
         {"a negative balance", 6, 1, -25},
@@ -150,7 +151,7 @@ TEST(TurnRules, TheWinnerIsTheOneLeftStandingWhateverHisBalance) {
         for (int i = 0; i < c.players; ++i) game.addPlayer("P" + std::to_string(i));
         Player& winner = *game.board.getPlayer(c.winner);
         game.setBalance(winner, c.balance);
-        for (Integer id = 0; id < c.players; ++id)
+        for (PlayerId id = 0; id < c.players; ++id)
             if (id != c.winner) game.board.getPlayer(id)->declareBankruptcy();
         EXPECT_EQ(game.board.getWinner(), &winner);
     }

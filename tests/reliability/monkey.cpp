@@ -13,19 +13,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "jfl_card.h"
-#include "main_window.h"
-#include "player.h"
-#include "property_card.h"
-#include "start_window.h"
-#include "tax_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/jfl_card_window.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+
+namespace windows {
 
 using engine::Board;
-using engine::Integer;
 using engine::Player;
+using engine::PlayerId;
 
 namespace {
 // The buttons with which a player moves his turn on.
@@ -214,7 +216,7 @@ bool Monkey::aWayOn(MainWindow& main) {
 
 bool Monkey::shownToAHuman(const PropertyCard& card) {
     Board& board = windows_.board();
-    for (Integer id = 0; id < board.getPlayerCount(); ++id)
+    for (PlayerId id = 0; id < board.getPlayerCount(); ++id)
         if (const Player& p = *board.getPlayer(id); !p.isComputer() && card.belongsTo(p)) return true;
     return false;
 }
@@ -277,3 +279,5 @@ QList<T*> Monkey::usable(QWidget* window) const {
         if (usableIn(widget, window)) found << widget;
     return found;
 }
+
+}  // namespace windows

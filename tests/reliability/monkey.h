@@ -10,10 +10,13 @@
 #include <QStringList>
 #include <random>
 
+class QWidget;
+
+namespace windows {
+
 class PropertyCard;
 class GameWindows;
 class MainWindow;
-class QWidget;
 
 class Monkey final : public QObject {
     Q_OBJECT
@@ -66,3 +69,5 @@ private:
     bool playing_ = false;
     QString failure_;
 };
+
+}  // namespace windows

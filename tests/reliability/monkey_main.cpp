@@ -3,11 +3,14 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-#include "game_windows.h"
+#include "engine/random.h"
 #include "monkey.h"
-#include "random.h"
 #include "scripted_random.h"
-#include "start_window.h"
+#include "windows/game_windows.h"
+#include "windows/start_window.h"
+
+using windows::GameWindows;
+using windows::Monkey;
 
 using engine::MixingGenerator;
 using engine::RandomSource;

@@ -8,14 +8,16 @@
 #include <cstdio>
 #include <functional>
 
-#include "game_windows.h"
-#include "main_window.h"
-#include "pause_timer.h"
-#include "property_card.h"
-#include "random.h"
+#include "engine/random.h"
 #include "scripted_random.h"
-#include "sound_effects.h"
-#include "start_window.h"
+#include "engine/sound_effects.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/pause_timer.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+
+namespace windows {
 
 using engine::MixingGenerator;
 using engine::RandomSource;
@@ -101,3 +103,5 @@ int runQuitScenario(const std::string& moment, int argc, char* argv[]) {
     });
     return QApplication::exec();
 }
+
+}  // namespace windows

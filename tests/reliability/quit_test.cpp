@@ -7,6 +7,9 @@
 
 #include "quit_scenario.h"
 
+using windows::kQuitMoments;
+using windows::runQuitScenario;
+
 namespace {
 std::string selfPath;
 

@@ -4,21 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board.h"
-#include "player.h"
-#include "property.h"
-#include "street.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
+#include "engine/street.h"
 
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::kMoneyMax;
 using engine::kMoneyMin;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
 using engine::roundMoney;
 using engine::Square;
-using engine::Street;
+using engine::SquareId;
 
 namespace {
 
@@ -40,10 +41,10 @@ std::vector<long> numbersOf(const std::string& line) {
 }  // namespace
 
 BankLedger::BankLedger(Board& board) : board(board) {
-    for (Integer cell = 0; cell < 40; ++cell) {
+    for (SquareId cell = 0; cell < 40; ++cell) {
         Square* square = board.getSquare(cell);
         if (Property* prop = square->asProperty()) {
-            Tracked tracked{cell, prop, dynamic_cast<Street*>(square), {}};
+            Tracked tracked{cell, prop, square->asStreet(), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
             // No single payment exceeds the highest rent, a street's with 4 hotels.
@@ -51,13 +52,13 @@ BankLedger::BankLedger(Board& board) : board(board) {
                 largestPayment = std::max<long long>(largestPayment, tracked.street->getRentWithHotels(4));
         }
     }
-    for (Integer i = 0; i < board.getPlayerCount(); ++i)
+    for (PlayerId i = 0; i < board.getPlayerCount(); ++i)
         lastBalance.push_back(board.getPlayer(i)->getBalance());
     account = balanceSum();
 }
 
 BankLedger::PropertyState BankLedger::Tracked::now() const {
-    return {prop->getOwner(), prop->isMortgaged(), street ? street->getHotelCount() : Integer{0}};
+    return {prop->getOwner(), prop->isMortgaged(), street ? street->getHotelCount() : Count{0}};
 }
 
 void BankLedger::follow(const std::string& line) {
@@ -70,7 +71,7 @@ void BankLedger::follow(const std::string& line) {
     } else if (line == "sound1(pay.wav)") {
         kind = Line::Debit;
     } else if (startsWith(line, "showOwner(")) {
-        settleOwner(static_cast<Integer>(numbersOf(line).at(0)));
+        settleOwner(static_cast<SquareId>(numbersOf(line).at(0)));
     } else if (startsWith(line, "MoveToken(")) {
         // A pass over GO is a walk to 39 and a walk from 0, with the salary between them.
         const std::vector<long> walk = numbersOf(line);
@@ -107,7 +108,7 @@ void BankLedger::settleMoneyMove() {
         before = now;
     }
     int changed = 0;
-    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
+    for (PlayerId i = 0; i < board.getPlayerCount(); ++i) {
         const Money balance = board.getPlayer(i)->getBalance();
         const long long delta = balance - lastBalance[i];
         changed += delta != 0;
@@ -120,7 +121,7 @@ void BankLedger::settleMoneyMove() {
     if (changed > 1) pending.push_back("one payment changed " + std::to_string(changed) + " balances");
 }
 
-void BankLedger::settleOwner(Integer cell) {
+void BankLedger::settleOwner(SquareId cell) {
     // A purchase changes the owner after the debit; trades and bankruptcies move no bank money.
     for (Tracked& tracked : properties) {
         if (tracked.cell != cell) continue;
@@ -155,7 +156,7 @@ long long BankLedger::incomeTax(Player& p) {
 
 long long BankLedger::balanceSum() const {
     long long sum = 0;
-    for (Integer i = 0; i < board.getPlayerCount(); ++i) sum += board.getPlayer(i)->getBalance();
+    for (PlayerId i = 0; i < board.getPlayerCount(); ++i) sum += board.getPlayer(i)->getBalance();
     return sum;
 }
 

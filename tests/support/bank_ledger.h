@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "engine/types.h"
 
 namespace engine {
 class Board;
@@ -35,11 +35,11 @@ private:
     struct PropertyState {
         engine::Player* owner = nullptr;
         bool mortgaged = false;
-        engine::Integer hotels = 0;
+        engine::Count hotels = 0;
     };
     // A property square and its state when the ledger last accounted for it.
     struct Tracked {
-        engine::Integer cell = 0;
+        engine::SquareId cell = 0;
         engine::Property* prop = nullptr;
         engine::Street* street = nullptr;
         PropertyState seen;
@@ -48,7 +48,7 @@ private:
     enum class Line { Debit, NegBalance, Players, Other };
 
     void settleMoneyMove();
-    void settleOwner(engine::Integer cell);
+    void settleOwner(engine::SquareId cell);
     void takeCard(const std::string& text);
     long long incomeTax(engine::Player& p);
     long long balanceSum() const;

@@ -2,26 +2,27 @@
 
 #include <charconv>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/random.h"
 #include "game_runner.h"
-#include "player.h"
-#include "random.h"
 #include "scripted_random.h"
 
 using engine::Board;
 using engine::CardMode;
-using engine::Integer;
+using engine::Count;
 using engine::MixingGenerator;
 using engine::Money;
 using engine::Player;
 using engine::PropertyGroup;
 using engine::RandomSource;
+using engine::SquareId;
 using engine::TurnButtons;
 
 void CountingSound::play(const std::string&) { ++ui_.calls; }
 void CountingSound::setVolume(int) { ++ui_.calls; }
 
-void CountingTradingCard::showOffer(Integer, Player&, Money) { ++ui_.calls; }
+void CountingTradingCard::showOffer(SquareId, Player&, Money) { ++ui_.calls; }
 void CountingTradingCard::computerThink() { ++ui_.calls; }
 
 void CountingTradingCard::setAmountText(const std::string& text) {
@@ -38,12 +39,12 @@ void CountingTradingCard::clickWantIt() {
     if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
 }
 
-void CountingUi::showDice(Integer, Integer) {
+void CountingUi::showDice(Count, Count) {
     ++calls;
     ++turns;
 }
 
-void CountingUi::showPropertyCard(Integer cellId, PropertyGroup, std::span<const Money>, CardMode,
+void CountingUi::showPropertyCard(SquareId cellId, PropertyGroup, std::span<const Money>, CardMode,
                                   Player& player, const std::string&, const std::string&) {
     ++calls;
     cardPlayer = &player;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class CountingUi;
 
@@ -23,7 +23,7 @@ private:
 class CountingTradingCard final : public engine::TradingCardView {
 public:
     explicit CountingTradingCard(CountingUi& ui) : ui_(ui) {}
-    void showOffer(engine::Integer cellId, engine::Player& owner, engine::Money amount) override;
+    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
@@ -52,28 +52,30 @@ public:
 
     void updatePlayers() override { ++calls; }
     void showTurnButtons(engine::TurnButtons) override { ++calls; }
-    void moveToken(engine::Integer, engine::Integer, engine::Integer) override { ++calls; }
-    void showDice(engine::Integer, engine::Integer) override;
+    void moveToken(engine::PlayerId, engine::SquareId, engine::SquareId) override { ++calls; }
+    void showDice(engine::Count, engine::Count) override;
     void showMessage(const std::string&) override { ++calls; }
     void showInJail() override { ++calls; }
     void showNegBalance(bool) override { ++calls; }
     void showBankrupt() override { ++calls; }
-    void showOccupants(const std::array<bool, 7>&, engine::Integer) override { ++calls; }
-    void showOwner(engine::Integer) override { ++calls; }
-    void showHotel(engine::Integer) override { ++calls; }
-    void showMortgage(engine::Integer) override { ++calls; }
+    void showOccupants(const std::array<bool, 7>&, engine::SquareId) override { ++calls; }
+    void showOwner(engine::SquareId) override { ++calls; }
+    void showHotel(engine::SquareId) override { ++calls; }
+    void showMortgage(engine::SquareId) override { ++calls; }
     void setWindowVisible(bool) override { ++calls; }
     engine::SoundPlayer& effectsChannel() override { return sound_; }
     engine::SoundPlayer& sirenChannel() override { return sound_; }
 
-    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
     void clickTrade() override;
 
     void showJflCard(const std::string&) override { ++calls; }
-    void showTaxCard(engine::Integer, engine::Player&, engine::Money, engine::Integer) override { ++calls; }
+    void showTaxCard(engine::SquareId, engine::Player&, engine::Money, engine::TaxCardMode) override {
+        ++calls;
+    }
     void showWindow() override { ++calls; }
 
     // Every call the engine made, and how often the dice were shown: one roll each.
@@ -82,9 +84,9 @@ public:
 
     // The last property card, and the trading card's offer.
     engine::Player* cardPlayer = nullptr;
-    engine::Integer cardCellId = -1;
+    engine::SquareId cardCellId = -1;
     engine::Player* tradeBuyer = nullptr;
-    engine::Integer tradeCellId = -1;
+    engine::SquareId tradeCellId = -1;
     std::string amountText;
 
 private:

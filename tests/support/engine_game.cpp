@@ -1,12 +1,12 @@
 #include "engine_game.h"
 
+#include "engine/property.h"
 #include "position_setup.h"
-#include "property.h"
 
-using engine::Integer;
 using engine::Money;
 using engine::Player;
 using engine::Property;
+using engine::SquareId;
 using engine::Street;
 
 void pushDeckInTableOrder(ScriptedGenerator& generator) {
@@ -23,7 +23,7 @@ Player& TestGame::addPlayer(const std::string& name, bool computer) {
     return ::addPlayer(board, name, computer);
 }
 
-void TestGame::place(Player& p, Integer square) {
+void TestGame::place(Player& p, SquareId square) {
     placeAt(p, square);
     ui.clear();
 }
@@ -33,18 +33,18 @@ void TestGame::setBalance(Player& p, Money balance) {
     ui.clear();
 }
 
-void TestGame::give(Player& p, Integer cellId) {
+void TestGame::give(Player& p, SquareId cellId) {
     ::give(p, cellId);
     ui.clear();
 }
 
-void TestGame::mortgage(Integer cellId) { prop(cellId).mortgage(); }
+void TestGame::mortgage(SquareId cellId) { prop(cellId).mortgage(); }
 
-void TestGame::addHotels(Integer cellId, int count) {
+void TestGame::addHotels(SquareId cellId, int count) {
     for (int i = 0; i < count; ++i) street(cellId).addHotel();
     ui.clear();
 }
 
-Street& TestGame::street(Integer cellId) { return dynamic_cast<Street&>(*board.getSquare(cellId)); }
+Street& TestGame::street(SquareId cellId) { return *board.getSquare(cellId)->asStreet(); }
 
-Property& TestGame::prop(Integer cellId) { return *board.getSquare(cellId)->asProperty(); }
+Property& TestGame::prop(SquareId cellId) { return *board.getSquare(cellId)->asProperty(); }

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/street.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
-#include "street.h"
 
 struct TestGame {
     // The deck comes out of init in table order (place k holds card type k) unless a test reshuffles it.
@@ -25,15 +25,15 @@ struct TestGame {
 
     // These arrange a situation through the shared set-up steps (position_setup.h) and then forget the
     // calls they made. place walks p forward to square without the salary.
-    void place(engine::Player& p, engine::Integer square);
+    void place(engine::Player& p, engine::SquareId square);
     void setBalance(engine::Player& p, engine::Money balance);
     // Makes p the owner of the property on cellId.
-    void give(engine::Player& p, engine::Integer cellId);
-    void mortgage(engine::Integer cellId);
-    void addHotels(engine::Integer cellId, int count);
+    void give(engine::Player& p, engine::SquareId cellId);
+    void mortgage(engine::SquareId cellId);
+    void addHotels(engine::SquareId cellId, int count);
 
-    engine::Street& street(engine::Integer cellId);
-    engine::Property& prop(engine::Integer cellId);
+    engine::Street& street(engine::SquareId cellId);
+    engine::Property& prop(engine::SquareId cellId);
 
     // Queues the next two dice.
     void roll(int first, int second) { random.generator.pushRoll(first, second); }

@@ -1,25 +1,26 @@
 #include "game_invariants.h"
 
-#include "board.h"
-#include "player.h"
-#include "property.h"
-#include "street.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
+#include "engine/street.h"
 
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
-using engine::Street;
+using engine::SquareId;
 
 namespace {
 
 bool isPlayerOf(Board& board, const Player* p) {
-    for (Integer i = 0; i < board.getPlayerCount(); ++i)
+    for (PlayerId i = 0; i < board.getPlayerCount(); ++i)
         if (board.getPlayer(i) == p) return true;
     return false;
 }
 
-void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken) {
+void checkProperty(Board& board, SquareId cell, std::vector<std::string>& broken) {
     Property* prop = board.getSquare(cell)->asProperty();
     auto fault = [&](const std::string& what) {
         broken.push_back("square " + std::to_string(cell) + ": " + what);
@@ -30,14 +31,14 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
         else if (owner->isBankrupt())
             fault("owned by bankrupt " + owner->getName());
     }
-    auto* street = dynamic_cast<Street*>(board.getSquare(cell));
+    auto* street = board.getSquare(cell)->asStreet();
     if (!street) return;
-    const Integer hotels = street->getHotelCount();
+    const Count hotels = street->getHotelCount();
     if (hotels < 0 || hotels > 4) fault(std::to_string(hotels) + " hotels");
     if (hotels > 0 && prop->isMortgaged()) fault("mortgaged with hotels");
     const int d = street->getDistrictId() / 10 - 1;
     const int k = street->getDistrictId() % 10 - 1;
-    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
+    for (PlayerId i = 0; i < board.getPlayerCount(); ++i) {
         Player* p = board.getPlayer(i);
         if (p->isOwned(d, k) != (prop->getOwner() == p))
             fault(p->getName() + "'s district table disagrees with the owner");
@@ -48,9 +49,9 @@ void checkProperty(Board& board, Integer cell, std::vector<std::string>& broken)
 
 std::vector<std::string> brokenInvariants(Board& board) {
     std::vector<std::string> broken;
-    for (Integer cell = 0; cell < 40; ++cell)
+    for (SquareId cell = 0; cell < 40; ++cell)
         if (board.getSquare(cell)->asProperty()) checkProperty(board, cell, broken);
-    for (Integer i = 0; i < board.getPlayerCount(); ++i) {
+    for (PlayerId i = 0; i < board.getPlayerCount(); ++i) {
         const Player* p = board.getPlayer(i);
         if (p->getPosition() < 0 || p->getPosition() > 39)
             broken.push_back(p->getName() + " stands on square " + std::to_string(p->getPosition()));

@@ -3,18 +3,18 @@
 #include <optional>
 
 #include "bank_ledger.h"
-#include "board.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/random.h"
 #include "game_invariants.h"
-#include "player.h"
 #include "position_setup.h"
-#include "random.h"
 #include "recording_ui.h"
 #include "scripted_random.h"
 
 using engine::Board;
-using engine::Integer;
 using engine::MixingGenerator;
 using engine::Player;
+using engine::PlayerId;
 using engine::RandomSource;
 using engine::TurnButtons;
 
@@ -69,7 +69,7 @@ private:
         if (ui.quitting) return;
         checkNow();
         int left = 0;
-        for (Integer i = 0; i < board.getPlayerCount(); ++i) left += !board.getPlayer(i)->isBankrupt();
+        for (PlayerId i = 0; i < board.getPlayerCount(); ++i) left += !board.getPlayer(i)->isBankrupt();
         if (!report.finished) note("the game stopped without a winner");
         if (left != 1) note(std::to_string(left) + " players are left at the end");
         if (!ui.gameOverShown || ui.mainVisible) note("the end of the game was not shown");

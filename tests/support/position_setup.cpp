@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "board.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
 
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 Player& addPlayer(Board& board, const std::string& name, bool computer) {
     auto added = std::make_unique<Player>();
@@ -19,8 +20,8 @@ Player& addPlayer(Board& board, const std::string& name, bool computer) {
     return p;
 }
 
-void placeAt(Player& p, Integer square) {
-    p.move(static_cast<Integer>((square - p.getPosition() + 40) % 40), true);
+void placeAt(Player& p, SquareId square) {
+    p.move(static_cast<Count>((square - p.getPosition() + 40) % 40), true);
 }
 
 void setBalance(Player& p, Money balance) {
@@ -34,4 +35,4 @@ void setBalance(Player& p, Money balance) {
     }
 }
 
-void give(Player& p, Integer cellId) { p.takeOwnership(*p.getBoard().getSquare(cellId)->asProperty()); }
+void give(Player& p, SquareId cellId) { p.takeOwnership(*p.getBoard().getSquare(cellId)->asProperty()); }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "types.h"
+#include "engine/types.h"
 
 namespace engine {
 class Board;
@@ -14,8 +14,8 @@ class Player;
 // Registers a player as the start window does: ids and tokens follow the order of registration.
 engine::Player& addPlayer(engine::Board& board, const std::string& name, bool computer = false);
 // Walks p forward to square without the salary.
-void placeAt(engine::Player& p, engine::Integer square);
+void placeAt(engine::Player& p, engine::SquareId square);
 // Credits or debits p until his balance is balance, in steps the money range allows.
 void setBalance(engine::Player& p, engine::Money balance);
 // Makes p the owner of the property on cellId.
-void give(engine::Player& p, engine::Integer cellId);
+void give(engine::Player& p, engine::SquareId cellId);

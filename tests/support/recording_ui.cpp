@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <charconv>
 
-#include "player.h"
+#include "engine/player.h"
 
 using engine::CardMode;
-using engine::Integer;
+using engine::Count;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::PropertyGroup;
 using engine::SoundPlayer;
+using engine::SquareId;
+using engine::TaxCardMode;
 using engine::TurnButtons;
 
 namespace {
@@ -61,12 +64,12 @@ void RecordingMainWindow::showTurnButtons(TurnButtons buttons) {
     ui_.record("UpdateTurnPlaying(" + num(ui_.turnPlaying) + ")");
 }
 
-void RecordingMainWindow::moveToken(Integer playerId, Integer from, Integer to) {
+void RecordingMainWindow::moveToken(PlayerId playerId, SquareId from, SquareId to) {
     ui_.record("MoveToken(" + num(playerId) + "," + num(from) + "," + num(to) + ")");
     ui_.waitHere();
 }
 
-void RecordingMainWindow::showDice(Integer first, Integer second) {
+void RecordingMainWindow::showDice(Count first, Count second) {
     ui_.record("Showdice(" + num(first) + "," + num(second) + ")");
     ui_.waitHere();
 }
@@ -84,15 +87,15 @@ void RecordingMainWindow::showNegBalance(bool negative) {
 
 void RecordingMainWindow::showBankrupt() { ui_.record("showBankRupt()"); }
 
-void RecordingMainWindow::showOccupants(const std::array<bool, 7>& standing, Integer cellId) {
+void RecordingMainWindow::showOccupants(const std::array<bool, 7>& standing, SquareId cellId) {
     std::string flags;
     for (bool on : standing) flags += on ? '1' : '0';
     ui_.record("showCell(" + flags + "," + num(cellId) + ")");
 }
 
-void RecordingMainWindow::showOwner(Integer cellId) { ui_.record("showOwner(" + num(cellId) + ")"); }
-void RecordingMainWindow::showHotel(Integer cellId) { ui_.record("showHotel(" + num(cellId) + ")"); }
-void RecordingMainWindow::showMortgage(Integer cellId) { ui_.record("showMort(" + num(cellId) + ")"); }
+void RecordingMainWindow::showOwner(SquareId cellId) { ui_.record("showOwner(" + num(cellId) + ")"); }
+void RecordingMainWindow::showHotel(SquareId cellId) { ui_.record("showHotel(" + num(cellId) + ")"); }
+void RecordingMainWindow::showMortgage(SquareId cellId) { ui_.record("showMort(" + num(cellId) + ")"); }
 
 void RecordingMainWindow::setWindowVisible(bool visible) {
     ui_.mainVisible = visible;
@@ -102,11 +105,11 @@ void RecordingMainWindow::setWindowVisible(bool visible) {
 SoundPlayer& RecordingMainWindow::effectsChannel() { return ui_.sound1; }
 SoundPlayer& RecordingMainWindow::sirenChannel() { return ui_.sound2; }
 
-void RecordingPropertyCard::showPropertyCard(Integer cellId, PropertyGroup group,
+void RecordingPropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group,
                                              std::span<const Money> values, CardMode mode, Player& player,
                                              const std::string& name, const std::string& owner) {
     ui_.cardCellId = cellId;
-    ui_.cardType = static_cast<Integer>(group);
+    ui_.cardType = static_cast<std::int16_t>(group);
     ui_.cardMode = mode;
     ui_.cardPlayer = &player;
     ui_.cardValues.assign(values.begin(), values.end());
@@ -115,7 +118,7 @@ void RecordingPropertyCard::showPropertyCard(Integer cellId, PropertyGroup group
     std::string listed;
     for (Money v : values) listed += (listed.empty() ? "" : " ") + num(v);
     ui_.record(kCardCall + num(cellId) + "," + num(ui_.cardType) + ",[" + listed + "]," +
-               num(static_cast<Integer>(mode)) + "," + player.getName() + "," + name + "," + owner + ")");
+               num(static_cast<int>(mode)) + "," + player.getName() + "," + name + "," + owner + ")");
 }
 
 bool RecordingPropertyCard::computerThink() {
@@ -130,7 +133,7 @@ void RecordingPropertyCard::clickTrade() {
     ui_.tradeCellId = ui_.cardCellId;
 }
 
-void RecordingTradingCard::showOffer(Integer cellId, Player& owner, Money amount) {
+void RecordingTradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
     ui_.tradeCellId = cellId;
     ui_.tradeSeller = &owner;
     ui_.tradeOffer = amount;
@@ -167,9 +170,9 @@ bool RecordingJflCard::computerThink() {
     return true;
 }
 
-void RecordingTaxCard::showTaxCard(Integer cellId, Player& payer, Money amount, Integer mode) {
-    ui_.record("showTaxCard(" + num(cellId) + "," + payer.getName() + "," + num(amount) + "," + num(mode) +
-               ")");
+void RecordingTaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
+    ui_.record("showTaxCard(" + num(cellId) + "," + payer.getName() + "," + num(amount) + "," +
+               num(static_cast<int>(mode)) + ")");
 }
 
 bool RecordingTaxCard::computerThink() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 namespace engine {
 class Player;
@@ -31,16 +31,16 @@ public:
     explicit RecordingMainWindow(RecordingUi& ui) : ui_(ui) {}
     void updatePlayers() override;
     void showTurnButtons(engine::TurnButtons buttons) override;
-    void moveToken(engine::Integer playerId, engine::Integer from, engine::Integer to) override;
-    void showDice(engine::Integer first, engine::Integer second) override;
+    void moveToken(engine::PlayerId playerId, engine::SquareId from, engine::SquareId to) override;
+    void showDice(engine::Count first, engine::Count second) override;
     void showMessage(const std::string& text) override;
     void showInJail() override;
     void showNegBalance(bool negative) override;
     void showBankrupt() override;
-    void showOccupants(const std::array<bool, 7>& standing, engine::Integer cellId) override;
-    void showOwner(engine::Integer cellId) override;
-    void showHotel(engine::Integer cellId) override;
-    void showMortgage(engine::Integer cellId) override;
+    void showOccupants(const std::array<bool, 7>& standing, engine::SquareId cellId) override;
+    void showOwner(engine::SquareId cellId) override;
+    void showHotel(engine::SquareId cellId) override;
+    void showMortgage(engine::SquareId cellId) override;
     void setWindowVisible(bool visible) override;
     engine::SoundPlayer& effectsChannel() override;
     engine::SoundPlayer& sirenChannel() override;
@@ -52,7 +52,7 @@ private:
 class RecordingPropertyCard final : public engine::PropertyCardView {
 public:
     explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
-    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -65,7 +65,7 @@ private:
 class RecordingTradingCard final : public engine::TradingCardView {
 public:
     explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
-    void showOffer(engine::Integer cellId, engine::Player& owner, engine::Money amount) override;
+    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
@@ -87,8 +87,8 @@ private:
 class RecordingTaxCard final : public engine::TaxCardView {
 public:
     explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
-    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
-                     engine::Integer mode) override;
+    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
+                     engine::TaxCardMode mode) override;
     bool computerThink() override;
 
 private:
@@ -140,8 +140,8 @@ public:
     int turnPlaying = -1;
 
     // The last property card.
-    engine::Integer cardCellId = -1;
-    engine::Integer cardType = -1;
+    engine::SquareId cardCellId = -1;
+    std::int16_t cardType = -1;
     engine::CardMode cardMode = engine::CardMode::View;
     engine::Player* cardPlayer = nullptr;
     std::vector<engine::Money> cardValues;
@@ -150,7 +150,7 @@ public:
     // The trading card.
     engine::Player* tradeBuyer = nullptr;
     engine::Player* tradeSeller = nullptr;
-    engine::Integer tradeCellId = -1;
+    engine::SquareId tradeCellId = -1;
     engine::Money tradeOffer = 0;
     std::string amountText;
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "random.h"
+#include "engine/random.h"
 
 class SteppingClock final : public engine::Clock {
 public:

@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "about_window.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "pictures.h"
 #include "scripted_random.h"
+#include "windows/about_window.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/pictures.h"
+
+namespace windows {
 
 namespace {
 
@@ -100,3 +102,5 @@ TEST_F(AboutTest, OkHidesTheWindowAndHelpAboutShowsItAgain) {
 }
 
 }  // namespace
+
+}  // namespace windows

@@ -11,24 +11,26 @@
 #include <initializer_list>
 #include <string>
 
-#include "board.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/street.h"
 #include "position_setup.h"
-#include "property_card.h"
 #include "scripted_random.h"
-#include "street.h"
-#include "trading_card.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 // Squares the card tests use.
-inline constexpr engine::Integer kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
-inline constexpr engine::Integer kSaintJacques = 3;  // 100
-inline constexpr engine::Integer kIncomeTax = 4;
-inline constexpr engine::Integer kOutremont = 5;   // metro station, 300
-inline constexpr engine::Integer kSaintPaul = 14;  // 190, district 3
-inline constexpr engine::Integer kLuxuryTax = 38;
-inline constexpr engine::Integer kBoulevard = 39;  // 500, rent 50
+inline constexpr engine::SquareId kSaintAntoine = 1;  // 90, district 1 with Saint-Jacques
+inline constexpr engine::SquareId kSaintJacques = 3;  // 100
+inline constexpr engine::SquareId kIncomeTax = 4;
+inline constexpr engine::SquareId kOutremont = 5;   // metro station, 300
+inline constexpr engine::SquareId kSaintPaul = 14;  // 190, district 3
+inline constexpr engine::SquareId kLuxuryTax = 38;
+inline constexpr engine::SquareId kBoulevard = 39;  // 500, rent 50
 
 class CardFixture : public ::testing::Test {
 protected:
@@ -44,21 +46,21 @@ protected:
         return ::addPlayer(board, name, computer);
     }
 
-    void give(engine::Player& p, std::initializer_list<engine::Integer> cells) {
-        for (engine::Integer cell : cells) ::give(p, cell);
+    void give(engine::Player& p, std::initializer_list<engine::SquareId> cells) {
+        for (engine::SquareId cell : cells) ::give(p, cell);
     }
 
-    engine::Square& square(engine::Integer cell) { return *board.getSquare(cell); }
-    engine::Street& street(engine::Integer cell) { return dynamic_cast<engine::Street&>(square(cell)); }
+    engine::Square& square(engine::SquareId cell) { return *board.getSquare(cell); }
+    engine::Street& street(engine::SquareId cell) { return *square(cell).asStreet(); }
 
     // Puts p on cell and lands there.
-    void land(engine::Player& p, engine::Integer cell) {
+    void land(engine::Player& p, engine::SquareId cell) {
         placeAt(p, cell);
         square(cell).land(p);
     }
 
     // Opens the property card for viewing, as a click on the board does.
-    void view(engine::Player& p, engine::Integer cell) {
+    void view(engine::Player& p, engine::SquareId cell) {
         engine::CardMode mode = engine::CardMode::View;
         square(cell).asProperty()->showCard(p, mode);
     }
@@ -118,7 +120,7 @@ protected:
     TradingCard& trading() { return windows.tradingCard(); }
 
     // The current player opens the trading card from the viewing card of cell and types amount.
-    void startAnOffer(engine::Integer cell, const char* amount) {
+    void startAnOffer(engine::SquareId cell, const char* amount) {
         main().clickSquare(cell);
         button(card(), "trade")->click();
         control<QLineEdit>(trading(), "amount")->setText(amount);
@@ -129,3 +131,5 @@ protected:
         button(main(), "rollDice")->click();
     }
 };
+
+}  // namespace windows

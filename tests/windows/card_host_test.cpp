@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "card_host.h"
-#include "jfl_card.h"
+#include "windows/card_host.h"
+#include "windows/jfl_card_window.h"
+
+namespace windows {
 
 namespace {
 class LoggingCardHost final : public CardHost {
 public:
     void settleCards() override { log.push_back("settleCards"); }
-    void pause(engine::Integer ticks) override { log.push_back("pause " + std::to_string(ticks)); }
+    void pause(engine::Count ticks) override { log.push_back("pause " + std::to_string(ticks)); }
     void setMainWindowEnabled(bool enabled) override {
         log.push_back(enabled ? "enableMainWindow" : "disableMainWindow");
     }
@@ -27,7 +29,7 @@ public:
 
 TEST(CardHost, AJflCardNeedsNoOtherWindowToShowPauseAndCloseItself) {
     LoggingCardHost host;
-    JflCard card(host);
+    JflCardWindow card(host);
 
     card.showJflCard("Go to jail!");
     EXPECT_TRUE(card.computerThink());
@@ -38,3 +40,5 @@ TEST(CardHost, AJflCardNeedsNoOtherWindowToShowPauseAndCloseItself) {
     EXPECT_EQ(host.log, (std::vector<std::string>{"message Go to jail!", "pause 20", "enableMainWindow",
                                                   "enableMainWindow", "settleCards"}));
 }
+
+}  // namespace windows

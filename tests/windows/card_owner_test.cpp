@@ -9,6 +9,8 @@
 
 #include "card_fixture.h"
 
+namespace windows {
+
 namespace {
 using Press = std::function<void(QWidget&)>;
 struct NamedPress {
@@ -73,3 +75,5 @@ TEST_F(CardOwner, InputHeldBackFromTheMainWindowBringsTheHoldingCardForward) {
     }
 }
 }  // namespace
+
+}  // namespace windows

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "card_fixture.h"
-#include "jfl_card.h"
-#include "property_card.h"
-#include "tax_card.h"
-#include "trading_card.h"
+#include "windows/jfl_card_window.h"
+#include "windows/property_card.h"
+#include "windows/tax_card.h"
+#include "windows/trading_card.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 struct Shot {
@@ -55,11 +57,11 @@ protected:
 TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     PropertyCard& property = windows.propertyCard();
     // Mode 0 on the first street of each district shows the eight district faces.
-    for (Integer cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
+    for (SquareId cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
         view(*ann, cell);
         shoot(property, QStringLiteral("view %1").arg(cell));
     }
-    for (Integer cell : {5, 12, 28}) {
+    for (SquareId cell : {5, 12, 28}) {
         view(*ann, cell);
         shoot(property, QStringLiteral("view %1").arg(cell));
     }
@@ -106,7 +108,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     trading.proposeTrade(19, *ann, "De La Gauchetiere", longName.getName());
     shoot(trading, "trade offer, long names");
 
-    JflCard& jfl = windows.jflCard();
+    JflCardWindow& jfl = windows.jflCard();
     jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
@@ -120,3 +122,5 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     if (path.isEmpty()) return;
     EXPECT_TRUE(sheetOf(shots).save(QString::fromLocal8Bit(path)));
 }
+
+}  // namespace windows

@@ -6,12 +6,14 @@
 #include <ostream>
 #include <vector>
 
-#include "card_controls.h"
 #include "card_fixture.h"
-#include "jfl_card.h"
-#include "property_card.h"
-#include "tax_card.h"
-#include "trading_card.h"
+#include "windows/card_controls.h"
+#include "windows/jfl_card_window.h"
+#include "windows/property_card.h"
+#include "windows/tax_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Player;
 
@@ -167,3 +169,5 @@ TEST_F(CardTextTest, LongNamesStayInsideTheirLabels) {
     view(*ann, 39);
     EXPECT_EQ(owner->font().pixelSize(), kCardTextPixelSize);
 }
+
+}  // namespace windows

@@ -2,7 +2,9 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "tax_card.h"
+#include "windows/tax_card.h"
+
+namespace windows {
 
 using engine::TurnButtons;
 
@@ -82,3 +84,5 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardsPutAwayTest,
                                            BankruptCase{"an offer made to her", Opened::OfferToHer, true},
                                            BankruptCase{"an offer between two other players",
                                                         Opened::OfferBetweenOthers, false}));
+
+}  // namespace windows

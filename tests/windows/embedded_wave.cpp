@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace windows {
+
 std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
@@ -42,3 +44,5 @@ int peakOf(const std::vector<std::int16_t>& samples, std::size_t from, std::size
         peak = std::max(peak, std::abs(int{samples[i]}));
     return peak;
 }
+
+}  // namespace windows

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace windows {
+
 struct Wave {
     int format = 0;
     int channels = 0;
@@ -23,3 +25,5 @@ Wave readWave(const QString& resource);
 
 // The largest magnitude among samples[from, to).
 int peakOf(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX);
+
+}  // namespace windows

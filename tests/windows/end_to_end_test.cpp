@@ -9,25 +9,28 @@
 #include <map>
 #include <string>
 
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
-#include "property.h"
-#include "property_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/property.h"
+#include "engine/street.h"
 #include "scripted_random.h"
-#include "start_window.h"
 #include "start_window_driver.h"
-#include "street.h"
-#include "tax_card.h"
-#include "token_pictures.h"
-#include "trading_card.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+#include "windows/token_pictures.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Board;
-using engine::Integer;
+using engine::Index;
 using engine::Player;
-using engine::Street;
+using engine::PlayerId;
+using engine::SquareId;
 
 namespace {
 
@@ -98,7 +101,7 @@ protected:
         Board& board = windows.board();
         const Player* winner = nullptr;
         int left = 0;
-        for (Integer id = 0; id < board.getPlayerCount(); ++id) {
+        for (PlayerId id = 0; id < board.getPlayerCount(); ++id) {
             if (board.getPlayer(id)->isBankrupt()) continue;
             winner = board.getPlayer(id);
             ++left;
@@ -184,8 +187,8 @@ protected:
         if (offeredThisTurn) return false;
         offeredThisTurn = true;
         Board& board = windows.board();
-        for (Integer id = 0; id < 40 && me.getBalance() > 400; ++id) {
-            auto* street = dynamic_cast<Street*>(board.getSquare(id));
+        for (SquareId id = 0; id < 40 && me.getBalance() > 400; ++id) {
+            auto* street = board.getSquare(id)->asStreet();
             if (!street || !street->getOwner() || street->getOwner() == &me || street->getHotelCount() > 0)
                 continue;
             clickSquare(id);
@@ -196,7 +199,7 @@ protected:
             clickCounted(windows.tradingCard(), "wantIt");
             break;
         }
-        for (Integer id = 39; id >= 0; --id) {
+        for (SquareId id = 39; id >= 0; --id) {
             if (!me.canBuild(id) || me.getBalance() < 600) continue;
             clickSquare(id);
             clickCounted(windows.propertyCard(), "buyHotel");
@@ -206,7 +209,7 @@ protected:
 
     // Short of money: a mortgage on one of his properties, if any is left.
     bool raiseMoney(Player& me) {
-        for (Integer id = 0; id < 40; ++id) {
+        for (SquareId id = 0; id < 40; ++id) {
             if (!me.canMortgage(id)) continue;
             clickSquare(id);
             if (clickCounted(windows.propertyCard(), "Mortgage_0") ||
@@ -251,10 +254,10 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     RunawayGuard guard(windows);
     driver.clickLetsStart();
     int jflDraws = 0;
-    Integer lastDraw = windows.board().getJflDeck().getDrawIndex();
+    Index lastDraw = windows.board().getJflDeck().getDrawIndex();
     while (!gameOverShown() && !guard.ranAway()) {
         ASSERT_TRUE(playStep()) << "the human has nothing to click";
-        const Integer draw = windows.board().getJflDeck().getDrawIndex();
+        const Index draw = windows.board().getJflDeck().getDrawIndex();
         if (draw != lastDraw) ++jflDraws;
         lastDraw = draw;
     }
@@ -267,3 +270,5 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
 }
 
 }  // namespace
+
+}  // namespace windows

@@ -10,26 +10,29 @@
 #include <utility>
 #include <vector>
 
-#include "about_window.h"
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
-#include "property_card.h"
+#include "engine/board.h"
+#include "engine/player.h"
+#include "engine/street.h"
 #include "scripted_random.h"
-#include "start_window.h"
 #include "start_window_driver.h"
-#include "street.h"
-#include "tax_card.h"
-#include "token_pictures.h"
-#include "trading_card.h"
+#include "windows/about_window.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/property_card.h"
+#include "windows/start_window.h"
+#include "windows/tax_card.h"
+#include "windows/token_pictures.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Board;
-using engine::Integer;
+using engine::Index;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
-using engine::Street;
+using engine::SquareId;
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
     GameOverTest() : windows(1, &random.source), driver(windows, sounds, boxes) {}
 
     // Registers humans straight on the Board and shows them in the main window's list, in this order.
-    void openGame(const std::vector<std::pair<std::string, Integer>>& namesAndTokens) {
+    void openGame(const std::vector<std::pair<std::string, Index>>& namesAndTokens) {
         Board& board = windows.board();
         board.init();
         for (const auto& [name, token] : namesAndTokens) {
@@ -69,7 +72,7 @@ protected:
         driver.registerHuman(11, QStringLiteral("Bob"));
         driver.clickLetsStart();
         Player* first = windows.board().getCurrentPlayer();
-        return {first, windows.board().getPlayer(static_cast<Integer>(1 - first->getId()))};
+        return {first, windows.board().getPlayer(static_cast<PlayerId>(1 - first->getId()))};
     }
     QPushButton* gameEndButton(const char* name) {
         return windows.gameOver().findChild<QPushButton*>(QString::fromLatin1(name));
@@ -125,14 +128,14 @@ TEST_F(GameOverTest, TheLastPlayerLeftIsNamedWithHisToken) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        std::vector<std::pair<std::string, Integer>> players;
+        std::vector<std::pair<std::string, Index>> players;
         for (int i = 0; i < c.players; ++i)
-            players.emplace_back("P" + std::to_string(i), static_cast<Integer>(i));
+            players.emplace_back("P" + std::to_string(i), static_cast<Index>(i));
         windows.unloadGameOver();
         deleteUnloadedWindows();
         openGame(players);
         for (int row = 0; row < c.players; ++row)
-            if (row != c.winner) windows.board().getPlayer(static_cast<Integer>(row))->declareBankruptcy();
+            if (row != c.winner) windows.board().getPlayer(static_cast<PlayerId>(row))->declareBankruptcy();
         ASSERT_TRUE(windows.isGameOverLoaded());
         EXPECT_EQ(gameEndLabel("Label1")->text(),
                   QStringLiteral("P%1, the richest person in Ostrevane!").arg(c.winner));
@@ -164,7 +167,7 @@ TEST_F(GameOverTest, AWinnerNamedWithMarkupIsShownLiterally) {
 TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     const auto [loser, winner] = startTwoHumans();
     Board& board = windows.board();
-    auto* boulevard = dynamic_cast<Street*>(board.getSquare(39));
+    auto* boulevard = board.getSquare(39)->asStreet();
     boulevard->setOwner(winner);
     boulevard->addHotel();
     boulevard->addHotel();
@@ -200,13 +203,13 @@ TEST_F(GameOverTest, StartANewGameUnloadsTheGameAndShowsAFreshStartWindow) {
     EXPECT_EQ(&windows.board(), &board);
     EXPECT_EQ(board.getPlayerCount(), 0);
     EXPECT_FALSE(board.isGameOver());
-    for (Integer pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < 40; ++pos) {
         Property* property = board.getSquare(pos)->asProperty();
         if (!property) continue;
         EXPECT_EQ(property->getOwner(), nullptr) << pos;
         EXPECT_FALSE(property->isMortgaged()) << pos;
     }
-    EXPECT_EQ(dynamic_cast<Street*>(board.getSquare(39))->getHotelCount(), 0);
+    EXPECT_EQ(board.getSquare(39)->asStreet()->getHotelCount(), 0);
     EXPECT_EQ(sounds.count("StartWindow.music(gamestart.wav)"), 2);
 }
 
@@ -218,7 +221,7 @@ TEST_F(GameOverTest, EveryCardIsPutAwayAtTheEndOfAGameAndAgainForANewGame) {
     windows.mainWindow().clickSquare(39);
     windows.propertyCard().clickTrade();
     windows.mainWindow().clickSquare(5);
-    windows.taxCard().showTaxCard(4, *winner, 200, 1);
+    windows.taxCard().showTaxCard(4, *winner, 200, engine::TaxCardMode::Pay);
     const std::vector<QWidget*> cards{&windows.propertyCard(), &windows.tradingCard(), &windows.taxCard()};
     for (QWidget* card : cards) ASSERT_TRUE(card->isVisible());
 
@@ -253,3 +256,5 @@ TEST_F(GameOverTest, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace windows

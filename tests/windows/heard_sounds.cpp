@@ -5,7 +5,9 @@
 #include <map>
 
 #include "embedded_wave.h"
-#include "sound_player.h"
+#include "windows/sound_player.h"
+
+namespace windows {
 
 namespace {
 
@@ -244,3 +246,5 @@ std::vector<double> gapsMs(const Recording& recording, const std::vector<Play>& 
     }
     return gaps;
 }
+
+}  // namespace windows

@@ -8,6 +8,8 @@
 
 #include "sink_recorder.h"
 
+namespace windows {
+
 // One play call on a channel: when it was made, and the file's name as the game gives it.
 struct Play {
     double atSeconds;
@@ -46,3 +48,5 @@ void subtractPlays(Recording& recording, const std::vector<Play>& plays, const s
 // loud but the recording is nearly silent.
 std::vector<double> gapsMs(const Recording& recording, const std::vector<Play>& plays,
                            const std::vector<Heard>& heard);
+
+}  // namespace windows

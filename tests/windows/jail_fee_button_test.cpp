@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "main_window_game.h"
-#include "player.h"
+#include "engine/player.h"
+
+namespace windows {
 
 using engine::Player;
 
@@ -86,3 +88,5 @@ TEST(JailFeeButton, ItsHandlerPaysNothingOutOfABalanceBelowTheFee) {
     EXPECT_EQ(ann.getBalance(), 49);
     EXPECT_EQ(ann.getPosition(), 10);
 }
+
+}  // namespace windows

@@ -1,10 +1,12 @@
 // The JFL card: its text, its pause and its "OK".
-#include "jfl_card.h"
 #include "card_fixture.h"
+#include "windows/jfl_card_window.h"
+
+namespace windows {
 
 class JflCardTest : public CardFixture {
 protected:
-    JflCard& card() { return windows.jflCard(); }
+    JflCardWindow& card() { return windows.jflCard(); }
 };
 
 TEST_F(JflCardTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) {
@@ -39,3 +41,5 @@ TEST_F(JflCardTest, CardTextIsShownAsPlainText) {
     EXPECT_EQ(labelText(card(), "Label2"), "<b>Advance</b> to GO");
     EXPECT_EQ(control<QLabel>(card(), "Label2")->textFormat(), Qt::PlainText);
 }
+
+}  // namespace windows

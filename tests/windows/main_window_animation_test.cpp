@@ -3,9 +3,11 @@
 #include <QLabel>
 
 #include "main_window_game.h"
-#include "tick_wait.h"
+#include "windows/tick_wait.h"
 
-using engine::Integer;
+namespace windows {
+
+using engine::SquareId;
 
 namespace {
 QString token(int id) { return QStringLiteral("PlayerToken_%1").arg(id); }
@@ -50,7 +52,7 @@ TEST(MainWindowAnimation, ATokenStandsOnEachSquareAtTheOffsetOfItsSide) {
     MainWindowGame game;
     game.startGame();
     for (const auto& [cellId, offset] : offsets) {
-        game.window.moveToken(2, static_cast<Integer>(cellId), static_cast<Integer>(cellId));
+        game.window.moveToken(2, static_cast<SquareId>(cellId), static_cast<SquareId>(cellId));
         EXPECT_EQ(game.find(token(2))->pos(), faceCorner(game, cellId) + offset) << cellId;
     }
 }
@@ -189,3 +191,5 @@ TEST(MainWindowAnimation, ExitDuringAWalkEndsItAtOnce) {
     }
     letEventLoopsRunAgain();
 }
+
+}  // namespace windows

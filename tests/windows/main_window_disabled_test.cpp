@@ -6,8 +6,10 @@
 #include <QTest>
 #include <functional>
 
+#include "engine/player.h"
 #include "main_window_game.h"
-#include "player.h"
+
+namespace windows {
 
 namespace {
 struct Input {
@@ -87,3 +89,5 @@ TEST(MainWindowDisabled, AMenuOpenWhenTheWindowIsDisabledCloses) {
 
     EXPECT_EQ(openMenu(), nullptr);
 }
+
+}  // namespace windows

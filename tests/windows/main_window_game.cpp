@@ -4,31 +4,36 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "player.h"
-#include "tick_wait.h"
+#include "engine/player.h"
+#include "windows/tick_wait.h"
+
+namespace windows {
 
 using engine::CardMode;
-using engine::Integer;
+using engine::Count;
+using engine::Index;
 using engine::MainWindowView;
 using engine::Money;
 using engine::Player;
 using engine::PropertyGroup;
 using engine::SoundPlayer;
+using engine::SquareId;
+using engine::TaxCardMode;
 
 void LoggedChannel::play(const std::string& fileName) {
     log_.push_back(channel_ + ":" + fileName);
     if (onPlay_) onPlay_();
 }
 
-void CardLog::showPropertyCard(Integer cellId, PropertyGroup, std::span<const Money>, CardMode mode, Player&,
+void CardLog::showPropertyCard(SquareId cellId, PropertyGroup, std::span<const Money>, CardMode mode, Player&,
                                const std::string&, const std::string&) {
-    log.push_back("showInfoCard(" + std::to_string(cellId) + "," +
-                  std::to_string(static_cast<Integer>(mode)) + ")");
+    log.push_back("showInfoCard(" + std::to_string(cellId) + "," + std::to_string(static_cast<int>(mode)) +
+                  ")");
 }
 
 void CardLog::showJflCard(const std::string& text) { log.push_back("showJFLCard(" + text + ")"); }
 
-void CardLog::showTaxCard(Integer cellId, Player&, Money amount, Integer) {
+void CardLog::showTaxCard(SquareId cellId, Player&, Money amount, TaxCardMode) {
     log.push_back("showTaxCard(" + std::to_string(cellId) + "," + std::to_string(amount) + ")");
 }
 
@@ -53,7 +58,7 @@ MainWindowGame::MainWindowGame(const std::vector<Seat>& seats)
     board.init();
     for (const Seat& seat : seats) {
         auto p = std::make_unique<Player>();
-        p->init(board.getPlayerCount(), seat.name, board, seat.computer, static_cast<Integer>(seat.token));
+        p->init(board.getPlayerCount(), seat.name, board, seat.computer, static_cast<Index>(seat.token));
         board.addPlayer(std::move(p));
     }
     // Slot k draws place k + 1, so the turn order is the order of the seats.
@@ -71,7 +76,7 @@ void MainWindowGame::startGame() {
 void MainWindowGame::walkTo(int id, int cellId) {
     Player& p = at(id);
     const int steps = (cellId - p.getPosition() + 40) % 40;
-    p.move(static_cast<Integer>(steps), true);
+    p.move(static_cast<Count>(steps), true);
 }
 
 bool MainWindowGame::shown(const QString& name) const {
@@ -113,3 +118,5 @@ void letEventLoopsRunAgain() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+}  // namespace windows

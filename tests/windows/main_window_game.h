@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "game_windows.h"
-#include "main_window.h"
+#include "engine/board.h"
+#include "engine/street.h"
 #include "scripted_random.h"
-#include "street.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+
+namespace windows {
 
 // A sound channel that logs "<channel>:<file>" and keeps its volume.
 class LoggedChannel final : public engine::SoundPlayer {
@@ -35,21 +37,21 @@ class CardLog final : public engine::PropertyCardView,
                       public engine::TaxCardView,
                       public engine::GameOverView {
 public:
-    void showPropertyCard(engine::Integer cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override { return true; }
     void clickTrade() override {}
     void showJflCard(const std::string& text) override;
-    void showTaxCard(engine::Integer cellId, engine::Player& payer, engine::Money amount,
-                     engine::Integer mode) override;
+    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
+                     engine::TaxCardMode mode) override;
     void showWindow() override;
     std::vector<std::string> log;
 };
 
 class IdleTradingCard final : public engine::TradingCardView {
 public:
-    void showOffer(engine::Integer, engine::Player&, engine::Money) override {}
+    void showOffer(engine::SquareId, engine::Player&, engine::Money) override {}
     void computerThink() override {}
     void setAmountText(const std::string&) override {}
     void clickWantIt() override {}
@@ -87,13 +89,13 @@ public:
 
     // init and startGame, as the start window's "Let's Start" does.
     void startGame();
-    engine::Player& at(int id) { return *board.getPlayer(static_cast<engine::Integer>(id)); }
+    engine::Player& at(int id) { return *board.getPlayer(static_cast<engine::PlayerId>(id)); }
     // The square's property record.
     engine::Property& property(int cellId) {
-        return *board.getSquare(static_cast<engine::Integer>(cellId))->asProperty();
+        return *board.getSquare(static_cast<engine::SquareId>(cellId))->asProperty();
     }
     engine::Street& street(int cellId) {
-        return dynamic_cast<engine::Street&>(*board.getSquare(static_cast<engine::Integer>(cellId)));
+        return *board.getSquare(static_cast<engine::SquareId>(cellId))->asStreet();
     }
     // Walks the player forward to cellId, without the salary.
     void walkTo(int id, int cellId);
@@ -126,3 +128,5 @@ public:
 
 // After windows.quit() the application's event loops refuse to run; this lets the next test wait again.
 void letEventLoopsRunAgain();
+
+}  // namespace windows

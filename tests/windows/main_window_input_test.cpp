@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QTest>
 
-#include "about_window.h"
+#include "engine/player.h"
 #include "main_window_game.h"
-#include "player.h"
+#include "windows/about_window.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Player;
+using engine::SquareId;
 using engine::TurnButtons;
 
 namespace {
@@ -46,7 +48,7 @@ TEST(MainWindowInput, RollDiceRollsMovesAndOpensTheCardOfTheSquareLandedOn) {
 TEST(MainWindowInput, ClicksOnSquaresThatAreNoPropertyDoNothing) {
     MainWindowGame game;
     game.startGame();
-    for (Integer cellId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.clickSquare(cellId);
+    for (SquareId cellId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.clickSquare(cellId);
     EXPECT_TRUE(game.ui.cards.log.empty());
     EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");
 }
@@ -256,3 +258,5 @@ TEST(MainWindowInput, ClosingTheWindowFromItsTitleBarEndsTheProgram) {
     }
     letEventLoopsRunAgain();
 }
+
+}  // namespace windows

@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "board_markers.h"
+#include "windows/board_markers.h"
 #include "main_window_game.h"
+
+namespace windows {
 
 namespace {
 const std::vector<int> kProperties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 16, 18, 19,
@@ -239,3 +241,5 @@ TEST(MainWindowLayout, NamesAndMessagesShowAsPlainText) {
     EXPECT_EQ(game.textOf("Label2"), "<b>x</b>");
     EXPECT_EQ(game.textOf("Label1"), "<i>hello</i>");
 }
+
+}  // namespace windows

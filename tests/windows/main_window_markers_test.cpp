@@ -1,11 +1,13 @@
 // The board markers: who stands on a square, its owner, its hotels and its mortgage.
 #include <gtest/gtest.h>
 
+#include "engine/player.h"
 #include "main_window_game.h"
-#include "player.h"
-#include "token_pictures.h"
+#include "windows/token_pictures.h"
 
-using engine::Integer;
+namespace windows {
+
+using engine::SquareId;
 using engine::Street;
 
 namespace {
@@ -129,7 +131,7 @@ TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortg
 TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     MainWindowGame game;
     game.startGame();
-    for (Integer cellId : {0, 4, 10, 30, 38, -1, 40}) {
+    for (SquareId cellId : {0, 4, 10, 30, 38, -1, 40}) {
         game.window.showOwner(cellId);
         game.window.showMortgage(cellId);
         game.window.showHotel(cellId);
@@ -137,3 +139,5 @@ TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     }
     EXPECT_TRUE(game.soundsNamed("mortaged.wav").empty());
 }
+
+}  // namespace windows

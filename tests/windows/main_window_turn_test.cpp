@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 
+#include "engine/player.h"
 #include "main_window_game.h"
-#include "player.h"
-#include "token_pictures.h"
+#include "windows/token_pictures.h"
+
+namespace windows {
 
 using engine::Money;
 using engine::Player;
@@ -249,3 +251,5 @@ TEST(MainWindowTurnPanel, ShowInJailOutsideJailHidesTheJailButtonsAndKeepsTheMes
     EXPECT_FALSE(game.shown("useJFLCard"));
     EXPECT_EQ(game.textOf("Label1"), "kept");
 }
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 
 #include "main_window_game.h"
 
+namespace windows {
+
 namespace {
 const QChar kEllipsis(0x2026);
 
@@ -75,3 +77,5 @@ TEST(MessageLine, EveryMessageKeepsItsOwnWordsWhateverTheName) {
         }
     }
 }
+
+}  // namespace windows

@@ -6,9 +6,11 @@
 #include <QTest>
 #include <functional>
 
-#include "board.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "start_window_driver.h"
+
+namespace windows {
 
 namespace {
 struct Entry {
@@ -75,3 +77,5 @@ TEST(NameBox, TypingReplacesThePresetNameWhichRegistersWhenLeftAlone) {
         EXPECT_EQ(session.windows.board().getPlayer(0)->getName(), entry.registered.toStdString());
     }
 }
+
+}  // namespace windows

@@ -7,13 +7,15 @@
 #include <QLineEdit>
 #include <climits>
 
-#include "board.h"
-#include "game_over_window.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
-#include "start_window.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "start_window_driver.h"
+#include "windows/game_over_window.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/start_window.h"
+
+namespace windows {
 
 namespace {
 // The shortest, the longest that can be typed, the widest letters, another alphabet.
@@ -105,3 +107,5 @@ TEST(NameLabels, EveryLabelShowingANameFitsItFromRegistrationToTheGameOver) {
             EXPECT_TRUE(onThePlaque(gameEnd, corner)) << corner.x() << "," << corner.y();
     }
 }
+
+}  // namespace windows

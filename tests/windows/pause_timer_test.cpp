@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game_windows.h"
-#include "pause_timer.h"
 #include "scripted_random.h"
-#include "tick_wait.h"
+#include "windows/game_windows.h"
+#include "windows/pause_timer.h"
+#include "windows/tick_wait.h"
+
+namespace windows {
 
 class PauseTimerTest : public ::testing::Test {
 protected:
@@ -92,3 +94,5 @@ TEST_F(PauseTimerTest, WaitSleepsBetweenTicksInsteadOfSpinning) {
     delay().wait(20);
     EXPECT_LE(wakeUps, 20 * 10);
 }
+
+}  // namespace windows

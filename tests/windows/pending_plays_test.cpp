@@ -3,7 +3,9 @@
 
 #include <chrono>
 
-#include "pending_plays.h"
+#include "windows/pending_plays.h"
+
+namespace windows {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -46,3 +48,5 @@ TEST(PendingPlays, ANewerPlayReplacesTheChannelsOlderOneAndKeepsTheOrder) {
     EXPECT_EQ(fresh[1].resource, ":/sounds/diceroll.wav");
     EXPECT_EQ(fresh[1].mixerVolume, 64);
 }
+
+}  // namespace windows

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QSet>
 
-#include "board_markers.h"
-#include "pictures.h"
-#include "svg_picture.h"
+#include "windows/board_markers.h"
+#include "windows/pictures.h"
+#include "windows/svg_picture.h"
+
+namespace windows {
 
 namespace {
 
@@ -101,3 +103,5 @@ TEST(Pictures, APictureDrawnAtBuildTimeHasThePixelsOfItsSvg) {
         EXPECT_EQ(picture(name).toImage().convertToFormat(fromSvg.format()), fromSvg);
     }
 }
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 
 #include "sink_recorder.h"
 
+namespace windows {
+
 PrivateSoundServer::PrivateSoundServer() {
     const QString socket = dir_.filePath(QStringLiteral("native"));
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
@@ -47,3 +49,5 @@ void PrivateSoundServer::stop(bool kill) {
         server_.waitForFinished(5000);
     }
 }
+
+}  // namespace windows

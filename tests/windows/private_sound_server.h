@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace windows {
+
 class PrivateSoundServer {
 public:
     PrivateSoundServer();
@@ -23,3 +25,5 @@ private:
     QTemporaryDir dir_;
     QProcess server_;
 };
+
+}  // namespace windows

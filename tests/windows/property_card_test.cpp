@@ -3,12 +3,14 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "property_card.h"
-#include "trading_card.h"
+#include "windows/property_card.h"
+#include "windows/trading_card.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 const QStringList kButtons{"buy",        "forget",     "payRent", "buyHotel", "sellHotel", "Mortgage_0",
@@ -259,7 +261,7 @@ TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
 }
 
 struct FaceCase {
-    Integer cell;
+    SquareId cell;
     const char* face;
     QStringList values;  // Label2, Label6, Label8
     friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.cell; }
@@ -357,3 +359,5 @@ TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {
     EXPECT_EQ(label(3), "<b>Dee</b>");
     EXPECT_EQ(control<QLabel>(card(), "Label3")->textFormat(), Qt::PlainText);
 }
+
+}  // namespace windows

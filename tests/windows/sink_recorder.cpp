@@ -8,6 +8,8 @@
 
 #include "embedded_wave.h"
 
+namespace windows {
+
 std::ptrdiff_t Recording::sampleAt(double seconds) const {
     return static_cast<std::ptrdiff_t>(std::floor((seconds - startSeconds) * kRate));
 }
@@ -102,3 +104,5 @@ void SinkRecorder::collect() {
         firstSampleSeconds_ = std::min(firstSampleSeconds_, start);
     }
 }
+
+}  // namespace windows

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace windows {
+
 // Mono samples at 44100 Hz, and the steady-clock moment of the first one.
 struct Recording {
     static constexpr int kRate = 44100;
@@ -62,3 +64,5 @@ private:
     // The earliest moment that fits every delivery so far: a sample cannot arrive before it is played.
     double firstSampleSeconds_;
 };
+
+}  // namespace windows

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "audio_device.h"
+#include "windows/audio_device.h"
 #include "heard_sounds.h"
 #include "private_sound_server.h"
 #include "sink_recorder.h"
 #include "sound_patterns.h"
-#include "sound_player.h"
+#include "windows/sound_player.h"
+
+namespace windows {
 
 using namespace std::chrono_literals;
 
@@ -123,3 +125,5 @@ TEST(SoundServerRestarts, PlaysAfterTheServerReturnsAreHeardAndNoneFromMeanwhile
                 << meanwhile << " from the outage, heard late";
     }
 }
+
+}  // namespace windows

@@ -1,6 +1,8 @@
 #include "sound_patterns.h"
 
-#include "audio_device.h"
+#include "windows/audio_device.h"
+
+namespace windows {
 
 using engine::SoundPlayer;
 
@@ -89,3 +91,5 @@ std::string unheard(const std::vector<Play>& plays, const std::vector<Heard>& he
             list.append(" ").append(std::to_string(i)).append(":").append(plays[i].fileName);
     return list;
 }
+
+}  // namespace windows

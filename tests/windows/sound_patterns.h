@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game_ui.h"
+#include "engine/game_ui.h"
 #include "heard_sounds.h"
 #include "sink_recorder.h"
+
+namespace windows {
 
 // Heard at no less than half the gain of the -600 volume.
 constexpr double kHeardGain = 0.25;
@@ -55,3 +57,5 @@ SideBySideHeard findSideBySide(const Recording& recording, const SideBySide& pla
 
 // The indices and names of the plays that were not heard.
 std::string unheard(const std::vector<Play>& plays, const std::vector<Heard>& heard);
+
+}  // namespace windows

@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "audio_device.h"
 #include "embedded_wave.h"
 #include "heard_sounds.h"
 #include "sink_recorder.h"
-#include "sound_effects.h"
+#include "engine/sound_effects.h"
 #include "sound_patterns.h"
-#include "sound_player.h"
+#include "windows/audio_device.h"
+#include "windows/sound_player.h"
+
+namespace windows {
 
 using engine::kSoundFiles;
 using engine::SoundEffect;
@@ -238,3 +240,5 @@ TEST(SoundWithoutOutput, ChannelsTakeEveryCallAndStaySilent) {
     effects.setVolume(-3000);
     EXPECT_FALSE(AudioDevice::instance().waitForOutput());
 }
+
+}  // namespace windows

@@ -6,6 +6,8 @@
 
 #include "main_window_game.h"
 
+namespace windows {
+
 namespace {
 constexpr int kStationsAndUtilities[] = {5, 12, 15, 25, 28, 35};
 
@@ -42,3 +44,5 @@ TEST(SquareTitles, NothingDrawnOverAStationOrUtilityCoversItsName) {
         }
     }
 }
+
+}  // namespace windows

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "game_windows.h"
 #include "scripted_random.h"
-#include "start_window.h"
+#include "windows/game_windows.h"
+#include "windows/start_window.h"
+
+namespace windows {
 
 // GameWindows::quit ends the application's event loops for good, as the program needs; a test that quits
 // gives them back for the tests that follow in the same process.
@@ -117,3 +119,5 @@ struct RegistrationSession {
     GameWindows windows{1, &random.source};
     RegistrationDriver driver{windows, sounds, boxes};
 };
+
+}  // namespace windows

@@ -7,17 +7,20 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "board.h"
-#include "game_windows.h"
-#include "main_window.h"
-#include "player.h"
+#include "engine/board.h"
+#include "engine/player.h"
 #include "scripted_random.h"
-#include "start_window.h"
 #include "start_window_driver.h"
+#include "windows/game_windows.h"
+#include "windows/main_window.h"
+#include "windows/start_window.h"
+
+namespace windows {
 
 using engine::Board;
-using engine::Integer;
+using engine::Count;
 using engine::Player;
+using engine::PlayerId;
 
 namespace {
 
@@ -165,7 +168,7 @@ TEST_F(StartWindowTest, RefusedRegistrationsShowTheErrorBox) {
         fresh.startWindow().show();
         if (!c.earlierName.isNull()) freshDriver.registerHuman(0, c.earlierName);
         if (c.earlierComputerBadge >= 0) freshDriver.registerComputer(c.earlierComputerBadge);
-        const Integer before = fresh.board().getPlayerCount();
+        const Count before = fresh.board().getPlayerCount();
 
         freshDriver.registerHuman(5, c.name);
         ASSERT_EQ(freshBoxes.boxes.size(), 1U);
@@ -229,7 +232,7 @@ TEST_F(StartWindowTest, SixRegistrationsFillTheListRowByRow) {
         EXPECT_EQ(listPicture->property("Tag").toString(), QString::number(badges[n]));
         EXPECT_EQ(listPicture->pixmap().toImage(), token(badges[n])->pixmap().toImage());
         EXPECT_TRUE(token(badges[n])->isHidden());
-        const Player* registered = windows.board().getPlayer(static_cast<Integer>(n));
+        const Player* registered = windows.board().getPlayer(static_cast<PlayerId>(n));
         EXPECT_EQ(registered->getId(), n);
         EXPECT_EQ(registered->getToken(), badges[n]);
         EXPECT_EQ(sounds.count("StartWindow.effects(player" + std::to_string(n + 1) + ".wav)"), 1);
@@ -344,3 +347,5 @@ TEST_F(StartWindowTest, NoControlCoversTheTokenCaption) {
     for (const QWidget* control : label("Background")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->geometry().intersects(caption)) << control->objectName().toStdString();
 }
+
+}  // namespace windows

@@ -3,11 +3,14 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "tax_card.h"
+#include "windows/tax_card.h"
 
-using engine::Integer;
+namespace windows {
+
 using engine::Money;
 using engine::Player;
+using engine::SquareId;
+using engine::TaxCardMode;
 
 class TaxCardTest : public CardFixture {
 protected:
@@ -16,7 +19,7 @@ protected:
 };
 
 struct TaxCase {
-    Integer cell;
+    SquareId cell;
     bool computer;
     Money balance;
     bool ownsBoulevard;  // counts 500 towards the assets the income tax is assessed on
@@ -102,7 +105,7 @@ TEST_F(TaxCardTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
 }
 
 TEST_F(TaxCardTest, CardShownOutsideThePayingModeHasNoButton) {
-    card().showTaxCard(kIncomeTax, *ann, 200, 0);
+    card().showTaxCard(kIncomeTax, *ann, 200, TaxCardMode::View);
     EXPECT_TRUE(card().isVisible());
     EXPECT_FALSE(shown(card(), "payRent"));
 }
@@ -116,3 +119,5 @@ TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
     EXPECT_EQ(ann->getBalance(), 1500);
     EXPECT_FALSE(ann->isActionDone());
 }
+
+}  // namespace windows

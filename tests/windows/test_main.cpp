@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "game_windows.h"
-#include "sound_player.h"
+#include "windows/game_windows.h"
+#include "windows/sound_player.h"
+
+using windows::GameWindows;
+using windows::SilentSoundPlayer;
 
 int main(int argc, char** argv) {
     // Without a display, listing the tests at build time needs the offscreen platform too.

@@ -9,7 +9,9 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "trading_card.h"
+#include "windows/trading_card.h"
+
+namespace windows {
 
 using engine::Player;
 
@@ -285,3 +287,5 @@ TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
     EXPECT_EQ(square(5).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1349);
 }
+
+}  // namespace windows

@@ -3,7 +3,9 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "tax_card.h"
+#include "windows/tax_card.h"
+
+namespace windows {
 
 using engine::Player;
 using engine::TurnButtons;
@@ -115,3 +117,5 @@ TEST_F(WayBackTest, ASaleThatLeavesTheTaxUnpayableWithdrawsPayTax) {
     EXPECT_EQ(message(), "You owe $75");
     EXPECT_TRUE(usable(main(), "declareBank"));
 }
+
+}  // namespace windows

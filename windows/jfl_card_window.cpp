@@ -1,8 +1,10 @@
-#include "jfl_card.h"
+#include "jfl_card_window.h"
 
 #include "card_controls.h"
 
-JflCard::JflCard(CardHost& host) : CardWindow(host) {
+namespace windows {
+
+JflCardWindow::JflCardWindow(CardHost& host) : CardWindow(host) {
     setUpCardWindow(*this, QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
     addFace(*this, "Image1", "card_jfl", QRect(-5, -2, 223, 295))->show();
     text_ = addCardText(*this, "Label2", QRect(24, 120, 161, 105));
@@ -10,17 +12,19 @@ JflCard::JflCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void JflCard::showJflCard(const std::string& text) {
+void JflCardWindow::showJflCard(const std::string& text) {
     text_->setText(QString::fromStdString(text));
     host_.showMainMessage(text);
     show();
     raise();
 }
 
-bool JflCard::computerThink() {
+bool JflCardWindow::computerThink() {
     host_.pause(20);
     clickOk();
     return true;
 }
 
-void JflCard::clickOk() { putAway(); }
+void JflCardWindow::clickOk() { putAway(); }
+
+}  // namespace windows

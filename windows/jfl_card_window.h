@@ -2,15 +2,17 @@
 #pragma once
 
 #include "card_window.h"
-#include "game_ui.h"
+#include "engine/game_ui.h"
 
 class QLabel;
 class QPushButton;
 
-class JflCard final : public CardWindow, public engine::JflCardView {
+namespace windows {
+
+class JflCardWindow final : public CardWindow, public engine::JflCardView {
     Q_OBJECT
 public:
-    explicit JflCard(CardHost& host);
+    explicit JflCardWindow(CardHost& host);
     void showJflCard(const std::string& text) override;
     bool computerThink() override;
     // Closes the card sooner; the pause that follows a drawing still runs to its end.
@@ -20,3 +22,5 @@ private:
     QLabel* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
+
+}  // namespace windows

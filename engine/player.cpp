@@ -49,6 +49,8 @@ void Player::credit(Money amount) {
 void Player::move(Integer steps, bool penalty) {
     MainWindowView& main = board_->getUi().mainWindow();
     board_->showTurnButtons(TurnButtons::None);
+    // Whatever was done where he stood, the square he comes to asks for its own action.
+    actionDone_ = false;
     Integer from = position_;
     position_ = static_cast<Integer>(position_ + std::clamp<Integer>(steps, 0, kSquares));
     board_->getSquare(from)->display();

@@ -21,13 +21,7 @@ QString DuesWatch::observe(Board& board) {
     } else if (due_ && isSettled(*due_, board)) {
         due_.reset();
     } else if (due_ && turnPassed(*due_, board)) {
-        finding =
-            QStringLiteral("%1 landed on square %2 and his turn passed with the %3 of %4 unpaid (balance %5)")
-                .arg(QString::fromStdString(due_->payer->getName()))
-                .arg(due_->square)
-                .arg(due_->owner ? "rent" : "tax")
-                .arg(lastAmount_)
-                .arg(due_->payer->getBalance());
+        finding = describe(*due_, board);
         due_.reset();
     }
     if (p && p == lastPlayer_ && p->getPosition() != lastPosition_ && !p->isComputer() &&
@@ -39,13 +33,33 @@ QString DuesWatch::observe(Board& board) {
     return finding;
 }
 
+QString DuesWatch::describe(const Due& due, Board& board) const {
+    const Player& now = *board.getCurrentPlayer();
+    return QStringLiteral(
+               "%1 landed on square %2 and his turn passed with the %3 of %4 unpaid: balance %5 (%6 "
+               "before), owner's balance %7 (%8 before), action %9; %10 has the turn, on square %11")
+        .arg(QString::fromStdString(due.payer->getName()))
+        .arg(due.square)
+        .arg(due.owner ? "rent" : "tax")
+        .arg(lastAmount_)
+        .arg(due.payer->getBalance())
+        .arg(lastBalances_[static_cast<size_t>(due.payer->getId())])
+        .arg(due.owner ? due.owner->getBalance() : 0)
+        .arg(due.owner ? lastBalances_[static_cast<size_t>(due.owner->getId())] : 0)
+        .arg(due.payer->isActionDone() ? "done" : "not done")
+        .arg(QString::fromStdString(now.getName()))
+        .arg(now.getPosition());
+}
+
 bool DuesWatch::isSettled(const Due& due, Board& board) const {
     if (due.payer->isBankrupt() || lastAmount_ == 0) return true;
     if (due.owner) {
         const Property& property = *board.getSquare(due.square)->asProperty();
         // Bought by the payer in a trade: nothing is owed any more.
         if (property.getOwner() != due.owner || property.isMortgaged()) return true;
-        if (-paidSinceLastLook(*due.owner) != lastAmount_) return false;
+        // A balance saturates at the top of the money range.
+        const Money room = engine::kMoneyMax - lastBalances_[static_cast<size_t>(due.owner->getId())];
+        if (-paidSinceLastLook(*due.owner) != std::min(lastAmount_, room)) return false;
     }
     return paidSinceLastLook(*due.payer) == lastAmount_;
 }

@@ -30,6 +30,8 @@ private:
     };
 
     bool isSettled(const Due& due, engine::Board& board) const;
+    // The finding, with the balances now and at the last look.
+    QString describe(const Due& due, engine::Board& board) const;
     bool turnPassed(const Due& due, engine::Board& board) const;
     static std::optional<Due> dueOnLanding(engine::Board& board, const engine::Player& p);
     // What the due asks now: the rent, or the tax (a tenth of his assets at most on Income Tax).

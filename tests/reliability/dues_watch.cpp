@@ -58,8 +58,8 @@ bool DuesWatch::isSettled(const Due& due, Board& board) const {
         // Bought by the payer in a trade: nothing is owed any more.
         if (property.getOwner() != due.owner || property.isMortgaged()) return true;
         // A balance saturates at the top of the money range.
-        const Money room = engine::kMoneyMax - lastBalances_[static_cast<size_t>(due.owner->getId())];
-        if (-paidSinceLastLook(*due.owner) != std::min(lastAmount_, room)) return false;
+        const long long room = engine::kMoneyMax - lastBalances_[static_cast<size_t>(due.owner->getId())];
+        if (-paidSinceLastLook(*due.owner) != std::min<long long>(lastAmount_, room)) return false;
     }
     return paidSinceLastLook(*due.payer) == lastAmount_;
 }

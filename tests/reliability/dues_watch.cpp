@@ -87,8 +87,8 @@ Money DuesWatch::amountOf(const Due& due, Board& board) {
     return std::min(rent, engine::roundMoney(std::max(0.0, due.payer->getAssets() * 0.1)));
 }
 
-Money DuesWatch::paidSinceLastLook(const Player& p) const {
-    return lastBalances_[static_cast<size_t>(p.getId())] - p.getBalance();
+long long DuesWatch::paidSinceLastLook(const Player& p) const {
+    return static_cast<long long>(lastBalances_[static_cast<size_t>(p.getId())]) - p.getBalance();
 }
 
 void DuesWatch::remember(Board& board) {

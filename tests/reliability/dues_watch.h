@@ -36,7 +36,7 @@ private:
     static std::optional<Due> dueOnLanding(engine::Board& board, const engine::Player& p);
     // What the due asks now: the rent, or the tax (a tenth of his assets at most on Income Tax).
     static engine::Money amountOf(const Due& due, engine::Board& board);
-    engine::Money paidSinceLastLook(const engine::Player& p) const;
+    long long paidSinceLastLook(const engine::Player& p) const;
     void remember(engine::Board& board);
 
     std::optional<Due> due_;

@@ -99,9 +99,9 @@ void Board::endTurnFrame() {
             } while (!players_[current_] || players_[current_]->isBankrupt());
         }
         Player* next = getCurrentPlayer();
-        next->setActionDone(false);
+        // He dealt with the square he starts on when he came to it: no second rent or tax there.
+        next->setActionDone(true);
         if (next->getDoubleCount() >= 1 && next->isInJail()) {
-            next->setActionDone(true);
             next->resetDoubleCount();
             endTurnFrame();
         } else if (!next->isComputer()) {

@@ -50,6 +50,8 @@ void Player::credit(Money amount) {
 void Player::move(Count steps, bool penalty) {
     MainWindowView& main = board_->getUi().mainWindow();
     board_->showTurnButtons(TurnButtons::None);
+    // Whatever was done where he stood, the square he comes to asks for its own action.
+    actionDone_ = false;
     SquareId from = position_;
     position_ = static_cast<SquareId>(position_ + std::clamp<Count>(steps, 0, kSquares));
     board_->getSquare(from)->display();

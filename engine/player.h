@@ -29,7 +29,8 @@ public:
     Board& getBoard() const { return *board_; }
     Money getBalance() const { return balance_; }
     SquareId getPosition() const { return position_; }
-    // Whether he has done what the square he stands on requires this turn (bought or declined, paid).
+    // Whether he has done what the square he stands on requires this turn (bought or declined, paid). Each
+    // move clears it; at the start of his turn it is set: the square he starts on asks nothing again.
     bool isActionDone() const { return actionDone_; }
     void setActionDone(bool done) { actionDone_ = done; }
     Count getDoubleCount() const { return doubleCount_; }
@@ -66,6 +67,9 @@ public:
     bool canBuy(SquareId cellId);
     // Buys the property he stands on.
     void buyProperty();
+    // "Forget It!": declines to buy the unowned property on cellId, which marks his action done. Refused (false)
+    // unless he stands there and its action is not done yet.
+    bool declinePurchase(SquareId cellId);
     // Makes him the owner of property, redraws its owner and updates his district table.
     void takeOwnership(Property& property);
     // Takes property out of his district table only; the caller sets the new owner.

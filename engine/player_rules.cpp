@@ -45,6 +45,13 @@ void Player::buyProperty() {
     takeOwnership(*here);
 }
 
+bool Player::declinePurchase(SquareId cellId) {
+    const Property* property = propertyAt(*board_, cellId);
+    if (position_ != cellId || actionDone_ || !property || property->getOwner()) return false;
+    actionDone_ = true;
+    return true;
+}
+
 void Player::takeOwnership(Property& property) {
     property.setOwner(this);
     board_->getUi().mainWindow().showOwner(property.getId());

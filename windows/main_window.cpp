@@ -8,9 +8,9 @@
 #include "board_markers.h"
 #include "engine/board.h"
 #include "engine/player.h"
+#include "engine/sound_effects.h"
 #include "fitting_text.h"
 #include "input_blocker.h"
-#include "engine/sound_effects.h"
 #include "token_pictures.h"
 
 namespace windows {

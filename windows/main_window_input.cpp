@@ -5,9 +5,9 @@
 #include "engine/board.h"
 #include "engine/player.h"
 #include "engine/property.h"
+#include "engine/sound_effects.h"
 #include "fitting_text.h"
 #include "main_window.h"
-#include "engine/sound_effects.h"
 
 namespace windows {
 

@@ -3,9 +3,9 @@
 
 #include "board_markers.h"
 #include "engine/board.h"
+#include "engine/sound_effects.h"
 #include "engine/street.h"
 #include "main_window.h"
-#include "engine/sound_effects.h"
 #include "token_pictures.h"
 
 namespace windows {

@@ -2,9 +2,9 @@
 #include <QLabel>
 
 #include "board_markers.h"
+#include "engine/sound_effects.h"
 #include "main_window.h"
 #include "picture_label.h"
-#include "engine/sound_effects.h"
 
 namespace windows {
 

@@ -252,7 +252,12 @@ void PropertyCard::clickBuy() {
 }
 
 void PropertyCard::clickForget() {
-    if (player_) closeCard(*player_);
+    if (!player_) return;
+    // A card older than his place or his answer declines nothing.
+    if (player_->declinePurchase(cellId_))
+        putAway();
+    else
+        forget_->setEnabled(false);
 }
 
 void PropertyCard::clickPayRent() {

@@ -11,10 +11,10 @@
 #include "card_controls.h"
 #include "engine/board.h"
 #include "engine/player.h"
+#include "engine/sound_effects.h"
 #include "fitting_text.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "engine/sound_effects.h"
 #include "select_on_focus.h"
 #include "token_pictures.h"
 

@@ -87,8 +87,10 @@ void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string
     wantIt_->show();
     forgetIt_->show();
     offerLabel_->hide();
-    for (QPushButton* button : {wantMore_, doneDeal_, wantIt_, forgetIt_})
-        button->setEnabled(!isComputer(buyer_));
+    // A computer's offer is its own: neither its buttons nor its amount box take input.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{wantMore_, doneDeal_, wantIt_, forgetIt_, amount_})
+        control->setEnabled(!isComputer(buyer_));
 
     faces_[kAnswerFace]->hide();
     faces_[kOfferFace]->show();

@@ -97,7 +97,8 @@ TEST_F(TurnTest, ADoubleIsAnnouncedAndThePlayerKeepsTheTurnAfterEndTurn) {
     game.board.endTurn();
     EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(0)", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
-    EXPECT_FALSE(ann.isActionDone());
+    // The square he starts his next roll on was dealt with when he came to it.
+    EXPECT_TRUE(ann.isActionDone());
 }
 
 TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {

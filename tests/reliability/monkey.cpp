@@ -71,6 +71,7 @@ void Monkey::step() {
     ++actions_;
     act();
     checkNoDeadEnd();
+    checkDues();
 }
 
 void Monkey::act() {
@@ -198,6 +199,12 @@ void Monkey::checkNoDeadEnd() {
                    "action; %2")
                    .arg(actions_)
                    .arg(describe(main));
+}
+
+void Monkey::checkDues() {
+    if (windows_.isQuitting() || !failure_.isEmpty()) return;
+    if (const QString finding = dues_.observe(windows_.board()); !finding.isEmpty())
+        failure_ = QStringLiteral("after %1 actions: %2").arg(actions_).arg(finding);
 }
 
 bool Monkey::aWayOn(MainWindow& main) {

@@ -1,7 +1,7 @@
 // A storm of random input on the real windows: clicks on every enabled, visible control of every visible
 // window, typed and pasted text, menus and closed cards, in games of humans only or of any players. After
-// every action that leaves the game at rest it checks that the game is not at a dead end. A test tool, not a
-// feature of the game.
+// every action that leaves the game at rest it checks that the game is not at a dead end, and after every action
+// that no landing goes unpaid. A test tool, not a feature of the game.
 #pragma once
 
 #include <QElapsedTimer>
@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <random>
+
+#include "dues_watch.h"
 
 class QWidget;
 
@@ -30,6 +32,7 @@ public:
     long actions() const { return actions_; }
     int gamesFinished() const { return gamesFinished_; }
     int gamesStarted() const { return gamesStarted_; }
+    long landingsWatched() const { return dues_.landings(); }
     // Empty when the game never reached a dead end; otherwise what was seen.
     const QString& failure() const { return failure_; }
 
@@ -43,6 +46,8 @@ private:
     void closeACard();
     void answerModalBox();
     void checkNoDeadEnd();
+    // A finding when a human's turn passed with the rent or tax of his landing unpaid.
+    void checkDues();
     // Whether a control that a player would use can lead to the current player's next turn action.
     bool aWayOn(MainWindow& main);
     bool shownToAHuman(const PropertyCard& card);
@@ -68,6 +73,7 @@ private:
     bool gameOverSeen_ = false;
     bool playing_ = false;
     QString failure_;
+    DuesWatch dues_;
 };
 
 }  // namespace windows

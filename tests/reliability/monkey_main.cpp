@@ -43,10 +43,12 @@ int main(int argc, char* argv[]) {
         windows.startWindow().show();
         monkey.start();
         const int status = QApplication::exec();
-        std::printf("monkey: seed %u, %s, %ld actions, %d games started, %d finished%s%s\n", seed,
-                    humansOnly ? "humans only" : "mixed", monkey.actions(), monkey.gamesStarted(),
-                    monkey.gamesFinished(), monkey.failure().isEmpty() ? "" : ": ",
-                    qPrintable(monkey.failure()));
+        std::printf(
+            "monkey: seed %u, %s, %ld actions, %d games started, %d finished, %ld landings owing rent or "
+            "tax%s%s\n",
+            seed, humansOnly ? "humans only" : "mixed", monkey.actions(), monkey.gamesStarted(),
+            monkey.gamesFinished(), monkey.landingsWatched(), monkey.failure().isEmpty() ? "" : ": ",
+            qPrintable(monkey.failure()));
         if (status != 0 || !monkey.failure().isEmpty()) return 1;
     }
     return 0;

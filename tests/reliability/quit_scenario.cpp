@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "engine/random.h"
-#include "scripted_random.h"
 #include "engine/sound_effects.h"
+#include "scripted_random.h"
 #include "windows/game_windows.h"
 #include "windows/main_window.h"
 #include "windows/pause_timer.h"

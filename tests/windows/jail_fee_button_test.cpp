@@ -4,8 +4,8 @@
 #include <QTest>
 #include <functional>
 
-#include "main_window_game.h"
 #include "engine/player.h"
+#include "main_window_game.h"
 
 namespace windows {
 

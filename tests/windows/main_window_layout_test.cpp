@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "windows/board_markers.h"
 #include "main_window_game.h"
+#include "windows/board_markers.h"
 
 namespace windows {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "windows/audio_device.h"
 #include "heard_sounds.h"
 #include "private_sound_server.h"
 #include "sink_recorder.h"
 #include "sound_patterns.h"
+#include "windows/audio_device.h"
 #include "windows/sound_player.h"
 
 namespace windows {

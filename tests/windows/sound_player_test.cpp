@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "embedded_wave.h"
+#include "engine/sound_effects.h"
 #include "heard_sounds.h"
 #include "sink_recorder.h"
-#include "engine/sound_effects.h"
 #include "sound_patterns.h"
 #include "windows/audio_device.h"
 #include "windows/sound_player.h"

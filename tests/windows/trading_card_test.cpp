@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 
 #include "card_fixture.h"
@@ -287,5 +288,27 @@ TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
     EXPECT_EQ(square(5).asProperty()->getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1349);
 }
+
+// Cy, a computer, offers 150 for Bob's street; during the card's pause a human types into the amount box.
+class TradingCardComputerPauseTest : public TradingCardTest,
+                                     public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TradingCardComputerPauseTest, TextTypedDuringAComputersPauseLeavesItsOfferItsOwn) {
+    propose(*cy);
+    card().setAmountText("150");
+    QTimer::singleShot(0, amount(), [this] {
+        QTest::keyClick(amount(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(amount(), GetParam());
+        QApplication::clipboard()->setText(GetParam());
+        QTest::keyClick(amount(), Qt::Key_V, Qt::ControlModifier);
+    });
+    card().computerThink();
+    card().clickWantIt();
+    EXPECT_TRUE(card().isVisible()) << "the computer's offer was cancelled";
+    EXPECT_EQ(labelText(card(), "Label4"), "150");
+}
+
+// An amount the owner would be asked instead, and one that is refused.
+INSTANTIATE_TEST_SUITE_P(Typed, TradingCardComputerPauseTest, ::testing::Values("30000", "99999"));
 
 }  // namespace windows

@@ -6,12 +6,12 @@
 #include <string>
 #include <tuple>
 
-#include "engine_game.h"
 #include "engine/property.h"
+#include "engine_game.h"
 
 using engine::CardMode;
-using engine::SquareId;
 using engine::Player;
+using engine::SquareId;
 
 namespace {
 

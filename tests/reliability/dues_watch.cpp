@@ -10,11 +10,11 @@
 namespace windows {
 
 using engine::Board;
-using engine::PlayerId;
-using engine::SquareId;
 using engine::Money;
 using engine::Player;
+using engine::PlayerId;
 using engine::Property;
+using engine::SquareId;
 
 QString DuesWatch::observe(Board& board) {
     QString finding;

@@ -92,16 +92,11 @@ void GameWindows::settleCards() {
     mainWindow_->setWindowEnabled(true);
 }
 
-void GameWindows::putAwayCardsOf(const Player& p) {
-    if (propertyCard_ && propertyCard_->belongsTo(p)) propertyCard_->hide();
-    if (taxCard_ && taxCard_->belongsTo(p)) taxCard_->hide();
-    if (tradingCard_ && tradingCard_->belongsTo(p)) tradingCard_->hide();
-    settleCards();
-}
-
-void GameWindows::putAwayAllCards() {
-    for (QWidget* card : cards())
-        if (card) card->hide();
+void GameWindows::putAwayCards() {
+    if (propertyCard_) propertyCard_->dismiss();
+    if (tradingCard_) tradingCard_->dismiss();
+    if (jflCard_) jflCard_->hide();
+    if (taxCard_) taxCard_->dismiss();
     settleCards();
 }
 
@@ -201,7 +196,7 @@ QString GameWindows::playerNameText(PlayerId row) { return mainWindow().playerNa
 QPixmap GameWindows::tokenPicture(PlayerId row) { return mainWindow().tokenPicture(row); }
 
 void GameWindows::startNewGame() {
-    putAwayAllCards();
+    putAwayCards();
     unloadStartWindow();
     unloadMainWindow();
     unloadGameOver();

@@ -228,6 +228,11 @@ void PropertyCard::withdrawStaleButtons() {
     if (isUsable(*payRent_)) rentPayableNow();
 }
 
+void PropertyCard::dismiss() {
+    hide();
+    player_ = nullptr;
+}
+
 bool PropertyCard::computerThink() {
     host_.pause(20);
     putAway();

@@ -44,6 +44,11 @@ void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardM
     host_.settleCards();
 }
 
+void TaxCard::dismiss() {
+    hide();
+    payer_ = nullptr;
+}
+
 bool TaxCard::computerThink() {
     host_.pause(20);
     hide();

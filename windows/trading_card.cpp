@@ -128,9 +128,24 @@ void TradingCard::computerThink() {
     hide();
 }
 
+void TradingCard::awaitAnswer() {
+    // A tick at a time: his answer, a close from the title bar or the end of the program hides the card.
+    while (awaitsAnswer()) host_.pause(1);
+}
+
+bool TradingCard::awaitsAnswer() const {
+    return isVisible() && seller_ && !seller_->isComputer() && !doneDeal_->isHidden();
+}
+
 bool TradingCard::belongsTo(const Player& p) const {
     // The seller is kept from the last answer step: he counts only while it shows.
     return buyer_ == &p || (seller_ == &p && !doneDeal_->isHidden());
+}
+
+void TradingCard::dismiss() {
+    hide();
+    buyer_ = nullptr;
+    seller_ = nullptr;
 }
 
 void TradingCard::setAmountText(const std::string& text) {

@@ -26,11 +26,14 @@ public:
     // The answer step, for the owner.
     void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
+    void awaitAnswer() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
     // Whether p makes the offer shown, or is the owner it is put to.
     bool belongsTo(const engine::Player& p) const;
+    // Hides the card and drops the offer: its buttons act for nobody until a new offer step.
+    void dismiss();
 
     void clickDoneDeal();
     void clickForgetIt();
@@ -42,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the answer step is before a human owner: shown, with his answers to give.
+    bool awaitsAnswer() const;
     // The amount in the box, or nothing (with a message) when the box holds no amount from 0 to 32767.
     std::optional<engine::Money> readAmount();
 

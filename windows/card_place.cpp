@@ -5,8 +5,8 @@
 namespace windows {
 
 namespace {
-// The start of a span of length size moved as little as needed into [areaStart, areaEnd); a span longer than the
-// area keeps its start in it.
+// The start of a span of length size moved as little as needed into [areaStart, areaEnd); a span longer than
+// the area keeps its start in it.
 int clampedStart(int start, int size, int areaStart, int areaEnd) {
     return std::max(areaStart, std::min(start, areaEnd - size));
 }

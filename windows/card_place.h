@@ -20,9 +20,9 @@ struct CardGround {
 };
 
 // Where a card's client area opens, given its design place: where its frame opens over a main window whose
-// frame is at the screen's top-left corner. The card is taken as framed as the main window is: its frame opens
-// at the design place taken from the main window's frame instead, moved as little as needed to lie wholly on
-// the screen area. Without a main window, at the design place, with no frame known.
+// frame is at the screen's top-left corner. The card is taken as framed as the main window is: its frame
+// opens at the design place taken from the main window's frame instead, moved as little as needed to lie
+// wholly on the screen area. Without a main window, at the design place, with no frame known.
 QPoint cardClientTopLeft(QPoint designPlace, QSize clientSize, const std::optional<CardGround>& ground);
 
 }  // namespace windows

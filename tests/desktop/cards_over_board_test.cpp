@@ -1,5 +1,6 @@
-// Under a real window manager, each card opens over the main window's board, below its menu bar, wherever the
-// main window is; near a corner of the screen it is moved onto the screen. All of it is read from the X server.
+// Under a real window manager, each card opens over the main window's board, below its menu bar, wherever
+// the main window is; near a corner of the screen it is moved onto the screen. All of it is read from the X
+// server.
 #include <QtTest/QTest>
 #include <ostream>
 #include <sstream>
@@ -25,8 +26,8 @@ protected:
         return QTest::qWaitFor([&] { return isManaged(opened->winId()); }, kPatienceMs);
     }
     // Hides the card as its buttons do, and waits until it is gone from the screen and out of the window
-    // manager's frame, as a card put away some time ago is. (Its window stays, unlike one closed from its title
-    // bar, which opens again as a new window.)
+    // manager's frame, as a card put away some time ago is. (Its window stays, unlike one closed from its
+    // title bar, which opens again as a new window.)
     void putAway() {
         const XServer::Window cardId = opened->winId();
         opened->hide();

@@ -1,5 +1,5 @@
-// Where the cards open: their design place taken from the main window's frame, moved onto the screen, each time
-// they open and never while they show.
+// Where the cards open: their design place taken from the main window's frame, moved onto the screen, each
+// time they open and never while they show.
 #include <QScreen>
 #include <optional>
 #include <ostream>

@@ -1,6 +1,7 @@
 #include "game_windows.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "engine/board.h"
 #include "engine/random.h"
@@ -162,6 +163,15 @@ void GameWindows::refreshOweMoneyState() { mainWindow().showNegBalance(true); }
 
 void GameWindows::playEffect(engine::SoundEffect effect) {
     mainWindow().effectsChannel().play(engine::soundFile(effect));
+}
+
+std::optional<CardGround> GameWindows::cardGround() {
+    if (!isMainWindowLoaded()) return std::nullopt;
+    const QRect frame = mainWindow_->frameGeometry();
+    const QRect client = mainWindow_->geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    return CardGround{frame.topLeft(), frameMargins, mainWindow_->screen()->availableGeometry()};
 }
 
 void GameWindows::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,

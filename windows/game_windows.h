@@ -112,6 +112,7 @@ private:
     void showMainMessage(const std::string& text) override;
     void refreshOweMoneyState() override;
     void playEffect(engine::SoundEffect effect) override;
+    std::optional<CardGround> cardGround() override;
     void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName) override;
     void openGame() override;

@@ -49,7 +49,7 @@ const std::array<LabelPlace, PropertyCard::kLabelCount> kLabelPlaces{{
 }  // namespace
 
 PropertyCard::PropertyCard(PropertyCardHost& host) : CardWindow(host), trades_(host) {
-    setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
+    setUpCardWindow(QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
     for (int i = 0; i < kFaceCount; ++i)
         faces_[i] =
             addFace(*this, QStringLiteral("Image1_%1").arg(i),

@@ -35,8 +35,8 @@ bool isRefusedKey(const QKeyEvent& key) {
 }
 }  // namespace
 
-TradingCard::TradingCard(CardHost& host) : host_(host) {
-    setUpCardWindow(*this, QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
+TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
+    setUpCardWindow(QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
     // The faces fill the whole window, a little larger than the design's 201 x 299.
     faces_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 202, 306));

@@ -1,13 +1,13 @@
 // The trading card: offers to buy a street and the owner's answer.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "card_host.h"
 #include "engine/game_ui.h"
+#include "placed_card.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace windows {
 
-class TradingCard final : public QWidget, public engine::TradingCardView {
+class TradingCard final : public PlacedCard, public engine::TradingCardView {
     Q_OBJECT
 public:
     explicit TradingCard(CardHost& host);
@@ -50,7 +50,6 @@ private:
     // The amount in the box, or nothing (with a message) when the box holds no amount from 0 to 32767.
     std::optional<engine::Money> readAmount();
 
-    CardHost& host_;
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
     engine::SquareId cellId_ = 0;

@@ -115,6 +115,10 @@ bool Board::owesMoney() const {
     return current && (current->getBalance() < 0 || owedOnSquare() > 0);
 }
 
+bool Board::isTurnOf(const Player& p) const {
+    return getCurrentPlayer() == &p && !p.isBankrupt() && p.belongsToCurrentGame() && !isGameOver();
+}
+
 Player* Board::getWinner() const {
     if (countPlayersLeft() != 1) return nullptr;
     for (PlayerId slot = 0; slot < playerCount_; ++slot)

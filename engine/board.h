@@ -78,6 +78,9 @@ public:
     // The owe-money state: the current player's balance is below zero, or he owes on his square what he
     // cannot pay. He can then only raise money or declare bankruptcy.
     bool owesMoney() const;
+    // Whether it is p's turn: he is the current player of this game, it goes on and he is not bankrupt. No
+    // money moves by a player's own action outside his turn.
+    bool isTurnOf(const Player& p) const;
     // The one player left once the others are bankrupt; nullptr while two or more play on.
     Player* getWinner() const;
 

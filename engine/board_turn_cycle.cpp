@@ -33,12 +33,15 @@ void Board::playTurnFrame() {
     if (!current) return;
     if (current->isComputer()) {
         ComputerPlayer computer(*current);
+        // A bankruptcy has already passed the turn on: nothing more of his turn is played.
         for (ComputerStep step :
              {ComputerStep::LeaveJailAndRoll, ComputerStep::Land, ComputerStep::Act, ComputerStep::Finish})
-            computer.play(step);
+            if (!current->isBankrupt()) computer.play(step);
         if (!current->isBankrupt()) endTurnFrame();
         return;
     }
+    // Below zero he may only raise money or declare bankruptcy.
+    if (current->getBalance() < 0) return;
     rollDice();
     getSquare(current->getPosition())->land(*current);
     showTurnButtons(TurnButtons::EndTurn);
@@ -98,6 +101,8 @@ void Board::endTurnFrame() {
                 current_ = static_cast<PlayerId>((current_ + 1) % playerCount_);
             } while (!players_[current_] || players_[current_]->isBankrupt());
         }
+        // Whatever was left open for the turn that ends acts no more.
+        ui_->putAwayCards();
         Player* next = getCurrentPlayer();
         // He dealt with the square he starts on when he came to it: no second rent or tax there.
         next->setActionDone(true);

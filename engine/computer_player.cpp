@@ -68,9 +68,12 @@ void ComputerPlayer::pressWithSound(SoundEffect effect) {
     player_.getBoard().getUi().mainWindow().effectsChannel().play(name);
 }
 
-// The card if he holds it, else the fee if he has it, else only the roll.
+// Below zero he rolls nothing before the debt is cleared. Then the card if he holds it, else the fee if he
+// has it, else only the roll.
 void ComputerPlayer::leaveJailAndRoll() {
     Board& board = player_.getBoard();
+    if (player_.getBalance() < 0) raiseMoney(0);
+    if (player_.isBankrupt()) return;
     if (player_.isInJail() && player_.hasJailCard()) {
         player_.useJailCard();
         board.rollDice();
@@ -193,10 +196,12 @@ void ComputerPlayer::offerTrades() {
         board.checkHalt();
         ui.tradingCard().clickWantIt();
         board.checkHalt();  // a computer owner paused before answering
-        if (ownerIsComputer) {
+        // The offer dies with his turn, so a human owner answers it while the turn waits.
+        if (ownerIsComputer)
             ui.tradingCard().computerThink();
-            board.checkHalt();
-        }
+        else
+            ui.tradingCard().awaitAnswer();
+        board.checkHalt();
     }
 }
 

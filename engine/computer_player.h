@@ -11,7 +11,7 @@ class Player;
 
 // The steps of a computer player's turn, played in this order.
 enum class ComputerStep : std::int16_t {
-    // Leaves jail by the card or the fee when it can, and rolls.
+    // Clears a debt first (or goes bankrupt), then leaves jail by the card or the fee when it can, and rolls.
     LeaveJailAndRoll = 0,
     // Lifts mortgages when rich, and lands.
     Land = 1,

@@ -99,6 +99,9 @@ public:
     virtual void showOffer(SquareId cellId, Player& owner, Money amount) = 0;
     // Pauses 20 ticks (dispatching events) and hides the card.
     virtual void computerThink() = 0;
+    // Waits (dispatching events) while the offer shown is before its owner, a human: until he accepts or
+    // refuses it, or the card is put away.
+    virtual void awaitAnswer() = 0;
     // Writes the offer into the card's amount box, as a computer player does.
     virtual void setAmountText(const std::string& text) = 0;
     // "I Want It !": offers the amount in the box for the stored square.
@@ -140,6 +143,8 @@ public:
     virtual JflCardView& jflCard() = 0;
     virtual TaxCardView& taxCard() = 0;
     virtual GameOverView& gameOver() = 0;
+    // The turn has passed: the cards opened for the turn before are put away, and an offer made in it dies.
+    virtual void putAwayCards() = 0;
     // True once the program is ending: waits return early and the engine abandons the turn in progress.
     virtual bool isQuitting() const = 0;
 };

@@ -31,6 +31,8 @@ void Player::init(PlayerId id, const std::string& name, Board& board, bool compu
 
 bool Player::belongsToCurrentGame() const { return board_ && gameGeneration_ == board_->getGeneration(); }
 
+bool Player::hasTurn() const { return board_ && board_->isTurnOf(*this); }
+
 void Player::debit(Money amount) {
     MainWindowView& main = board_->getUi().mainWindow();
     main.effectsChannel().play(soundFile(SoundEffect::Pay));
@@ -99,10 +101,14 @@ bool Player::payJailFee() {
     return true;
 }
 
-void Player::useJailCard() {
+bool Player::canUseJailCard() const { return hasTurn() && inJail_ && jailCard_ && balance_ >= 0; }
+
+bool Player::useJailCard() {
+    if (!canUseJailCard()) return false;
     jailCard_ = false;
     board_->getJflDeck().returnJailCard();
     getOutOfJail();
+    return true;
 }
 
 }  // namespace engine

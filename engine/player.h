@@ -37,6 +37,8 @@ public:
     void incDoubleCount() { ++doubleCount_; }
     void resetDoubleCount() { doubleCount_ = 0; }
     bool isBankrupt() const { return bankrupt_; }
+    // Whether it is his turn; his own actions that move money are refused outside it.
+    bool hasTurn() const;
     // False for a player of an earlier game that a window may still hold.
     bool belongsToCurrentGame() const;
 
@@ -55,13 +57,15 @@ public:
     void goToJail();
     void getOutOfJail();
     static constexpr Money kJailFee = 50;
-    bool canPayJailFee() const { return balance_ >= kJailFee; }
+    bool canPayJailFee() const { return hasTurn() && balance_ >= kJailFee; }
     // Pays the fee and leaves jail; false, with nothing paid, when the balance is below the fee.
     bool payJailFee();
     bool hasJailCard() const { return jailCard_; }
     void setHasJailCard(bool held) { jailCard_ = held; }
-    // Gives the card back to the deck and leaves jail.
-    void useJailCard();
+    // Whether he may use the card now: it is his turn, he is in jail with the card and not below zero.
+    bool canUseJailCard() const;
+    // Gives the card back to the deck and leaves jail; false, with nothing done, when he may not.
+    bool useJailCard();
 
     // Property rules.
     bool canBuy(SquareId cellId);
@@ -97,6 +101,7 @@ public:
     bool isOwned(int d, int k) const { return owned_[d][k]; }
 
     // Trading and bankruptcy.
+    // Puts his offer before the owner; refused outside his turn, like the sale itself.
     void offerTrade(SquareId cellId, Money amount);
     // Sells cellId to this player; refused, with a message, when either balance could not take amount in full.
     void doTrade(SquareId cellId, Money amount);
@@ -110,8 +115,9 @@ public:
 private:
     // The tax payRent would charge on a tax square.
     Money taxDue(const Square& taxSquare) const;
-    // Whether a sale of cellId to this player for amount may go ahead now: another player of this game
-    // owns it, neither is bankrupt, the game is on and the amount is not negative.
+    // Whether a sale of cellId to this player for amount may go ahead now: it is his turn (an owner's answer
+    // is part of the buyer's turn), another player of this game owns it, he is not bankrupt and the amount
+    // is not negative.
     bool tradeIsValid(SquareId cellId, Money amount);
 
     std::string name_;

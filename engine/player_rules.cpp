@@ -34,20 +34,20 @@ Money shortfall(Money amount, Money balance) {
 
 bool Player::canBuy(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
-    return property && !property->getOwner() && property->getPrice() <= balance_;
+    return hasTurn() && property && !property->getOwner() && property->getPrice() <= balance_;
 }
 
 void Player::buyProperty() {
     Property* here = propertyAt(*board_, position_);
     // Only an unowned property can be bought: buying one that has an owner would leave his district table wrong.
-    if (!here || here->getOwner()) return;
+    if (!hasTurn() || !here || here->getOwner()) return;
     debit(here->getPrice());
     takeOwnership(*here);
 }
 
 bool Player::declinePurchase(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
-    if (position_ != cellId || actionDone_ || !property || property->getOwner()) return false;
+    if (!hasTurn() || position_ != cellId || actionDone_ || !property || property->getOwner()) return false;
     actionDone_ = true;
     return true;
 }
@@ -70,7 +70,7 @@ Money Player::getRentDue() const {
 
 void Player::payRent() {
     const Square* here = board_->getSquare(position_);
-    if (!here) return;
+    if (!here || !hasTurn()) return;
     if (const Property* property = here->asProperty()) {
         Player* owner = property->getOwner();
         if (owner && owner != this) {
@@ -125,26 +125,26 @@ Money Player::missingTax(SquareId cellId) const {
 
 bool Player::canBuild(SquareId cellId) {
     Street* street = streetAt(*board_, cellId);
-    if (!street || street->getOwner() != this) return false;
+    if (!hasTurn() || !street || street->getOwner() != this) return false;
     return ownsDistrict(static_cast<Index>(districtRow(*street))) && street->getHotelCount() < 4 &&
            !street->isMortgaged() && street->getHotelCost() <= balance_;
 }
 
 bool Player::canSellHotel(SquareId cellId) {
     const Street* street = streetAt(*board_, cellId);
-    return street && street->getOwner() == this && street->getHotelCount() >= 1;
+    return hasTurn() && street && street->getOwner() == this && street->getHotelCount() >= 1;
 }
 
 bool Player::canMortgage(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
-    if (!property || property->getOwner() != this || property->isMortgaged()) return false;
+    if (!hasTurn() || !property || property->getOwner() != this || property->isMortgaged()) return false;
     const Street* street = property->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 
 bool Player::canUnmortgage(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
-    return property && property->getOwner() == this && property->isMortgaged() &&
+    return hasTurn() && property && property->getOwner() == this && property->isMortgaged() &&
            property->getMortgageValue() * 1.1 <= balance_;
 }
 

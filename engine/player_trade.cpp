@@ -25,8 +25,8 @@ Player* Player::getCreditor() {
 
 bool Player::tradeIsValid(SquareId cellId, Money amount) {
     const Player* seller = ownerAt(*board_, cellId);
-    return seller && seller != this && amount >= 0 && !board_->isGameOver() && !bankrupt_ &&
-           !seller->isBankrupt() && belongsToCurrentGame() && seller->belongsToCurrentGame();
+    return hasTurn() && seller && seller != this && amount >= 0 && !seller->isBankrupt() &&
+           seller->belongsToCurrentGame();
 }
 
 void Player::offerTrade(SquareId cellId, Money amount) {

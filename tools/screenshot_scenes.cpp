@@ -10,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/player.h"
 #include "engine/property.h"
+#include "engine/street.h"
 #include "scripted_random.h"
 #include "windows/about_window.h"
 #include "windows/game_over_window.h"
@@ -83,8 +84,15 @@ public:
     void own(int id, std::initializer_list<int> cells) {
         for (int cell : cells) at(id).takeOwnership(*square(cell).asProperty());
     }
-    void build(int id, int cellId, int hotels) {
-        for (int h = 0; h < hotels; ++h) at(id).buildHotel(static_cast<SquareId>(cellId));
+    // Hotels and mortgages are laid on the squares and drawn, whoever has the turn: the balances are set
+    // afterwards.
+    void build(int cellId, int hotels) {
+        for (int h = 0; h < hotels; ++h) square(cellId).asStreet()->addHotel();
+        main().showHotel(static_cast<SquareId>(cellId));
+    }
+    void mortgage(int cellId) {
+        square(cellId).asProperty()->mortgage();
+        main().showMortgage(static_cast<SquareId>(cellId));
     }
     void setBalance(int id, Money target) {
         Player& p = at(id);
@@ -159,15 +167,14 @@ void shootMainWindow(const TakeShot& take) {
     session.own(3, {31, 32, 34, 35});
     session.own(4, {6, 8, 9, 16, 26, 37, 39});
     session.own(5, {18, 19, 27, 29});
-    session.build(0, 1, 2);
-    session.build(0, 3, 4);
-    session.build(1, 11, 1);
-    session.build(1, 13, 2);
-    session.build(1, 14, 3);
-    session.build(2, 21, 4);
-    for (int cell : {31, 32, 34}) session.build(3, cell, 1);
-    for (int cell : {6, 9, 16, 26, 37}) session.at(4).mortgageProperty(static_cast<SquareId>(cell));
-    session.at(2).mortgageProperty(28);
+    session.build(1, 2);
+    session.build(3, 4);
+    session.build(11, 1);
+    session.build(13, 2);
+    session.build(14, 3);
+    session.build(21, 4);
+    for (int cell : {31, 32, 34}) session.build(cell, 1);
+    for (int cell : {6, 9, 16, 26, 37, 28}) session.mortgage(cell);
     const std::array<int, 6> squares{12, 25, 35, 5, 28, 28};
     for (int id = 0; id < 6; ++id) session.walkTo(id, squares[id]);
     const std::array<Money, 6> balances{2340, -250, 15, 10950, 0, 1500};
@@ -219,7 +226,7 @@ void shootJailFee(const TakeShot& take) {
     session.setBalance(0, 100);
     session.main().showTurnButtons(TurnButtons::Roll);
     session.main().showInJail();
-    session.build(0, 1, 1);
+    session.at(0).buildHotel(1);
     take(QStringLiteral("main_jail_fee_unaffordable"), session.main());
 }
 

@@ -5,13 +5,6 @@
 
 namespace windows {
 
-void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft) {
-    card.setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    card.setWindowTitle(caption);
-    card.setFixedSize(clientSize);
-    card.move(topLeft);
-}
-
 QFont cardFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);

@@ -1,4 +1,4 @@
-// What the card windows share: their frame, fonts, faces, labels and buttons at fixed pixel places.
+// What the card windows share: fonts, faces, labels and buttons at fixed pixel places.
 #pragma once
 
 #include <QFont>
@@ -11,9 +11,6 @@
 namespace windows {
 
 class CardHost;
-
-// A fixed-size, never-modal top-level card: caption, client size and the screen place where it opens.
-void setUpCardWindow(QWidget& card, const QString& caption, QSize clientSize, QPoint topLeft);
 
 // The game's sans-serif face at a pixel size.
 QFont cardFont(int pixelSize, bool bold);

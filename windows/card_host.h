@@ -1,8 +1,10 @@
 // What the card windows need of the rest of the program: a few operations, none of the other windows.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "card_place.h"
 #include "engine/sound_effects.h"
 #include "engine/types.h"
 
@@ -28,6 +30,8 @@ public:
     virtual void refreshOweMoneyState() = 0;
     // Plays a sound on the main window's effects channel.
     virtual void playEffect(engine::SoundEffect effect) = 0;
+    // The main window the cards open over; nothing while it is not loaded.
+    virtual std::optional<CardGround> cardGround() = 0;
 };
 
 // The property card also hands a trade over to the trading card.

@@ -3,20 +3,20 @@
 // share their pay button's steps.
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <string>
 
 #include "card_host.h"
 #include "engine/types.h"
+#include "placed_card.h"
 
 class QPushButton;
 
 namespace windows {
 
-class CardWindow : public QWidget {
+class CardWindow : public PlacedCard {
 public:
-    explicit CardWindow(CardHost& host) : host_(host) {}
+    explicit CardWindow(CardHost& host) : PlacedCard(host) {}
 
 protected:
     // Gives the main window back, then hides the card.
@@ -35,8 +35,6 @@ protected:
     // The pay button: the card may be older than the payer's money or place, so what is not payable now is
     // neither paid nor marked done.
     void payAndClose(engine::Player* payer, const std::function<bool()>& payableNow);
-
-    CardHost& host_;
 };
 
 }  // namespace windows

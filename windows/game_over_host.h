@@ -22,7 +22,7 @@ public:
     virtual QString playerNameText(engine::PlayerId row) = 0;
     virtual QPixmap tokenPicture(engine::PlayerId row) = 0;
     // Puts away every card, as at the end of a game.
-    virtual void putAwayAllCards() = 0;
+    virtual void putAwayCards() = 0;
     // Unloads the game's windows and shows a fresh start window.
     virtual void startNewGame() = 0;
     // Ends the program at once.

@@ -47,7 +47,7 @@ void GameOverWindow::nameWinner() {
 }
 
 void GameOverWindow::showWindow() {
-    host_.putAwayAllCards();
+    host_.putAwayCards();
     show();
 }
 

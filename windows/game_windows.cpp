@@ -1,6 +1,7 @@
 #include "game_windows.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "engine/board.h"
 #include "engine/random.h"
@@ -92,16 +93,11 @@ void GameWindows::settleCards() {
     mainWindow_->setWindowEnabled(true);
 }
 
-void GameWindows::putAwayCardsOf(const Player& p) {
-    if (propertyCard_ && propertyCard_->belongsTo(p)) propertyCard_->hide();
-    if (taxCard_ && taxCard_->belongsTo(p)) taxCard_->hide();
-    if (tradingCard_ && tradingCard_->belongsTo(p)) tradingCard_->hide();
-    settleCards();
-}
-
-void GameWindows::putAwayAllCards() {
-    for (QWidget* card : cards())
-        if (card) card->hide();
+void GameWindows::putAwayCards() {
+    if (propertyCard_) propertyCard_->dismiss();
+    if (tradingCard_) tradingCard_->dismiss();
+    if (jflCard_) jflCard_->hide();
+    if (taxCard_) taxCard_->dismiss();
     settleCards();
 }
 
@@ -169,6 +165,15 @@ void GameWindows::playEffect(engine::SoundEffect effect) {
     mainWindow().effectsChannel().play(engine::soundFile(effect));
 }
 
+std::optional<CardGround> GameWindows::cardGround() {
+    if (!isMainWindowLoaded()) return std::nullopt;
+    const QRect frame = mainWindow_->frameGeometry();
+    const QRect client = mainWindow_->geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    return CardGround{frame.topLeft(), frameMargins, mainWindow_->screen()->availableGeometry()};
+}
+
 void GameWindows::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
     tradingCard().proposeTrade(cellId, buyer, streetName, ownerName);
@@ -201,7 +206,7 @@ QString GameWindows::playerNameText(PlayerId row) { return mainWindow().playerNa
 QPixmap GameWindows::tokenPicture(PlayerId row) { return mainWindow().tokenPicture(row); }
 
 void GameWindows::startNewGame() {
-    putAwayAllCards();
+    putAwayCards();
     unloadStartWindow();
     unloadMainWindow();
     unloadGameOver();

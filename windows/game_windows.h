@@ -78,11 +78,10 @@ public:
     // that was shown again while open can still give it back; otherwise it is given back, so that a human is
     // never left with a card he cannot use in front of a window he cannot reach.
     void settleCards() override;
-    // Puts away (hides, never unloads) the cards of a player who went bankrupt: his property and tax cards
-    // and the trading card of his offer or of an offer made to him; the main window is then settled.
-    void putAwayCardsOf(const engine::Player& p) override;
-    // Puts away every card, as at the end of a game and for a new game.
-    void putAwayAllCards() override;
+    // Puts away (hides, never unloads) every card, as when a turn passes, at the end of a game and for a new
+    // game: each forgets whom it served, so that none of its buttons acts any more; the main window is then
+    // settled.
+    void putAwayCards() override;
 
     // The game's one Board, created on first use and kept for the program's whole life.
     engine::Board& board() override;
@@ -113,6 +112,7 @@ private:
     void showMainMessage(const std::string& text) override;
     void refreshOweMoneyState() override;
     void playEffect(engine::SoundEffect effect) override;
+    std::optional<CardGround> cardGround() override;
     void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName) override;
     void openGame() override;

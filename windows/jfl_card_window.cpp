@@ -5,7 +5,7 @@
 namespace windows {
 
 JflCardWindow::JflCardWindow(CardHost& host) : CardWindow(host) {
-    setUpCardWindow(*this, QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
+    setUpCardWindow(QStringLiteral("JFL Card"), QSize(211, 286), QPoint(113, 178));
     addFace(*this, "Image1", "card_jfl", QRect(-5, -2, 223, 295))->show();
     text_ = addCardText(*this, "Label2", QRect(24, 120, 161, 105));
     ok_ = addButton(*this, "Ok", "OK", QRect(80, 232, 57, 33), [this] { clickOk(); });

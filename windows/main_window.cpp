@@ -123,7 +123,7 @@ void MainWindow::showInJail() {
     const Player* p = currentPlayer();
     if (!p || !p->isInJail()) return;
     showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
-    showJailFeeAffordable();
+    showJailExitsAffordable();
     payJailFee_->show();
     if (p->hasJailCard()) useJailCard_->show();
 }
@@ -133,8 +133,6 @@ void MainWindow::showBankrupt() {
     if (!p || !isRow(p->getId())) return;
     boardTokens_[p->getId()]->hide();
     rows_[p->getId()].balance->setText(QStringLiteral("Bankrupt"));
-    // His cards would stand in the way of the next player's.
-    host_.putAwayCardsOf(*p);
     effects_->play(engine::soundFile(engine::SoundEffect::Bankrupt));
 }
 

@@ -125,8 +125,8 @@ private:
     void showNormalArrangement();
     // The turn buttons as the owe-money test gives them now.
     void arrangeTurnButtons();
-    // The jail fee button can be used while the current player's balance covers the fee.
-    void showJailFeeAffordable();
+    // The jail buttons can be used while the rules let the current player pay the fee or use the card.
+    void showJailExitsAffordable();
 
     // main_window_walk.cpp
     void waitTicks(engine::Count ticks);

@@ -23,8 +23,6 @@ public:
     virtual bool isQuitting() const = 0;
     // Ends the program at once.
     virtual void quit() = 0;
-    // Puts away the cards of a player who went bankrupt.
-    virtual void putAwayCardsOf(const engine::Player& p) = 0;
     // Shows the About window and raises it.
     virtual void showAboutWindow() = 0;
     // A click or key press was held back from the main window: the card that holds it comes to the front

@@ -54,8 +54,7 @@ void MainWindow::clickPayJailFee() {
 }
 
 void MainWindow::clickUseJailCard() {
-    if (!turnActionsAllowed()) return;
-    currentPlayer()->useJailCard();
+    if (!turnActionsAllowed() || !currentPlayer()->useJailCard()) return;
     showInJail();
     board_->playTurn();
 }

@@ -32,12 +32,13 @@ void MainWindow::showTurnButtons(TurnButtons buttons) {
 
 void MainWindow::showNegBalance(bool) {
     arrangeTurnButtons();
-    showJailFeeAffordable();
+    showJailExitsAffordable();
 }
 
-void MainWindow::showJailFeeAffordable() {
+void MainWindow::showJailExitsAffordable() {
     const Player* p = currentPlayer();
     payJailFee_->setEnabled(p && p->canPayJailFee());
+    useJailCard_->setEnabled(p && p->canUseJailCard());
 }
 
 void MainWindow::setWindowEnabled(bool enabled) {

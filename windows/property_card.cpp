@@ -49,7 +49,7 @@ const std::array<LabelPlace, PropertyCard::kLabelCount> kLabelPlaces{{
 }  // namespace
 
 PropertyCard::PropertyCard(PropertyCardHost& host) : CardWindow(host), trades_(host) {
-    setUpCardWindow(*this, QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
+    setUpCardWindow(QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
     for (int i = 0; i < kFaceCount; ++i)
         faces_[i] =
             addFace(*this, QStringLiteral("Image1_%1").arg(i),
@@ -226,6 +226,11 @@ void PropertyCard::withdrawStaleButtons() {
     if (!player_ || !isVisible()) return;
     if (isUsable(*buy_) && !mayBuyNow()) buy_->setEnabled(false);
     if (isUsable(*payRent_)) rentPayableNow();
+}
+
+void PropertyCard::dismiss() {
+    hide();
+    player_ = nullptr;
 }
 
 bool PropertyCard::computerThink() {

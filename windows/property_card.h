@@ -29,6 +29,8 @@ public:
     void clickTrade() override;
     // Whether the card was last shown to p.
     bool belongsTo(const engine::Player& p) const { return player_ == &p; }
+    // Hides the card and forgets its player: its buttons act for nobody until it is shown again.
+    void dismiss();
     // Withdraws "Buy It!" and the rent button once the player's money or place no longer allows them.
     void withdrawStaleButtons();
     // Whether the card may keep the main window disabled: it is showing and will close, through a usable

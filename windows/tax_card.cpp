@@ -16,7 +16,7 @@ constexpr char kRefusal[] = "You owe $";
 }  // namespace
 
 TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
-    setUpCardWindow(*this, QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
+    setUpCardWindow(QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
     faces_[0] = addFace(*this, "Image1_0", "card_income_tax", QRect(-8, 0, 223, 295));
     faces_[1] = addFace(*this, "Image1_1", "card_luxury_tax", QRect(-8, 0, 223, 295));
     amountDue_ = addCardText(*this, "Label1", QRect(24, 120, 153, 65));
@@ -42,6 +42,11 @@ void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardM
     show();
     raise();
     host_.settleCards();
+}
+
+void TaxCard::dismiss() {
+    hide();
+    payer_ = nullptr;
 }
 
 bool TaxCard::computerThink() {

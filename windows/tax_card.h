@@ -22,6 +22,8 @@ public:
     void clickPayTax();
     // Whether the card was last shown to p.
     bool belongsTo(const engine::Player& p) const { return payer_ == &p; }
+    // Hides the card and forgets its payer: "Pay Tax" pays for nobody until it is shown again.
+    void dismiss();
     // Withdraws "Pay Tax" once the payer's money or place no longer allows it.
     void withdrawStaleButton();
 

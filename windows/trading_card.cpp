@@ -35,8 +35,8 @@ bool isRefusedKey(const QKeyEvent& key) {
 }
 }  // namespace
 
-TradingCard::TradingCard(CardHost& host) : host_(host) {
-    setUpCardWindow(*this, QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
+TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
+    setUpCardWindow(QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
     // The faces fill the whole window, a little larger than the design's 201 x 299.
     faces_[kAnswerFace] = addFace(*this, "Image1_0", "card_trade_answer", QRect(0, 0, 202, 306));
@@ -128,9 +128,24 @@ void TradingCard::computerThink() {
     hide();
 }
 
+void TradingCard::awaitAnswer() {
+    // A tick at a time: his answer, a close from the title bar or the end of the program hides the card.
+    while (awaitsAnswer()) host_.pause(1);
+}
+
+bool TradingCard::awaitsAnswer() const {
+    return isVisible() && seller_ && !seller_->isComputer() && !doneDeal_->isHidden();
+}
+
 bool TradingCard::belongsTo(const Player& p) const {
     // The seller is kept from the last answer step: he counts only while it shows.
     return buyer_ == &p || (seller_ == &p && !doneDeal_->isHidden());
+}
+
+void TradingCard::dismiss() {
+    hide();
+    buyer_ = nullptr;
+    seller_ = nullptr;
 }
 
 void TradingCard::setAmountText(const std::string& text) {

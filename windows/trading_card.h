@@ -1,13 +1,13 @@
 // The trading card: offers to buy a street and the owner's answer.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "card_host.h"
 #include "engine/game_ui.h"
+#include "placed_card.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace windows {
 
-class TradingCard final : public QWidget, public engine::TradingCardView {
+class TradingCard final : public PlacedCard, public engine::TradingCardView {
     Q_OBJECT
 public:
     explicit TradingCard(CardHost& host);
@@ -26,11 +26,14 @@ public:
     // The answer step, for the owner.
     void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
+    void awaitAnswer() override;
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
     // Whether p makes the offer shown, or is the owner it is put to.
     bool belongsTo(const engine::Player& p) const;
+    // Hides the card and drops the offer: its buttons act for nobody until a new offer step.
+    void dismiss();
 
     void clickDoneDeal();
     void clickForgetIt();
@@ -42,10 +45,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the answer step is before a human owner: shown, with his answers to give.
+    bool awaitsAnswer() const;
     // The amount in the box, or nothing (with a message) when the box holds no amount from 0 to 32767.
     std::optional<engine::Money> readAmount();
 
-    CardHost& host_;
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
     engine::SquareId cellId_ = 0;

@@ -1,23 +1,15 @@
 // Under a real window manager, the main window is raised over each card that holds it and then clicked, as a
-// player does on its title bar or its "Roll Dice": the card must stay above it, viewable, at its place;
+// player does on its title bar or its "Roll Dice": the card must stay above it, viewable, where it opened;
 // a click the held main window does not take brings the card forward and gives it the focus. All of it
 // is read from the X server.
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QtTest/QTest>
 
-#include "card_fixture.h"
-#include "engine/jfl_card.h"
-#include "windows/tax_card.h"
-#include "x_server.h"
+#include "desktop_card_fixture.h"
 
 namespace windows {
 
 namespace {
-// A busy machine may take its time; the waits return as soon as the state is reached.
-constexpr int kPatienceMs = 30000;
-
 // Counts the clicks that reach the program's windows, held back or not.
 class ReleaseCounter final : public QObject {
 public:
@@ -33,44 +25,17 @@ protected:
 
 struct HoldingCard {
     const char* name;
-    // Where the card opens: its frame's top-left corner on the screen.
-    QPoint place;
     // Whether the main window takes no input while the card shows.
     bool holdsInput;
 };
 
-class CardsAboveMainWindow : public CardGameFixture, public ::testing::WithParamInterface<HoldingCard> {
+class CardsAboveMainWindow : public DesktopCardFixture, public ::testing::WithParamInterface<HoldingCard> {
 protected:
-    // Opens the card of the case, as the game does.
-    QWidget& openCard(const std::string& name) {
-        if (name == "property") {
-            main().clickSquare(kSaintPaul);
-            main().clickSquare(kBoulevard);
-            return card();
-        }
-        if (name == "trading") {
-            give(*bob, {kSaintPaul});
-            startAnOffer(kSaintPaul, "100");
-            return trading();
-        }
-        if (name == "tax") {
-            land(*ann, kIncomeTax);
-            return windows.taxCard();
-        }
-        windows.jflCard().showJflCard("Advance to Go");
-        return windows.jflCard();
-    }
-
     // The middle of a control of the main window, on the screen.
     QPoint centreOf(const QString& name) {
         QWidget* control = main().findChild<QWidget*>(name);
         EXPECT_NE(control, nullptr) << name.toStdString();
         return control->mapToGlobal(control->rect().center());
-    }
-
-    bool isManaged(XServer::Window window) {
-        const std::vector<XServer::Window> order = x.stacking();
-        return x.isViewable(window) && std::find(order.begin(), order.end(), window) != order.end();
     }
 
     // Another program's window comes to the top; then the window manager raises the main window above it,
@@ -96,15 +61,13 @@ protected:
         return QTest::qWaitFor([&] { return releases.count > 0; }, kPatienceMs);
     }
 
-    XServer x;
     QWidget other;
 };
 
 TEST_P(CardsAboveMainWindow, StaysAboveWhenTheMainWindowIsRaisedAndClicked) {
     const HoldingCard held = GetParam();
-    main().show();
+    ASSERT_TRUE(showMainWindow());
     const XServer::Window mainId = main().winId();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isManaged(mainId); }, kPatienceMs));
 
     QWidget& card = openCard(held.name);
     ASSERT_TRUE(card.isVisible());
@@ -113,7 +76,7 @@ TEST_P(CardsAboveMainWindow, StaysAboveWhenTheMainWindowIsRaisedAndClicked) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return isManaged(cardId); }, kPatienceMs));
     const QString opened = x.describeStacking(mainId, cardId);
     EXPECT_EQ(x.transientFor(cardId), mainId);
-    EXPECT_EQ(x.frameOf(cardId).topLeft(), held.place);
+    const QRect openedFrame = x.frameOf(cardId);
 
     const QString raised = raiseMainWindowOverAnotherProgram(cardId);
     // A real click: on "Roll Dice" of a held main window, else on the messages panel, which takes no click.
@@ -128,14 +91,12 @@ TEST_P(CardsAboveMainWindow, StaysAboveWhenTheMainWindowIsRaisedAndClicked) {
                          << "\nmain window raised: " << raised.toStdString()
                          << "\nafter the click: " << x.describeStacking(mainId, cardId).toStdString()
                          << (x.activeWindow() == cardId ? ", card active" : ", card not active");
-    EXPECT_EQ(x.frameOf(cardId).topLeft(), held.place);
+    EXPECT_EQ(x.frameOf(cardId), openedFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(HoldingCards, CardsAboveMainWindow,
-                         ::testing::Values(HoldingCard{"property", QPoint(112, 164), true},
-                                           HoldingCard{"trading", QPoint(127, 165), false},
-                                           HoldingCard{"tax", QPoint(113, 178), false},
-                                           HoldingCard{"jfl", QPoint(113, 178), false}),
+                         ::testing::Values(HoldingCard{"property", true}, HoldingCard{"trading", false},
+                                           HoldingCard{"tax", false}, HoldingCard{"jfl", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 

@@ -87,6 +87,23 @@ QRect XServer::frameOf(Window window) {
     return {x, y, static_cast<int>(width), static_cast<int>(height)};
 }
 
+QRect XServer::clientOf(Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display_, window, &attributes)) return {};
+    ::Window child = 0;
+    int x = 0;
+    int y = 0;
+    XTranslateCoordinates(display_, window, attributes.root, -attributes.border_width,
+                          -attributes.border_width, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+QRect XServer::screen() {
+    XWindowAttributes root{};
+    XGetWindowAttributes(display_, DefaultRootWindow(display_), &root);
+    return {0, 0, root.width, root.height};
+}
+
 void XServer::activate(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -116,4 +133,11 @@ QString XServer::describeStacking(Window main, Window card) {
                                    : QStringLiteral("other"));
     return names.join(QStringLiteral(", ")) +
            QStringLiteral(" (bottom to top); card %1").arg(isViewable(card) ? "viewable" : "not viewable");
+}
+
+void PrintTo(const QPoint& point, std::ostream* os) { *os << point.x() << ',' << point.y(); }
+
+void PrintTo(const QRect& rect, std::ostream* os) {
+    PrintTo(rect.topLeft(), os);
+    *os << ' ' << rect.width() << 'x' << rect.height();
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <ostream>
 #include <vector>
 
 struct _XDisplay;
@@ -31,6 +32,10 @@ public:
     Window transientFor(Window window);
     // The window manager's frame around window: its place on the screen.
     QRect frameOf(Window window);
+    // The window itself, its absolute place on the screen (as xwininfo's "Absolute upper-left" reads it).
+    QRect clientOf(Window window);
+    // The whole screen, the root window's size.
+    QRect screen();
     // Asks the window manager to activate window, as a click on its title bar or a task bar does.
     void activate(Window window);
     // A press and release of the left button at a place on the screen.
@@ -44,3 +49,7 @@ private:
 
     _XDisplay* display_ = nullptr;
 };
+
+// A failure report shows the places as numbers ("10,20" and "10,20 30x40").
+void PrintTo(const QPoint& point, std::ostream* os);
+void PrintTo(const QRect& rect, std::ostream* os);

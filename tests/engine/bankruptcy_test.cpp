@@ -44,7 +44,7 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     ann.declareBankruptcy();
     EXPECT_EQ(game.ui.log, (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)",
                                   "showOwner(39)", "showOwner(39)", "showBankRupt()", "showCell(0000000,37)",
-                                  "UpdateTurnPlaying(0)", "showInJail()"}));
+                                  "putAwayCards()", "UpdateTurnPlaying(0)", "showInJail()"}));
     for (SquareId cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwner(), &bob) << cellId;
     EXPECT_TRUE(game.prop(5).isMortgaged());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
@@ -63,10 +63,11 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
     giveAnnHerEstate();
     game.place(ann, 38);
     ann.declareBankruptcy();
-    EXPECT_EQ(game.ui.log, (Lines{"showMort(1)", "showHotel(1)", "showOwner(1)", "showMort(5)",
-                                  "showOwner(5)", "showMort(39)", "showCell(0000000,39)",
-                                  "showCell(0000000,39)", "showHotel(39)", "showOwner(39)", "showBankRupt()",
-                                  "showCell(0000000,38)", "UpdateTurnPlaying(0)", "showInJail()"}));
+    EXPECT_EQ(game.ui.log,
+              (Lines{"showMort(1)", "showHotel(1)", "showOwner(1)", "showMort(5)", "showOwner(5)",
+                     "showMort(39)", "showCell(0000000,39)", "showCell(0000000,39)", "showHotel(39)",
+                     "showOwner(39)", "showBankRupt()", "showCell(0000000,38)", "putAwayCards()",
+                     "UpdateTurnPlaying(0)", "showInJail()"}));
     for (SquareId cellId : {1, 5, 39}) {
         EXPECT_EQ(game.prop(cellId).getOwner(), nullptr) << cellId;
         EXPECT_FALSE(game.prop(cellId).isMortgaged()) << cellId;

@@ -368,3 +368,38 @@ TEST_F(ComputerFixture, StepThreeAndUnknownStepsDoNothing) {
 }
 
 }  // namespace
+
+// A computer that begins its turn below zero raises money before it rolls; with nothing to raise it goes
+// bankrupt without rolling, and the turn passes on. Ann starts it in jail at -25, holding the card, and would
+// roll 1 and 2.
+class ComputerBelowZeroTest : public ComputerAmongHumansTest {
+protected:
+    void playHerTurn() {
+        ann->goToJail();
+        ann->setHasJailCard(true);
+        board.getJflDeck().setJailCardInDeck(false);
+        game.setBalance(*ann, -25);
+        random.generator.pushRoll(1, 2);
+        startWatching();
+        board.playTurn();
+    }
+};
+
+TEST_F(ComputerBelowZeroTest, ItRaisesMoneyBeforeItRolls) {
+    give(*ann, {5});
+    playHerTurn();
+    EXPECT_TRUE(loggedInOrder({"showMort(5)", "Showdice(1,2)", "MoveToken(0,10,13)"}));
+    EXPECT_FALSE(ann->isBankrupt());
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
+}
+
+TEST_F(ComputerBelowZeroTest, WithNothingToRaiseItGoesBankruptWithoutRolling) {
+    playHerTurn();
+    EXPECT_TRUE(ann->isBankrupt());
+    EXPECT_EQ(ui.linesStartingWith("Showdice").size(), 0U);
+    EXPECT_EQ(ui.linesStartingWith("MoveToken").size(), 0U);
+    EXPECT_TRUE(ann->hasJailCard());
+    EXPECT_EQ(board.getCurrentPlayer(), bob);
+    EXPECT_EQ(count("UpdateTurnPlaying(0)"), 1);
+    EXPECT_FALSE(board.isTurnInProgress());
+}

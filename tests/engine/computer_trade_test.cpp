@@ -141,10 +141,12 @@ protected:
     }
 };
 
-TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpen) {
+// The offer dies with the computer's turn, so the turn waits for the human owner's answer.
+TEST_F(ComputerBiddingToAHumanTest, AnOfferToAHumanOwnerLeavesTheTradingCardOpenForHisAnswer) {
     startWatching();
     ComputerPlayer(*ann).offerTrades();
-    EXPECT_EQ(ui.log.back(), "seeTrade(3,Bob,52)");
+    EXPECT_EQ(ui.log.back(), "tradingCard.awaitAnswer()");
+    EXPECT_EQ(ui.log[ui.log.size() - 2], "seeTrade(3,Bob,52)");
     EXPECT_EQ(count("tradingCard.computerThink()"), 1);
     EXPECT_EQ(ui.tradeSeller, bob);
     EXPECT_EQ(ui.tradeBuyer, ann);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_game.h"
+#include "position_setup.h"
 
 using engine::Money;
 using engine::Player;
@@ -228,6 +229,7 @@ TEST_F(RulesTest, LuxuryTaxIsSeventyFiveAndGoesToNobody) {
 // A computer in debt would otherwise be paid by the income tax.
 TEST_F(RulesTest, IncomeTaxOnNegativeAssetsIsNothing) {
     Player& cal = game.addPlayer("Cal", true);
+    giveFirstTurn(game.board, game.random.generator, cal);
     game.setBalance(cal, -500);
     game.place(cal, 4);
     EXPECT_EQ(cal.missingTax(4), 500);
@@ -274,6 +276,7 @@ TEST_F(RulesTest, RentIsDebitedFromTheTenantThenCreditedToTheOwner) {
 
 TEST_F(RulesTest, AComputerPaysTheRentEvenIntoDebt) {
     Player& cal = game.addPlayer("Cal", true);
+    giveFirstTurn(game.board, game.random.generator, cal);
     game.give(bob, 39);
     game.addHotels(39, 4);
     game.place(cal, 39);
@@ -290,6 +293,7 @@ TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
     game.give(bob, 39);
     game.mortgage(39);
     for (Player* tenant : {&ann, &cal}) {
+        giveFirstTurn(game.board, game.random.generator, *tenant);
         game.place(*tenant, 39);
         tenant->payRent();
         EXPECT_EQ(tenant->getBalance(), 1500) << tenant->getName();

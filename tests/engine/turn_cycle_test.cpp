@@ -95,7 +95,7 @@ TEST_F(TurnTest, ADoubleIsAnnouncedAndThePlayerKeepsTheTurnAfterEndTurn) {
     ann.setActionDone(true);
     game.ui.clear();
     game.board.endTurn();
-    EXPECT_EQ(game.ui.log, (Lines{"UpdateTurnPlaying(0)", "showInJail()"}));
+    EXPECT_EQ(game.ui.log, (Lines{"putAwayCards()", "UpdateTurnPlaying(0)", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrentPlayer(), &ann);
     // The square he starts his next roll on was dealt with when he came to it.
     EXPECT_TRUE(ann.isActionDone());
@@ -120,7 +120,9 @@ TEST_F(TurnTest, ThreeDoublesSoundTheSirenSendThePlayerToJailAndPassTheTurn) {
 
     const std::size_t ending = game.ui.log.size();
     game.board.endTurn();
-    EXPECT_EQ(logSince(ending), (Lines{"UpdateTurnPlaying(0)", "showInJail()", "showInJail()"}));
+    // The turn passes twice: to Ann again after her double, then on from the jail.
+    EXPECT_EQ(logSince(ending), (Lines{"putAwayCards()", "putAwayCards()", "UpdateTurnPlaying(0)",
+                                       "showInJail()", "showInJail()"}));
     EXPECT_EQ(game.board.getCurrentPlayer(), &bob);
     EXPECT_EQ(ann.getDoubleCount(), 0);
     EXPECT_TRUE(ann.isActionDone());
@@ -221,7 +223,8 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
     game.ui.clear();
     game.roll(1, 2);
     game.board.endTurn();
-    const Lines expected{"UpdateTurnPlaying(2)",
+    const Lines expected{"putAwayCards()",
+                         "UpdateTurnPlaying(2)",
                          "sound1(DICEROLL.wav)",
                          "Showdice(1,2)",
                          "UpdateTurnPlaying(2)",
@@ -236,6 +239,7 @@ TEST_F(TurnTest, AfterAHumansEndTurnTheComputersWholeTurnRunsAndTheHumanCanRoll)
                          "showNegBalance(false)",
                          "UpdatePlayers()",
                          "showOwner(3)",
+                         "putAwayCards()",
                          "UpdateTurnPlaying(0)",
                          "showInJail()",
                          "showInJail()"};

@@ -59,21 +59,19 @@ TEST_F(GuardTest, QuittingDuringAComputerOwnersPauseLeavesTheOfferUnanswered) {
     EXPECT_EQ(game.prop(39).getOwner(), &cal);
 }
 
-// The trading card's "I Want It !" can be clicked while a computer's turn waits; quitting during the
-// owner's pause must then end that click quietly and the computer's turn after its own wait.
+// The trading card's "I Want It !" can be clicked while a computer's turn waits; Ann's offer is refused then,
+// outside her turn, without a pause, and quitting ends the computer's turn quietly after its own wait.
 TEST_F(GuardTest, AnOfferClickedDuringAComputersTurnEndsQuietlyWhenTheProgramQuits) {
     Player& cal = game.addPlayer("Cal", true);
     game.give(cal, 39);
     bool offerReturned = false;
     int waits = 0;
     game.ui.duringWait = [&] {
-        ++waits;
-        if (waits == 1) {
-            ann.offerTrade(39, 400);
-            offerReturned = true;
-        } else if (waits == 2) {
-            game.ui.quitting = true;
-        }
+        if (++waits != 1) return;
+        ann.offerTrade(39, 400);
+        offerReturned = true;
+        EXPECT_TRUE(game.ui.linesStartingWith("seeTrade").empty());
+        game.ui.quitting = true;
     };
     game.board.endTurn();
     game.board.endTurn();

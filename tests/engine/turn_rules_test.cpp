@@ -158,3 +158,22 @@ TEST(TurnRules, TheWinnerIsTheOneLeftStandingWhateverHisBalance) {
 }
 
 }  // namespace
+
+// Below zero a human may only raise money or declare bankruptcy: a roll asked of the engine then rolls
+// nothing and moves nothing, and the roll is still his once the debt is cleared.
+TEST_F(TwoPlayerTest, AHumanBelowZeroNeitherRollsNorMoves) {
+    game.give(bob, 39);
+    game.give(ann, 3);
+    ann.doTrade(39, 1510);
+    ASSERT_EQ(ann.getBalance(), -10);
+    game.roll(1, 2);
+    game.ui.clear();
+    game.board.playTurn();
+    EXPECT_EQ(game.ui.linesStartingWith("Showdice").size(), 0U);
+    EXPECT_EQ(ann.getPosition(), 0);
+    EXPECT_TRUE(game.board.isRollOffered());
+
+    ann.mortgageProperty(3);
+    game.board.playTurn();
+    EXPECT_EQ(ann.getPosition(), 3);
+}

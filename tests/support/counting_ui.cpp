@@ -24,6 +24,7 @@ void CountingSound::setVolume(int) { ++ui_.calls; }
 
 void CountingTradingCard::showOffer(SquareId, Player&, Money) { ++ui_.calls; }
 void CountingTradingCard::computerThink() { ++ui_.calls; }
+void CountingTradingCard::awaitAnswer() { ++ui_.calls; }
 
 void CountingTradingCard::setAmountText(const std::string& text) {
     ++ui_.calls;

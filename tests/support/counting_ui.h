@@ -25,6 +25,7 @@ public:
     explicit CountingTradingCard(CountingUi& ui) : ui_(ui) {}
     void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
+    void awaitAnswer() override;
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
 
@@ -49,6 +50,10 @@ public:
     engine::TaxCardView& taxCard() override { return *this; }
     engine::GameOverView& gameOver() override { return *this; }
     bool isQuitting() const override { return turns > turnCap_; }
+    void putAwayCards() override {
+        ++calls;
+        tradeBuyer = nullptr;
+    }
 
     void updatePlayers() override { ++calls; }
     void showTurnButtons(engine::TurnButtons) override { ++calls; }

@@ -36,3 +36,12 @@ void setBalance(Player& p, Money balance) {
 }
 
 void give(Player& p, SquareId cellId) { p.takeOwnership(*p.getBoard().getSquare(cellId)->asProperty()); }
+
+void giveFirstTurn(Board& board, ScriptedGenerator& generator, Player& p) {
+    const int n = board.getPlayerCount();
+    // Each draw picks the slot whose player plays next: p's first, then the others' in order.
+    generator.pushPick(p.getId(), n);
+    for (int slot = 0; slot < n; ++slot)
+        if (slot != p.getId()) generator.pushPick(slot, n);
+    board.shufflePlayers();
+}

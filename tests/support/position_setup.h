@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/types.h"
+#include "scripted_random.h"
 
 namespace engine {
 class Board;
@@ -19,3 +20,6 @@ void placeAt(engine::Player& p, engine::SquareId square);
 void setBalance(engine::Player& p, engine::Money balance);
 // Makes p the owner of the property on cellId.
 void give(engine::Player& p, engine::SquareId cellId);
+// Draws the turn order afresh, as a game's start does, so that p has the turn and the others keep their order;
+// the ids are renumbered in the new order.
+void giveFirstTurn(engine::Board& board, ScriptedGenerator& generator, engine::Player& p);

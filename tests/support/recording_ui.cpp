@@ -53,6 +53,11 @@ bool RecordingUi::contains(const std::string& text) const {
     return std::find(log.begin(), log.end(), text) != log.end();
 }
 
+void RecordingUi::putAwayCards() {
+    record("putAwayCards()");
+    tradeBuyer = nullptr;
+}
+
 void RecordingUi::waitHere() {
     if (duringWait) duringWait();
 }
@@ -142,6 +147,11 @@ void RecordingTradingCard::showOffer(SquareId cellId, Player& owner, Money amoun
 
 void RecordingTradingCard::computerThink() {
     ui_.record("tradingCard.computerThink()");
+    ui_.waitHere();
+}
+
+void RecordingTradingCard::awaitAnswer() {
+    ui_.record("tradingCard.awaitAnswer()");
     ui_.waitHere();
 }
 

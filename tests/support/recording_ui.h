@@ -67,6 +67,7 @@ public:
     explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
     void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
+    void awaitAnswer() override;
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
 
@@ -113,6 +114,7 @@ public:
     engine::TaxCardView& taxCard() override { return tax; }
     engine::GameOverView& gameOver() override { return over; }
     bool isQuitting() const override { return quitting; }
+    void putAwayCards() override;
 
     // Every call, oldest first, e.g. "MoveToken(0,37,39)", "showInfo(Go to jail!)", "sound1(pay.wav)".
     std::vector<std::string> log;

@@ -22,6 +22,7 @@ public:
     void playEffect(engine::SoundEffect effect) override {
         log.push_back(std::string("play ") + engine::soundFile(effect));
     }
+    std::optional<CardGround> cardGround() override { return std::nullopt; }
 
     std::vector<std::string> log;
 };

@@ -1,4 +1,5 @@
-// The four card windows as loaded: caption, size, place on the screen, and every control at its place.
+// The four card windows as loaded: caption, size, where they open over the main window, and every control at
+// its place.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +28,8 @@ struct CardCase {
     const char* caption;
     std::function<QWidget&(GameWindows&)> window;
     QSize size;
-    QPoint topLeft;
+    // Where the card's frame opens, from the top-left corner of the main window's frame.
+    QPoint designPlace;
     std::vector<Place> controls;
     friend void PrintTo(const CardCase& c, std::ostream* os) { *os << c.caption; }
 };
@@ -84,9 +86,12 @@ TEST_P(CardWindowsTest, CardIsAFixedNeverModalWindowWithEveryControlAtItsPlace) 
     EXPECT_EQ(card.windowTitle(), GetParam().caption);
     EXPECT_EQ(card.size(), GetParam().size);
     EXPECT_EQ(card.minimumSize(), card.maximumSize());
-    EXPECT_EQ(card.pos(), GetParam().topLeft);
     EXPECT_EQ(card.windowModality(), Qt::NonModal);
     EXPECT_FALSE(card.isVisible());
+    windows.mainWindow().show();
+    windows.mainWindow().move(30, 20);
+    card.show();
+    EXPECT_EQ(card.frameGeometry().topLeft(), QPoint(30, 20) + GetParam().designPlace);
     for (const Place& place : GetParam().controls)
         EXPECT_EQ(control(card, place.name)->geometry(), place.rect) << place.name;
 }

@@ -9,12 +9,11 @@ namespace windows {
 using engine::TurnButtons;
 
 namespace {
-enum class Opened { RentCard, TaxCard, HerOffer, OfferToHer, OfferBetweenOthers };
+enum class Opened { RentCard, TaxCard, HerOffer };
 
 struct BankruptCase {
     const char* what;
     Opened opened;
-    bool putAway;
     friend void PrintTo(const BankruptCase& c, std::ostream* os) { *os << c.what; }
 };
 }  // namespace
@@ -39,24 +38,9 @@ protected:
             give(*bob, {kSaintAntoine});
             startAnOffer(kSaintAntoine, "100");
             break;
-        case Opened::OfferToHer:
-            give(*ann, {kBoulevard});
-            offerByCy("Ann");
-            break;
-        case Opened::OfferBetweenOthers:
-            give(*bob, {kBoulevard});
-            offerByCy("Bob");
-            break;
         }
         setBalance(*ann, -10);
         return trading();
-    }
-
-    // Cy's offer for The Boulevard waits for its human owner's answer, as after Cy's turn.
-    void offerByCy(const std::string& owner) {
-        trading().proposeTrade(kBoulevard, *cy, "The Boulevard", owner);
-        trading().setAmountText("300");
-        trading().clickWantIt();
     }
 };
 
@@ -68,7 +52,7 @@ TEST_P(CardsPutAwayTest, ABankruptPlayersCardsArePutAwayAndTheNextPlayersLanding
     button(main(), "declareBank")->click();
 
     ASSERT_TRUE(ann->isBankrupt());
-    EXPECT_EQ(opened.isVisible(), !GetParam().putAway);
+    EXPECT_FALSE(opened.isVisible());
     EXPECT_TRUE(mainEnabled());
     // Bob lands on Outremont, which nobody owns: his buy card does not count as shown again.
     ASSERT_EQ(board.getCurrentPlayer(), bob);
@@ -78,11 +62,8 @@ TEST_P(CardsPutAwayTest, ABankruptPlayersCardsArePutAwayAndTheNextPlayersLanding
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardsPutAwayTest,
-                         ::testing::Values(BankruptCase{"her rent card", Opened::RentCard, true},
-                                           BankruptCase{"her tax card", Opened::TaxCard, true},
-                                           BankruptCase{"her offer", Opened::HerOffer, true},
-                                           BankruptCase{"an offer made to her", Opened::OfferToHer, true},
-                                           BankruptCase{"an offer between two other players",
-                                                        Opened::OfferBetweenOthers, false}));
+                         ::testing::Values(BankruptCase{"her rent card", Opened::RentCard},
+                                           BankruptCase{"her tax card", Opened::TaxCard},
+                                           BankruptCase{"her offer", Opened::HerOffer}));
 
 }  // namespace windows

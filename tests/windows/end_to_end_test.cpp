@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -72,19 +73,31 @@ protected:
 
     // Clicks the named button when a user could: its window and the button shown and usable.
     static bool clickIfUsable(QWidget& window, const char* name) {
-        auto* button = window.findChild<QPushButton*>(QLatin1String(name));
-        if (!window.isVisible() || !button || !button->isVisible() || !button->isEnabled()) return false;
+        if (!usable(window, name)) return false;
         if (const auto* main = qobject_cast<MainWindow*>(&window); main && !main->isWindowEnabled())
             return false;
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
         return true;
     }
+    static bool usable(QWidget& window, const char* name) {
+        auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+        return window.isVisible() && button && button->isVisible() && button->isEnabled();
+    }
 
-    // One step of the human's play: take a computer's offer, act on the open card, or use a turn button.
-    // He buys whatever he can, pays what he owes, and declares bankruptcy when he cannot.
+    // A human at the table answers a computer's offer while its turn waits: he takes it when take() says so,
+    // else forgets it.
+    void answerOffersAsTheyCome(std::function<bool()> take = [] { return true; }) {
+        QObject::connect(&offerWatch, &QTimer::timeout, [this, take] {
+            if (!usable(windows.tradingCard(), "doneDeal")) return;
+            clickIfUsable(windows.tradingCard(), take() ? "doneDeal" : "forgetIt");
+        });
+        offerWatch.start(0);
+    }
+
+    // One step of the human's play: act on the open card, or use a turn button. He buys whatever he can,
+    // pays what he owes, and declares bankruptcy when he cannot.
     bool playHumanStep() {
-        return clickIfUsable(windows.tradingCard(), "doneDeal") ||
-               clickIfUsable(windows.tradingCard(), "forgetIt") ||
+        return clickIfUsable(windows.tradingCard(), "forgetIt") ||
                clickIfUsable(windows.propertyCard(), "buy") ||
                clickIfUsable(windows.propertyCard(), "payRent") ||
                clickIfUsable(windows.propertyCard(), "forget") ||
@@ -138,6 +151,7 @@ protected:
     MessageBoxLog boxes;
     GameWindows windows;
     RegistrationDriver driver;
+    QTimer offerWatch;
 };
 
 TEST_F(EndToEndTest, AGameOfComputerPlayersIsPlayedToItsWinner) {
@@ -157,6 +171,7 @@ TEST_F(EndToEndTest, AHumanPlaysAComputerThroughTheButtonsAndCards) {
     driver.registerHuman(4, QStringLiteral("Ann"));
     driver.registerComputer(9);
     RunawayGuard guard(windows);
+    answerOffersAsTheyCome();
     driver.clickLetsStart();
     while (!gameOverShown() && !guard.ranAway())
         ASSERT_TRUE(playHumanStep()) << "the human has nothing to click";
@@ -221,8 +236,7 @@ protected:
     }
 
     bool playStep() {
-        if (clickCounted(windows.tradingCard(), "doneDeal") ||
-            clickIfUsable(windows.tradingCard(), "forgetIt") || clickCounted(windows.propertyCard(), "buy") ||
+        if (clickIfUsable(windows.tradingCard(), "forgetIt") || clickCounted(windows.propertyCard(), "buy") ||
             clickCounted(windows.propertyCard(), "payRent") ||
             clickIfUsable(windows.propertyCard(), "forget") ||
             clickIfUsable(windows.propertyCard(), "Ok_0") || clickIfUsable(windows.propertyCard(), "Ok_1") ||
@@ -252,6 +266,8 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     driver.registerHuman(4, QStringLiteral("Ann"));
     driver.registerComputer(9);
     RunawayGuard guard(windows);
+    // He takes the computer's first offer and keeps his streets after that.
+    answerOffersAsTheyCome([this] { return used["doneDeal"] == 0 && ++used["doneDeal"] == 1; });
     driver.clickLetsStart();
     int jflDraws = 0;
     Index lastDraw = windows.board().getJflDeck().getDrawIndex();

@@ -39,8 +39,12 @@ const Change kChanges[] = {
      [](MainWindowGame& g) { g.at(0).unmortgageProperty(3); }, 45},
     {"Bob's Boulevard bought from him for 60", 100, [](MainWindowGame& g) { own(g, 1, {39}); },
      [](MainWindowGame& g) { g.at(0).doTrade(39, 60); }, 40},
-    {"Saint-Jacques sold to Bob for 100", 20, [](MainWindowGame& g) { own(g, 0, {3}); },
-     [](MainWindowGame& g) { g.at(1).doTrade(3, 100); }, 120},
+    {"the hotel on Saint-Antoine sold for 54", 20,
+     [](MainWindowGame& g) {
+         own(g, 0, {1, 3});
+         g.street(1).addHotel();
+     },
+     [](MainWindowGame& g) { g.at(0).sellHotel(1); }, 74},
     {"Saint-Jacques mortgaged for 50", 20, [](MainWindowGame& g) { own(g, 0, {3}); },
      [](MainWindowGame& g) { g.at(0).mortgageProperty(3); }, 70},
 };
@@ -87,6 +91,42 @@ TEST(JailFeeButton, ItsHandlerPaysNothingOutOfABalanceBelowTheFee) {
     EXPECT_TRUE(ann.isInJail());
     EXPECT_EQ(ann.getBalance(), 49);
     EXPECT_EQ(ann.getPosition(), 10);
+}
+
+// The jail card's button follows the owe-money state: below zero she may only raise money or declare
+// bankruptcy, so the card neither frees her nor rolls; back above zero, it does both.
+TEST(JailCardButton, IsRefusedBelowZeroAndOfferedAgainOnceTheDebtIsCleared) {
+    MainWindowGame game({{"Ann", 3}, {"Bob", 7}});
+    own(game, 1, {39});
+    own(game, 0, {3});
+    Player& ann = annInJailWith(game, 1);
+    ann.setHasJailCard(true);
+    game.board.getJflDeck().setJailCardInDeck(false);
+    game.window.showInJail();
+    ASSERT_TRUE(game.shown("useJFLCard"));
+    EXPECT_TRUE(game.enabled("useJFLCard"));
+
+    // She buys The Boulevard from Bob for 71 before she rolls: -70.
+    ann.doTrade(39, 71);
+    ASSERT_EQ(ann.getBalance(), -70);
+    EXPECT_TRUE(game.shown("declareBank"));
+    EXPECT_FALSE(game.enabled("useJFLCard"));
+    game.random.generator.pushRoll(1, 2);
+    game.window.clickUseJailCard();
+    EXPECT_TRUE(ann.isInJail());
+    EXPECT_TRUE(ann.hasJailCard());
+    EXPECT_EQ(ann.getPosition(), 10);
+
+    // A mortgage brings her back to -20: still refused; The Boulevard's brings her to 230.
+    ann.mortgageProperty(3);
+    EXPECT_FALSE(game.enabled("useJFLCard"));
+    ann.mortgageProperty(39);
+    ASSERT_EQ(ann.getBalance(), 230);
+    EXPECT_TRUE(game.enabled("useJFLCard"));
+    QTest::mouseClick(game.find("useJFLCard"), Qt::LeftButton);
+    EXPECT_FALSE(ann.isInJail());
+    EXPECT_FALSE(ann.hasJailCard());
+    EXPECT_EQ(ann.getPosition(), 13);
 }
 
 }  // namespace windows

@@ -53,6 +53,7 @@ class IdleTradingCard final : public engine::TradingCardView {
 public:
     void showOffer(engine::SquareId, engine::Player&, engine::Money) override {}
     void computerThink() override {}
+    void awaitAnswer() override {}
     void setAmountText(const std::string&) override {}
     void clickWantIt() override {}
 };
@@ -68,6 +69,7 @@ public:
     engine::TaxCardView& taxCard() override { return cards; }
     engine::GameOverView& gameOver() override { return cards; }
     bool isQuitting() const override { return windows_.isQuitting(); }
+    void putAwayCards() override {}
     CardLog cards;
     IdleTradingCard trading;
 

@@ -178,6 +178,7 @@ TEST_F(PropertyCardTest, OwnersCardOfAStreetWithOneHotelShowsTheHotelLayoutWitho
 }
 
 TEST_F(PropertyCardTest, HotelLayoutOfAComputerOwnerHasOnlyItsOkUsable) {
+    giveFirstTurn(board, random.generator, *cy);
     give(*cy, {kSaintAntoine, kSaintJacques});
     cy->buildHotel(kSaintAntoine);
     view(*cy, kSaintAntoine);

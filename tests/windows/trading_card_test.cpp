@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <ostream>
 
 #include "card_fixture.h"
+#include "start_window_driver.h"
 #include "windows/trading_card.h"
 
 namespace windows {
@@ -17,6 +19,11 @@ namespace windows {
 using engine::Player;
 
 class TradingCardTest : public CardFixture {
+public:
+    void clickAnswer(const char* name) { button(card(), name)->click(); }
+    void closeCard() { card().close(); }
+    void quit() { windows.quit(); }
+
 protected:
     void SetUp() override {
         CardFixture::SetUp();
@@ -294,6 +301,7 @@ class TradingCardComputerPauseTest : public TradingCardTest,
                                      public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TradingCardComputerPauseTest, TextTypedDuringAComputersPauseLeavesItsOfferItsOwn) {
+    giveFirstTurn(board, random.generator, *cy);
     propose(*cy);
     card().setAmountText("150");
     QTimer::singleShot(0, amount(), [this] {
@@ -310,5 +318,36 @@ TEST_P(TradingCardComputerPauseTest, TextTypedDuringAComputersPauseLeavesItsOffe
 
 // An amount the owner would be asked instead, and one that is refused.
 INSTANTIATE_TEST_SUITE_P(Typed, TradingCardComputerPauseTest, ::testing::Values("30000", "99999"));
+
+// Cy's turn waits on its offer to Bob until Bob answers, closes the card, or the program ends.
+struct AwaitedAnswer {
+    const char* what;
+    std::function<void(TradingCardTest&)> answer;
+    bool sold;
+    friend void PrintTo(const AwaitedAnswer& c, std::ostream* os) { *os << c.what; }
+};
+
+class ComputersWaitTest : public TradingCardTest, public ::testing::WithParamInterface<AwaitedAnswer> {};
+
+TEST_P(ComputersWaitTest, EndsWithTheAnswer) {
+    giveFirstTurn(board, random.generator, *cy);
+    propose(*cy);
+    card().setAmountText("300");
+    card().clickWantIt();
+    ASSERT_TRUE(card().isVisible());
+    QTimer::singleShot(5, [this] { GetParam().answer(*this); });
+    card().awaitAnswer();
+    EXPECT_FALSE(card().isVisible());
+    EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), GetParam().sold ? cy : bob);
+    if (windows.isQuitting()) restartEventLoops();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ComputersWaitTest,
+    ::testing::Values(
+        AwaitedAnswer{"Done Deal Buddy !", [](TradingCardTest& t) { t.clickAnswer("doneDeal"); }, true},
+        AwaitedAnswer{"Forget It !", [](TradingCardTest& t) { t.clickAnswer("forgetIt"); }, false},
+        AwaitedAnswer{"closed from its title bar", [](TradingCardTest& t) { t.closeCard(); }, false},
+        AwaitedAnswer{"Exit", [](TradingCardTest& t) { t.quit(); }, false}));
 
 }  // namespace windows

@@ -6,16 +6,23 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "engine/board_table.h"
 #include "main_window_game.h"
 #include "windows/board_markers.h"
 
 namespace windows {
 
 namespace {
-const std::vector<int> kProperties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 16, 18, 19,
-                                   21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 34, 35, 37, 39};
-const std::vector<int> kStreets{1,  3,  6,  8,  9,  11, 13, 14, 16, 18, 19,
-                                21, 23, 24, 26, 27, 29, 31, 32, 34, 37, 39};
+std::vector<int> squaresWhere(bool (*keep)(engine::SquareKind)) {
+    std::vector<int> found;
+    for (int n = 0; n < engine::kSquareCount; ++n)
+        if (keep(engine::kBoardSquares[n].kind)) found.push_back(n);
+    return found;
+}
+
+const std::vector<int> kProperties = squaresWhere(engine::isPropertyKind);
+const std::vector<int> kStreets =
+    squaresWhere([](engine::SquareKind kind) { return kind == engine::SquareKind::Street; });
 
 QString named(const QString& array, int index) { return QStringLiteral("%1_%2").arg(array).arg(index); }
 
@@ -140,11 +147,16 @@ TEST(MainWindowLayout, EveryControlStandsAtItsDesignPlaceAndSize) {
 
 TEST(MainWindowLayout, MarkersExistOnlyOnTheSquaresThatCarryThem) {
     MainWindowGame game;
-    for (int n : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) {
-        EXPECT_EQ(game.find(named("OwnedBy", n)), nullptr) << n;
-        EXPECT_EQ(game.find(named("IsMortaged", n)), nullptr) << n;
+    for (int n = 0; n < engine::kSquareCount; ++n) {
+        const engine::SquareKind kind = engine::kBoardSquares[n].kind;
+        if (!engine::isPropertyKind(kind)) {
+            EXPECT_EQ(game.find(named("OwnedBy", n)), nullptr) << n;
+            EXPECT_EQ(game.find(named("IsMortaged", n)), nullptr) << n;
+        }
+        if (kind != engine::SquareKind::Street) {
+            EXPECT_EQ(game.find(named("Hotel1", n)), nullptr) << n;
+        }
     }
-    for (int n : {5, 12, 15, 25, 28, 35}) EXPECT_EQ(game.find(named("Hotel1", n)), nullptr) << n;
     for (const char* slot : {"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"})
         EXPECT_EQ(game.find(named(slot, 30)), nullptr);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "windows/board_geometry.h"
 #include "windows/pictures.h"
 
 using windows::picture;
@@ -17,40 +18,30 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kSheetWidth = 2000;
 
-QPoint squarePlace(int n) {
-    if (n == 0) return {512, 512};
-    if (n < 10) return {512 - 48 * n, 512};
-    if (n == 10) return {0, 512};
-    if (n < 20) return {0, 512 - 48 * (n - 10)};
-    if (n == 20) return {0, 0};
-    if (n < 30) return {80 + 48 * (n - 21), 0};
-    if (n == 30) return {512, 0};
-    return {512, 80 + 48 * (n - 31)};
-}
-
 void drawBoard(QPainter& painter, QPoint origin) {
-    painter.drawPixmap(origin + QPoint(80, 80), picture(QStringLiteral("board_centre")));
+    painter.drawPixmap(origin + windows::kCentreRect.topLeft(), picture(QStringLiteral("board_centre")));
     for (int n = 0; n < 40; ++n) {
-        painter.drawPixmap(origin + squarePlace(n),
+        painter.drawPixmap(origin + windows::faceOrigin(n),
                            picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
     }
     // A few markers where the main window puts them, to judge how they sit on the faces.
-    const QPoint bottom = origin + squarePlace(3);
+    const QPoint bottom = origin + windows::faceOrigin(3);
     painter.drawPixmap(QRect(bottom + QPoint(0, -8), QSize(24, 24)), picture(QStringLiteral("token_00")));
     painter.drawPixmap(bottom + QPoint(24, -8), picture(QStringLiteral("hotel_upright")));
     painter.drawPixmap(bottom + QPoint(34, -8), picture(QStringLiteral("hotel_upright")));
-    painter.drawPixmap(QRect(origin + squarePlace(6) + QPoint(24, -12), QSize(29, 42)),
+    painter.drawPixmap(QRect(origin + windows::faceOrigin(6) + QPoint(24, -12), QSize(29, 42)),
                        picture(QStringLiteral("mortgage_rows")));
-    painter.drawPixmap(QRect(origin + squarePlace(13) + QPoint(56, 23), QSize(42, 29)),
+    painter.drawPixmap(QRect(origin + windows::faceOrigin(13) + QPoint(56, 23), QSize(42, 29)),
                        picture(QStringLiteral("mortgage_left")));
-    painter.drawPixmap(QRect(origin + squarePlace(32) + QPoint(-12, 0), QSize(42, 29)),
+    painter.drawPixmap(QRect(origin + windows::faceOrigin(32) + QPoint(-12, 0), QSize(42, 29)),
                        picture(QStringLiteral("mortgage_right")));
-    painter.drawPixmap(origin + squarePlace(16) + QPoint(72, 29), picture(QStringLiteral("hotel_lying")));
+    painter.drawPixmap(origin + windows::faceOrigin(16) + QPoint(72, 29),
+                       picture(QStringLiteral("hotel_lying")));
     for (int slot = 0; slot < 6; ++slot) {
-        const QPoint at = origin + squarePlace(8) + QPoint(8 + 11 * (slot % 3), 56 + 11 * (slot / 3));
+        const QPoint at = origin + windows::faceOrigin(8) + QPoint(8 + 11 * (slot % 3), 56 + 11 * (slot / 3));
         painter.drawPixmap(at, picture(QStringLiteral("chip_%1").arg(slot * 2, 2, 10, QLatin1Char('0'))));
     }
-    painter.drawPixmap(QRect(origin + squarePlace(23) + QPoint(6, 20), QSize(40, 40)),
+    painter.drawPixmap(QRect(origin + windows::faceOrigin(23) + QPoint(6, 20), QSize(40, 40)),
                        picture(QStringLiteral("token_07")));
     painter.drawPixmap(QRect(origin + QPoint(272, 432), QSize(55, 47)), picture(QStringLiteral("die_5")));
     painter.drawPixmap(QRect(origin + QPoint(304, 416), QSize(55, 47)), picture(QStringLiteral("die_3")));

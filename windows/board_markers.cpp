@@ -5,13 +5,11 @@
 #include "engine/board_table.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "square_faces.h"
 
 namespace windows {
 
 namespace {
 constexpr int kSquares = engine::kSquareCount;
-constexpr int kPitch = 48;
 
 bool isProperty(int cellId) { return engine::isPropertyKind(engine::kBoardSquares[cellId].kind); }
 
@@ -80,33 +78,8 @@ QString mortgagePicture(BoardSide side) {
 }
 }  // namespace
 
-BoardSide boardSide(int cellId) {
-    if (cellId % 10 == 0) return BoardSide::Corner;
-    switch (cellId / 10) {
-    case 0: return BoardSide::BottomRow;
-    case 1: return BoardSide::LeftColumn;
-    case 2: return BoardSide::TopRow;
-    default: return BoardSide::RightColumn;
-    }
-}
-
-QPoint faceOrigin(int cellId) {
-    const int along = kPitch * (cellId % 10);
-    switch (cellId / 10) {
-    case 0: return {512 - along, 512};
-    case 1: return {0, 512 - along};
-    case 2: return cellId == 20 ? QPoint(0, 0) : QPoint(80 + along - kPitch, 0);
-    default: return cellId == 30 ? QPoint(512, 0) : QPoint(512, 80 + along - kPitch);
-    }
-}
-
-QSize faceSize(int cellId) {
-    const FaceSize& size = kFaceSizes[cellId];
-    return {size.width, size.height};
-}
-
 BoardMarkers::BoardMarkers(QWidget* board) {
-    placePicture(board, QStringLiteral("IsOn4"), QRect(80, 80, 442, 439), false)
+    placePicture(board, QStringLiteral("IsOn4"), kCentreRect, false)
         ->setPixmap(picture(QStringLiteral("board_centre")));
     placeFaces(board);
     for (int n = 0; n < kSquares; ++n) {

@@ -2,10 +2,10 @@
 // and occupancy markers laid out around them, stacked as the board is drawn.
 #pragma once
 
-#include <QPoint>
-#include <QSize>
 #include <array>
 #include <vector>
+
+#include "board_geometry.h"
 
 class QLabel;
 class QPixmap;
@@ -14,14 +14,6 @@ class QWidget;
 namespace windows {
 
 class ClickableLabel;
-
-// Where on the board a square lies; the corners are squares 0, 10, 20 and 30.
-enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
-
-BoardSide boardSide(int cellId);
-// The top-left corner and size (from square_faces.h) of a square's face in the window.
-QPoint faceOrigin(int cellId);
-QSize faceSize(int cellId);
 
 class BoardMarkers {
 public:

@@ -26,18 +26,7 @@ const std::vector<int> kStreets =
 
 QString named(const QString& array, int index) { return QStringLiteral("%1_%2").arg(array).arg(index); }
 
-// The face's place by the board's design; its size is the one the pictures are drawn at.
-QRect faceRect(int n) {
-    const QSize size = faceSize(n);
-    if (n == 0) return {QPoint(512, 512), size};
-    if (n < 10) return {QPoint(512 - 48 * n, 512), size};
-    if (n == 10) return {QPoint(0, 512), size};
-    if (n < 20) return {QPoint(0, 512 - 48 * (n - 10)), size};
-    if (n == 20) return {QPoint(0, 0), size};
-    if (n < 30) return {QPoint(80 + 48 * (n - 21), 0), size};
-    if (n == 30) return {QPoint(512, 0), size};
-    return {QPoint(512, 80 + 48 * (n - 31)), size};
-}
+QRect faceRect(int n) { return {faceOrigin(n), faceSize(n)}; }
 
 bool onColumn(int n) { return (n > 10 && n < 20) || (n > 30 && n < 40); }
 
@@ -53,13 +42,20 @@ struct Place {
 
 std::vector<Place> designPlaces() {
     std::vector<Place> places{
-        {"Picture4", "", {592, 0, 185, 201}},      {"Picture3", "", {592, 192, 185, 185}},
-        {"Picture5", "", {592, 376, 185, 113}},    {"Picture2", "", {592, 472, 185, 121}},
-        {"Label1", "Picture3", {31, 28, 137, 41}}, {"PlayToken", "Picture2", {16, 40, 56, 56}},
-        {"Label2", "Picture2", {85, 59, 81, 25}},  {"rollDice", "", {96, 104, 73, 33}},
-        {"declareBank", "", {96, 104, 73, 33}},    {"endTurn", "", {96, 144, 73, 33}},
-        {"pay50Rent", "", {96, 184, 73, 33}},      {"useJFLCard", "", {96, 224, 73, 49}},
-        {"IsOn4", "", {80, 80, 442, 439}},         {"PlayerToken_0", "", {528, 528, 48, 48}},
+        {"Picture4", "", {592, 0, 185, 201}},
+        {"Picture3", "", {592, 192, 185, 185}},
+        {"Picture5", "", {592, 376, 185, 113}},
+        {"Picture2", "", {592, 472, 185, 121}},
+        {"Label1", "Picture3", {31, 28, 137, 41}},
+        {"PlayToken", "Picture2", {16, 40, 56, 56}},
+        {"Label2", "Picture2", {85, 59, 81, 25}},
+        {"rollDice", "", {96, 104, 73, 33}},
+        {"declareBank", "", {96, 104, 73, 33}},
+        {"endTurn", "", {96, 144, 73, 33}},
+        {"pay50Rent", "", {96, 184, 73, 33}},
+        {"useJFLCard", "", {96, 224, 73, 49}},
+        {"IsOn4", "", kCentreRect},
+        {"PlayerToken_0", "", {528, 528, 48, 48}},
     };
     for (int i = 0; i < 6; ++i) {
         const int y = 32 + 25 * i;

@@ -1,11 +1,12 @@
 """The board as the game writes it: the 40 squares' name, kind, price and district from the engine's table
-(engine/board_table.h), and the faces' sizes from the windows' table (windows/square_faces.h)."""
+(engine/board_table.h), and the faces' sizes and pitch and the centre's size from the windows' geometry
+(windows/board_geometry.h)."""
 import re
 
 import cpp_headers
 
 BOARD_TABLE = "engine/board_table.h"
-FACES = "windows/square_faces.h"
+GEOMETRY = "windows/board_geometry.h"
 
 
 def _snake_case(camel):
@@ -26,13 +27,16 @@ SQUARES = _read_squares()
 
 
 def _read_face_sizes():
-    sizes = [(int(w), int(h)) for w, h in cpp_headers.rows(FACES, "kFaceSizes", r"\{(\d+), (\d+)\}")]
+    sizes = [(int(w), int(h)) for w, h in cpp_headers.rows(GEOMETRY, "kFaceSizes", r"\{(\d+), (\d+)\}")]
     if len(sizes) != len(SQUARES):
-        raise ValueError(f"{FACES}: {len(sizes)} face sizes for {len(SQUARES)} squares")
+        raise ValueError(f"{GEOMETRY}: {len(sizes)} face sizes for {len(SQUARES)} squares")
     return sizes
 
 
 FACE_SIZES = _read_face_sizes()
+# From one side face to the next along a side: the next face covers the rest of this one.
+(FACE_PITCH,) = cpp_headers.numbers(GEOMETRY, "kFacePitch")
+CENTRE_SIZE = cpp_headers.numbers(GEOMETRY, "kCentreSize")
 
 
 def face_size(square):

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "windows/board_geometry.h"
+#include "windows/board_marker_places.h"
 #include "windows/pictures.h"
 
 using windows::picture;
@@ -25,24 +26,26 @@ void drawBoard(QPainter& painter, QPoint origin) {
                            picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
     }
     // A few markers where the main window puts them, to judge how they sit on the faces.
-    const QPoint bottom = origin + windows::faceOrigin(3);
-    painter.drawPixmap(QRect(bottom + QPoint(0, -8), QSize(24, 24)), picture(QStringLiteral("token_00")));
-    painter.drawPixmap(bottom + QPoint(24, -8), picture(QStringLiteral("hotel_upright")));
-    painter.drawPixmap(bottom + QPoint(34, -8), picture(QStringLiteral("hotel_upright")));
-    painter.drawPixmap(QRect(origin + windows::faceOrigin(6) + QPoint(24, -12), QSize(29, 42)),
+    using windows::BoardSide;
+    const auto on = [&](int n, QPoint offset) { return origin + windows::faceOrigin(n) + offset; };
+    painter.drawPixmap(QRect(on(3, windows::kOwnedBy.bottom), windows::kOwnerMarkerSize),
+                       picture(QStringLiteral("token_00")));
+    painter.drawPixmap(on(3, windows::kHotelPlaces[0].bottom), picture(QStringLiteral("hotel_upright")));
+    painter.drawPixmap(on(3, windows::kHotelPlaces[1].bottom), picture(QStringLiteral("hotel_upright")));
+    painter.drawPixmap(QRect(on(6, windows::kMortgaged.bottom), windows::kMortgageSize),
                        picture(QStringLiteral("mortgage_rows")));
-    painter.drawPixmap(QRect(origin + windows::faceOrigin(13) + QPoint(56, 23), QSize(42, 29)),
+    painter.drawPixmap(QRect(on(13, windows::kMortgaged.left),
+                             windows::sizeOn(BoardSide::LeftColumn, windows::kMortgageSize)),
                        picture(QStringLiteral("mortgage_left")));
-    painter.drawPixmap(QRect(origin + windows::faceOrigin(32) + QPoint(-12, 0), QSize(42, 29)),
+    painter.drawPixmap(QRect(on(32, windows::kMortgaged.right),
+                             windows::sizeOn(BoardSide::RightColumn, windows::kMortgageSize)),
                        picture(QStringLiteral("mortgage_right")));
-    painter.drawPixmap(origin + windows::faceOrigin(16) + QPoint(72, 29),
-                       picture(QStringLiteral("hotel_lying")));
-    for (int slot = 0; slot < 6; ++slot) {
-        const QPoint at = origin + windows::faceOrigin(8) + QPoint(8 + 11 * (slot % 3), 56 + 11 * (slot / 3));
-        painter.drawPixmap(at, picture(QStringLiteral("chip_%1").arg(slot * 2, 2, 10, QLatin1Char('0'))));
+    painter.drawPixmap(on(16, windows::kHotelPlaces[0].left), picture(QStringLiteral("hotel_lying")));
+    for (int slot = 0; slot < windows::kOccupantSlots; ++slot) {
+        painter.drawPixmap(on(8, windows::slotOffsets(8)[slot]),
+                           picture(QStringLiteral("chip_%1").arg(slot * 2, 2, 10, QLatin1Char('0'))));
     }
-    painter.drawPixmap(QRect(origin + windows::faceOrigin(23) + QPoint(6, 20), QSize(40, 40)),
-                       picture(QStringLiteral("token_07")));
+    painter.drawPixmap(QRect(on(23, QPoint(6, 20)), QSize(40, 40)), picture(QStringLiteral("token_07")));
     painter.drawPixmap(QRect(origin + QPoint(272, 432), QSize(55, 47)), picture(QStringLiteral("die_5")));
     painter.drawPixmap(QRect(origin + QPoint(304, 416), QSize(55, 47)), picture(QStringLiteral("die_3")));
 }

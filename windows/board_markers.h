@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_geometry.h"
+#include "board_marker_places.h"
 
 class QLabel;
 class QPixmap;
@@ -17,9 +18,6 @@ class ClickableLabel;
 
 class BoardMarkers {
 public:
-    static constexpr int kHotels = 4;
-    static constexpr int kSlots = 6;
-
     // Builds every board picture on board, from the bottom layer up: centre, faces, owner markers,
     // occupancy chips, hotels, mortgage markers. The markers start hidden.
     explicit BoardMarkers(QWidget* board);
@@ -42,8 +40,8 @@ private:
     std::array<ClickableLabel*, 40> faces_{};
     // Only the squares that can carry a marker have one; the others stay null.
     std::array<QLabel*, 40> ownerMarkers_{};
-    std::array<std::array<QLabel*, 40>, kSlots> occupantChips_{};
-    std::array<std::array<QLabel*, 40>, kHotels> hotels_{};
+    std::array<std::array<QLabel*, 40>, kOccupantSlots> occupantChips_{};
+    std::array<std::array<QLabel*, 40>, kHotelMarkers> hotels_{};
     std::array<QLabel*, 40> mortgageMarkers_{};
 };
 

@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "windows/board_geometry.h"
 #include "windows/board_marker_places.h"
 #include "windows/pictures.h"
+#include "windows/start_window_places.h"
 
 using windows::picture;
 
@@ -60,28 +62,28 @@ void label(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignm
     painter.drawText(rect, align | Qt::AlignVCenter, text);
 }
 
-// The start window with three players registered, as the window places its controls.
+// The start window with three players registered, at the places the window gives its controls.
 void drawStartWindow(QPainter& painter, QPoint origin) {
     painter.drawPixmap(origin, picture(QStringLiteral("start_background")));
-    painter.drawPixmap(origin + QPoint(48, 200), picture(QStringLiteral("type_computer_active")));
-    painter.drawPixmap(origin + QPoint(208, 200), picture(QStringLiteral("type_human_grey")));
-    painter.fillRect(QRect(origin + QPoint(144, 158), QSize(169, 25)), Qt::white);
-    label(painter, QRect(origin + QPoint(148, 158), QSize(165, 25)), QStringLiteral("Enter your name here"),
-          Qt::AlignLeft, 12);
+    painter.drawPixmap(origin + windows::kStartComputerType.topLeft(),
+                       picture(QStringLiteral("type_computer_active")));
+    painter.drawPixmap(origin + windows::kStartHumanType.topLeft(),
+                       picture(QStringLiteral("type_human_grey")));
+    const QRect nameBox = windows::kStartNameBox.translated(origin);
+    painter.fillRect(nameBox, Qt::white);
+    label(painter, nameBox.adjusted(4, 0, 0, 0), QStringLiteral("Enter your name here"), Qt::AlignLeft, 12);
+    const int taken[] = {2, 9, 12};
     for (int t = 0; t < 14; ++t) {
-        const QPoint at = t < 7 ? QPoint(8 + 56 * t, 253) : QPoint(8 + 56 * (t - 7), 309);
-        if (t == 2 || t == 9 || t == 12) continue;
-        painter.drawPixmap(QRect(origin + at, QSize(56, 56)),
+        if (std::find(std::begin(taken), std::end(taken), t) != std::end(taken)) continue;
+        painter.drawPixmap(QRect(origin + windows::startBadgePlace(t), windows::kStartBadgeSize),
                            picture(QStringLiteral("token_%1").arg(t, 2, 10, QLatin1Char('0'))));
     }
-    const int taken[] = {2, 9, 12};
     const char* names[] = {"Ann", "Computer9", "Bartholomew"};
     for (int row = 0; row < 3; ++row) {
-        const int y = 184 + 25 * row;
-        painter.drawPixmap(QRect(origin + QPoint(416, y), QSize(24, 24)),
+        painter.drawPixmap(QRect(origin + windows::kStartListTokens[row], windows::kStartListTokenSize),
                            picture(QStringLiteral("token_%1").arg(taken[row], 2, 10, QLatin1Char('0'))));
-        label(painter, QRect(origin + QPoint(448, y + 8), QSize(73, 17)), QString::fromLatin1(names[row]),
-              Qt::AlignLeft, 11);
+        label(painter, QRect(origin + windows::kStartListNames[row], windows::kStartListNameSize),
+              QString::fromLatin1(names[row]), Qt::AlignLeft, 11);
     }
 }
 

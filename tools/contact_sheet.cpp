@@ -7,8 +7,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "windows/board_geometry.h"
+#include "windows/board_marker_places.h"
 #include "windows/pictures.h"
+#include "windows/start_window_places.h"
 
 using windows::picture;
 
@@ -17,41 +21,33 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kSheetWidth = 2000;
 
-QPoint squarePlace(int n) {
-    if (n == 0) return {512, 512};
-    if (n < 10) return {512 - 48 * n, 512};
-    if (n == 10) return {0, 512};
-    if (n < 20) return {0, 512 - 48 * (n - 10)};
-    if (n == 20) return {0, 0};
-    if (n < 30) return {80 + 48 * (n - 21), 0};
-    if (n == 30) return {512, 0};
-    return {512, 80 + 48 * (n - 31)};
-}
-
 void drawBoard(QPainter& painter, QPoint origin) {
-    painter.drawPixmap(origin + QPoint(80, 80), picture(QStringLiteral("board_centre")));
+    painter.drawPixmap(origin + windows::kCentreRect.topLeft(), picture(QStringLiteral("board_centre")));
     for (int n = 0; n < 40; ++n) {
-        painter.drawPixmap(origin + squarePlace(n),
+        painter.drawPixmap(origin + windows::faceOrigin(n),
                            picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
     }
     // A few markers where the main window puts them, to judge how they sit on the faces.
-    const QPoint bottom = origin + squarePlace(3);
-    painter.drawPixmap(QRect(bottom + QPoint(0, -8), QSize(24, 24)), picture(QStringLiteral("token_00")));
-    painter.drawPixmap(bottom + QPoint(24, -8), picture(QStringLiteral("hotel_upright")));
-    painter.drawPixmap(bottom + QPoint(34, -8), picture(QStringLiteral("hotel_upright")));
-    painter.drawPixmap(QRect(origin + squarePlace(6) + QPoint(24, -12), QSize(29, 42)),
+    using windows::BoardSide;
+    const auto on = [&](int n, QPoint offset) { return origin + windows::faceOrigin(n) + offset; };
+    painter.drawPixmap(QRect(on(3, windows::kOwnedBy.bottom), windows::kOwnerMarkerSize),
+                       picture(QStringLiteral("token_00")));
+    painter.drawPixmap(on(3, windows::kHotelPlaces[0].bottom), picture(QStringLiteral("hotel_upright")));
+    painter.drawPixmap(on(3, windows::kHotelPlaces[1].bottom), picture(QStringLiteral("hotel_upright")));
+    painter.drawPixmap(QRect(on(6, windows::kMortgaged.bottom), windows::kMortgageSize),
                        picture(QStringLiteral("mortgage_rows")));
-    painter.drawPixmap(QRect(origin + squarePlace(13) + QPoint(56, 23), QSize(42, 29)),
+    painter.drawPixmap(QRect(on(13, windows::kMortgaged.left),
+                             windows::sizeOn(BoardSide::LeftColumn, windows::kMortgageSize)),
                        picture(QStringLiteral("mortgage_left")));
-    painter.drawPixmap(QRect(origin + squarePlace(32) + QPoint(-12, 0), QSize(42, 29)),
+    painter.drawPixmap(QRect(on(32, windows::kMortgaged.right),
+                             windows::sizeOn(BoardSide::RightColumn, windows::kMortgageSize)),
                        picture(QStringLiteral("mortgage_right")));
-    painter.drawPixmap(origin + squarePlace(16) + QPoint(72, 29), picture(QStringLiteral("hotel_lying")));
-    for (int slot = 0; slot < 6; ++slot) {
-        const QPoint at = origin + squarePlace(8) + QPoint(8 + 11 * (slot % 3), 56 + 11 * (slot / 3));
-        painter.drawPixmap(at, picture(QStringLiteral("chip_%1").arg(slot * 2, 2, 10, QLatin1Char('0'))));
+    painter.drawPixmap(on(16, windows::kHotelPlaces[0].left), picture(QStringLiteral("hotel_lying")));
+    for (int slot = 0; slot < windows::kOccupantSlots; ++slot) {
+        painter.drawPixmap(on(8, windows::slotOffsets(8)[slot]),
+                           picture(QStringLiteral("chip_%1").arg(slot * 2, 2, 10, QLatin1Char('0'))));
     }
-    painter.drawPixmap(QRect(origin + squarePlace(23) + QPoint(6, 20), QSize(40, 40)),
-                       picture(QStringLiteral("token_07")));
+    painter.drawPixmap(QRect(on(23, QPoint(6, 20)), QSize(40, 40)), picture(QStringLiteral("token_07")));
     painter.drawPixmap(QRect(origin + QPoint(272, 432), QSize(55, 47)), picture(QStringLiteral("die_5")));
     painter.drawPixmap(QRect(origin + QPoint(304, 416), QSize(55, 47)), picture(QStringLiteral("die_3")));
 }
@@ -66,28 +62,28 @@ void label(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignm
     painter.drawText(rect, align | Qt::AlignVCenter, text);
 }
 
-// The start window with three players registered, as the window places its controls.
+// The start window with three players registered, at the places the window gives its controls.
 void drawStartWindow(QPainter& painter, QPoint origin) {
     painter.drawPixmap(origin, picture(QStringLiteral("start_background")));
-    painter.drawPixmap(origin + QPoint(48, 200), picture(QStringLiteral("type_computer_active")));
-    painter.drawPixmap(origin + QPoint(208, 200), picture(QStringLiteral("type_human_grey")));
-    painter.fillRect(QRect(origin + QPoint(144, 158), QSize(169, 25)), Qt::white);
-    label(painter, QRect(origin + QPoint(148, 158), QSize(165, 25)), QStringLiteral("Enter your name here"),
-          Qt::AlignLeft, 12);
+    painter.drawPixmap(origin + windows::kStartComputerType.topLeft(),
+                       picture(QStringLiteral("type_computer_active")));
+    painter.drawPixmap(origin + windows::kStartHumanType.topLeft(),
+                       picture(QStringLiteral("type_human_grey")));
+    const QRect nameBox = windows::kStartNameBox.translated(origin);
+    painter.fillRect(nameBox, Qt::white);
+    label(painter, nameBox.adjusted(4, 0, 0, 0), QStringLiteral("Enter your name here"), Qt::AlignLeft, 12);
+    const int taken[] = {2, 9, 12};
     for (int t = 0; t < 14; ++t) {
-        const QPoint at = t < 7 ? QPoint(8 + 56 * t, 253) : QPoint(8 + 56 * (t - 7), 309);
-        if (t == 2 || t == 9 || t == 12) continue;
-        painter.drawPixmap(QRect(origin + at, QSize(56, 56)),
+        if (std::find(std::begin(taken), std::end(taken), t) != std::end(taken)) continue;
+        painter.drawPixmap(QRect(origin + windows::startBadgePlace(t), windows::kStartBadgeSize),
                            picture(QStringLiteral("token_%1").arg(t, 2, 10, QLatin1Char('0'))));
     }
-    const int taken[] = {2, 9, 12};
     const char* names[] = {"Ann", "Computer9", "Bartholomew"};
     for (int row = 0; row < 3; ++row) {
-        const int y = 184 + 25 * row;
-        painter.drawPixmap(QRect(origin + QPoint(416, y), QSize(24, 24)),
+        painter.drawPixmap(QRect(origin + windows::kStartListTokens[row], windows::kStartListTokenSize),
                            picture(QStringLiteral("token_%1").arg(taken[row], 2, 10, QLatin1Char('0'))));
-        label(painter, QRect(origin + QPoint(448, y + 8), QSize(73, 17)), QString::fromLatin1(names[row]),
-              Qt::AlignLeft, 11);
+        label(painter, QRect(origin + windows::kStartListNames[row], windows::kStartListNameSize),
+              QString::fromLatin1(names[row]), Qt::AlignLeft, 11);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "about_pictures.h"
 #include "card_controls.h"
 #include "picture_label.h"
 #include "pictures.h"
@@ -9,20 +10,20 @@
 namespace windows {
 
 namespace {
-struct Placed {
+struct PlacedText {
     const char* name;
-    const char* content;  // a label's text, or an image's picture
+    const char* text;
     QRect geometry;
 };
 
-constexpr std::array<Placed, 3> kHeadings{{
+constexpr std::array<PlacedText, 3> kHeadings{{
     {"Label1", "Requirements Team", {40, 208, 209, 33}},
     {"Label8", "Design Team", {256, 208, 137, 33}},
     {"Label4", "Implementation Team", {448, 208, 225, 33}},
 }};
 
 // Each column's team, leader first.
-constexpr std::array<Placed, 10> kNames{{
+constexpr std::array<PlacedText, 10> kNames{{
     {"Label11", "Maren Tolvik", {56, 248, 169, 25}},
     {"Label10", "Idris Caul", {80, 392, 81, 17}},
     {"Label9", "Sela Ott", {88, 432, 57, 17}},
@@ -35,21 +36,10 @@ constexpr std::array<Placed, 10> kNames{{
     {"Label12", "Halvard Quist", {528, 616, 225, 33}},
 }};
 
-constexpr std::array<Placed, 8> kPictures{{
-    {"Image1", "about_banner", {32, 0, 644, 201}},
-    {"Image4", "portrait_image4", {72, 280, 97, 89}},
-    {"Image3", "portrait_image3", {64, 456, 105, 97}},
-    {"Image5", "portrait_image5", {272, 280, 81, 89}},
-    {"Image7", "portrait_image7", {264, 408, 97, 89}},
-    {"Image8", "portrait_image8", {504, 272, 97, 89}},
-    {"Image2", "portrait_image2", {504, 392, 97, 89}},
-    {"Image6", "portrait_image6", {504, 512, 97, 89}},
-}};
-
-QLabel* placedText(QWidget& window, const Placed& placed, const QFont& font) {
+QLabel* placedText(QWidget& window, const PlacedText& placed, const QFont& font) {
     QLabel* label = addLabel(window, QString::fromLatin1(placed.name), placed.geometry,
                              Qt::AlignLeft | Qt::AlignTop, font);
-    label->setText(QString::fromLatin1(placed.content));
+    label->setText(QString::fromLatin1(placed.text));
     return label;
 }
 }  // namespace
@@ -63,11 +53,11 @@ AboutWindow::AboutWindow() {
     setAutoFillBackground(true);
     setFont(cardFont(11, false));
 
-    for (const Placed& placed : kPictures)
+    for (const AboutPicture& placed : kAboutPictures)
         placePicture(this, QString::fromLatin1(placed.name), placed.geometry, true)
-            ->setPixmap(picture(QString::fromLatin1(placed.content)));
-    for (const Placed& placed : kHeadings) placedText(*this, placed, cardFont(18, true));
-    for (const Placed& placed : kNames) placedText(*this, placed, font())->setWordWrap(true);
+            ->setPixmap(picture(QString::fromLatin1(placed.picture)));
+    for (const PlacedText& placed : kHeadings) placedText(*this, placed, cardFont(18, true));
+    for (const PlacedText& placed : kNames) placedText(*this, placed, font())->setWordWrap(true);
     addButton(*this, QStringLiteral("Command1"), QStringLiteral("Ok"), {280, 680, 81, 33},
               [this] { clickOk(); });
 }

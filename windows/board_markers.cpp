@@ -5,58 +5,18 @@
 #include "engine/board_table.h"
 #include "picture_label.h"
 #include "pictures.h"
-#include "square_faces.h"
 
 namespace windows {
 
 namespace {
 constexpr int kSquares = engine::kSquareCount;
-constexpr int kPitch = 48;
 
 bool isProperty(int cellId) { return engine::isPropertyKind(engine::kBoardSquares[cellId].kind); }
 
 bool isStreet(int cellId) { return engine::kBoardSquares[cellId].kind == engine::SquareKind::Street; }
 
-// A marker's offset from its square's top-left corner on each side of the board.
-struct SideOffsets {
-    QPoint bottom, left, top, right;
-
-    QPoint on(BoardSide side) const {
-        switch (side) {
-        case BoardSide::LeftColumn: return left;
-        case BoardSide::TopRow: return top;
-        case BoardSide::RightColumn: return right;
-        default: return bottom;
-        }
-    }
-};
-
-bool isColumn(BoardSide side) { return side == BoardSide::LeftColumn || side == BoardSide::RightColumn; }
-
-QSize sized(BoardSide side, QSize onRows) { return isColumn(side) ? onRows.transposed() : onRows; }
-
-const SideOffsets kOwnedBy{{0, -8}, {64, 0}, {24, 64}, {-8, 24}};
-const SideOffsets kMortgaged{{24, -12}, {56, 23}, {0, 56}, {-12, 0}};
-const std::array<SideOffsets, BoardMarkers::kHotels> kHotelPlaces{{
-    {{24, -8}, {72, 29}, {0, 64}, {-8, 5}},
-    {{34, -8}, {72, 38}, {10, 64}, {-8, 14}},
-    {{28, -1}, {64, 24}, {4, 71}, {0, 0}},
-    {{40, -2}, {64, 36}, {16, 70}, {0, 12}},
-}};
-
-const std::array<const char*, BoardMarkers::kSlots> kSlotNames{"IsOn1", "IsOn2", "IsOn3",
-                                                               "IsOn6", "IsOn7", "IsOn8"};
-
-// The six chip slots of a square, in the order the players fill them.
-std::array<QPoint, BoardMarkers::kSlots> slotOffsets(int cellId) {
-    if (cellId == 20) return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
-    switch (boardSide(cellId)) {
-    case BoardSide::LeftColumn: return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
-    case BoardSide::TopRow: return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};
-    case BoardSide::RightColumn: return {{{50, 11}, {61, 11}, {50, 31}, {50, 22}, {61, 22}, {62, 32}}};
-    default: return {{{8, 56}, {19, 56}, {31, 56}, {8, 67}, {19, 67}, {31, 67}}};
-    }
-}
+const std::array<const char*, kOccupantSlots> kSlotNames{"IsOn1", "IsOn2", "IsOn3",
+                                                         "IsOn6", "IsOn7", "IsOn8"};
 
 QString markerName(const QString& array, int cellId) {
     return QStringLiteral("%1_%2").arg(array).arg(cellId);
@@ -80,46 +40,21 @@ QString mortgagePicture(BoardSide side) {
 }
 }  // namespace
 
-BoardSide boardSide(int cellId) {
-    if (cellId % 10 == 0) return BoardSide::Corner;
-    switch (cellId / 10) {
-    case 0: return BoardSide::BottomRow;
-    case 1: return BoardSide::LeftColumn;
-    case 2: return BoardSide::TopRow;
-    default: return BoardSide::RightColumn;
-    }
-}
-
-QPoint faceOrigin(int cellId) {
-    const int along = kPitch * (cellId % 10);
-    switch (cellId / 10) {
-    case 0: return {512 - along, 512};
-    case 1: return {0, 512 - along};
-    case 2: return cellId == 20 ? QPoint(0, 0) : QPoint(80 + along - kPitch, 0);
-    default: return cellId == 30 ? QPoint(512, 0) : QPoint(512, 80 + along - kPitch);
-    }
-}
-
-QSize faceSize(int cellId) {
-    const FaceSize& size = kFaceSizes[cellId];
-    return {size.width, size.height};
-}
-
 BoardMarkers::BoardMarkers(QWidget* board) {
-    placePicture(board, QStringLiteral("IsOn4"), QRect(80, 80, 442, 439), false)
+    placePicture(board, QStringLiteral("IsOn4"), kCentreRect, false)
         ->setPixmap(picture(QStringLiteral("board_centre")));
     placeFaces(board);
     for (int n = 0; n < kSquares; ++n) {
         if (!isProperty(n)) continue;
-        ownerMarkers_[n] = placeMarker(board, markerName("OwnedBy", n),
-                                       faceOrigin(n) + kOwnedBy.on(boardSide(n)), QSize(24, 24), QPixmap());
+        ownerMarkers_[n] =
+            placeMarker(board, markerName("OwnedBy", n), faceOrigin(n) + kOwnedBy.on(boardSide(n)),
+                        kOwnerMarkerSize, QPixmap());
     }
-    for (int slot = 0; slot < kSlots; ++slot)
+    for (int slot = 0; slot < kOccupantSlots; ++slot)
         for (int n = 0; n < kSquares; ++n) {
             if (n == 30) continue;
-            occupantChips_[slot][n] =
-                placeMarker(board, markerName(kSlotNames[slot], n), faceOrigin(n) + slotOffsets(n)[slot],
-                            QSize(10, 8), QPixmap());
+            occupantChips_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n),
+                                                  faceOrigin(n) + slotOffsets(n)[slot], kChipSize, QPixmap());
         }
     placeHotels(board);
     for (int n = 0; n < kSquares; ++n) {
@@ -127,7 +62,7 @@ BoardMarkers::BoardMarkers(QWidget* board) {
         const BoardSide side = boardSide(n);
         mortgageMarkers_[n] =
             placeMarker(board, markerName("IsMortaged", n), faceOrigin(n) + kMortgaged.on(side),
-                        sized(side, QSize(29, 42)), picture(mortgagePicture(side)));
+                        sizeOn(side, kMortgageSize), picture(mortgagePicture(side)));
     }
 }
 
@@ -142,14 +77,14 @@ void BoardMarkers::placeFaces(QWidget* board) {
 }
 
 void BoardMarkers::placeHotels(QWidget* board) {
-    for (int h = 0; h < kHotels; ++h)
+    for (int h = 0; h < kHotelMarkers; ++h)
         for (int n = 0; n < kSquares; ++n) {
             if (!isStreet(n)) continue;
             const BoardSide side = boardSide(n);
             const QString icon =
                 isColumn(side) ? QStringLiteral("hotel_lying") : QStringLiteral("hotel_upright");
             hotels_[h][n] = placeMarker(board, markerName(QStringLiteral("Hotel%1").arg(h + 1), n),
-                                        faceOrigin(n) + kHotelPlaces[h].on(side), sized(side, QSize(12, 21)),
+                                        faceOrigin(n) + kHotelPlaces[h].on(side), sizeOn(side, kHotelSize),
                                         picture(icon));
         }
 }
@@ -158,7 +93,7 @@ QWidget* BoardMarkers::lowestMarker() const { return ownerMarkers_[1]; }
 
 void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) {
     if (cellId < 0 || cellId >= kSquares || cellId == 30) return;
-    for (int slot = 0; slot < kSlots; ++slot) {
+    for (int slot = 0; slot < kOccupantSlots; ++slot) {
         QLabel* chip = occupantChips_[slot][cellId];
         const bool used = slot < static_cast<int>(chips.size());
         if (used) chip->setPixmap(chips[slot]);
@@ -174,8 +109,8 @@ void BoardMarkers::showOwner(int cellId, const QPixmap* token) {
 
 void BoardMarkers::showHotels(int cellId, int count) {
     if (cellId < 0 || cellId >= kSquares || !hotels_[0][cellId]) return;
-    for (int h = 0; h < kHotels; ++h)
-        hotels_[h][cellId]->setVisible(count >= 1 && count <= kHotels && h < count);
+    for (int h = 0; h < kHotelMarkers; ++h)
+        hotels_[h][cellId]->setVisible(count >= 1 && count <= kHotelMarkers && h < count);
 }
 
 void BoardMarkers::showMortgaged(int cellId, bool mortgaged) {

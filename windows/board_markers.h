@@ -2,10 +2,11 @@
 // and occupancy markers laid out around them, stacked as the board is drawn.
 #pragma once
 
-#include <QPoint>
-#include <QSize>
 #include <array>
 #include <vector>
+
+#include "board_geometry.h"
+#include "board_marker_places.h"
 
 class QLabel;
 class QPixmap;
@@ -15,19 +16,8 @@ namespace windows {
 
 class ClickableLabel;
 
-// Where on the board a square lies; the corners are squares 0, 10, 20 and 30.
-enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
-
-BoardSide boardSide(int cellId);
-// The top-left corner and size (from square_faces.h) of a square's face in the window.
-QPoint faceOrigin(int cellId);
-QSize faceSize(int cellId);
-
 class BoardMarkers {
 public:
-    static constexpr int kHotels = 4;
-    static constexpr int kSlots = 6;
-
     // Builds every board picture on board, from the bottom layer up: centre, faces, owner markers,
     // occupancy chips, hotels, mortgage markers. The markers start hidden.
     explicit BoardMarkers(QWidget* board);
@@ -50,8 +40,8 @@ private:
     std::array<ClickableLabel*, 40> faces_{};
     // Only the squares that can carry a marker have one; the others stay null.
     std::array<QLabel*, 40> ownerMarkers_{};
-    std::array<std::array<QLabel*, 40>, kSlots> occupantChips_{};
-    std::array<std::array<QLabel*, 40>, kHotels> hotels_{};
+    std::array<std::array<QLabel*, 40>, kOccupantSlots> occupantChips_{};
+    std::array<std::array<QLabel*, 40>, kHotelMarkers> hotels_{};
     std::array<QLabel*, 40> mortgageMarkers_{};
 };
 

@@ -16,6 +16,7 @@
 #include "picture_label.h"
 #include "pictures.h"
 #include "select_on_focus.h"
+#include "start_window_places.h"
 #include "token_pictures.h"
 
 namespace windows {
@@ -26,18 +27,8 @@ using engine::Player;
 using engine::SoundPlayer;
 
 namespace {
-// Where the badges stand: two rows of seven, with the design's few stray pixels.
-QPoint badgePlace(int t) {
-    if (t == 6) return {344, 254};
-    if (t == 12) return {288, 308};
-    if (t == 13) return {345, 309};
-    return t < 7 ? QPoint(8 + 56 * t, 253) : QPoint(8 + 56 * (t - 7), 309);
-}
-
-constexpr std::array<QPoint, StartWindow::kMaxPlayers> kListLabelPlaces{
-    {{448, 192}, {448, 216}, {448, 240}, {447, 264}, {448, 291}, {448, 315}}};
-constexpr std::array<QPoint, StartWindow::kMaxPlayers> kListPicturePlaces{
-    {{416, 184}, {416, 208}, {417, 235}, {418, 260}, {418, 286}, {419, 311}}};
+static_assert(kStartListTokens.size() == StartWindow::kMaxPlayers);
+static_assert(kStartListNames.size() == StartWindow::kMaxPlayers);
 
 // A picture control, as placePicture makes it, that calls onClick when clicked.
 QLabel* clickablePicture(QWidget* parent, const QString& name, const QRect& rect, bool stretched,
@@ -68,7 +59,7 @@ void StartWindow::createControls() {
 
     nameBox_ = new QLineEdit(QStringLiteral("Enter your name here"), background_);
     nameBox_->setObjectName(QStringLiteral("NickName"));
-    nameBox_->setGeometry(144, 158, 169, 25);
+    nameBox_->setGeometry(kStartNameBox);
     nameBox_->setMaxLength(20);
     // The preset name fills the box: the first click selects it, so that typing replaces it.
     selectAllOnFocus(*nameBox_);
@@ -83,14 +74,14 @@ void StartWindow::createControls() {
 
 void StartWindow::createTypePictures() {
     // Each greyed picture lies beneath its active one and shows through when the active one is hidden.
-    computerGreyPicture_ = placePicture(background_, QStringLiteral("Image3"), {48, 200, 154, 50}, false);
+    computerGreyPicture_ = placePicture(background_, QStringLiteral("Image3"), kStartComputerType, false);
     computerGreyPicture_->setPixmap(picture(QStringLiteral("type_computer_grey")));
-    computerPicture_ = clickablePicture(background_, QStringLiteral("Image1"), {48, 200, 154, 50}, false,
+    computerPicture_ = clickablePicture(background_, QStringLiteral("Image1"), kStartComputerType, false,
                                         [this] { clickComputerType(); });
     computerPicture_->setPixmap(picture(QStringLiteral("type_computer_active")));
-    humanGreyPicture_ = placePicture(background_, QStringLiteral("Image2"), {208, 200, 154, 50}, false);
+    humanGreyPicture_ = placePicture(background_, QStringLiteral("Image2"), kStartHumanType, false);
     humanGreyPicture_->setPixmap(picture(QStringLiteral("type_human_grey")));
-    humanPicture_ = clickablePicture(background_, QStringLiteral("Image4"), {208, 200, 154, 50}, false,
+    humanPicture_ = clickablePicture(background_, QStringLiteral("Image4"), kStartHumanType, false,
                                      [this] { clickHumanType(); });
     humanPicture_->setPixmap(picture(QStringLiteral("type_human_active")));
     humanPicture_->hide();
@@ -98,8 +89,9 @@ void StartWindow::createTypePictures() {
 
 void StartWindow::createBadges() {
     for (int t = 0; t < kBadgeCount; ++t) {
-        QLabel* badge = clickablePicture(background_, QStringLiteral("Token_%1").arg(t),
-                                         {badgePlace(t), QSize(56, 56)}, true, [this, t] { clickBadge(t); });
+        QLabel* badge =
+            clickablePicture(background_, QStringLiteral("Token_%1").arg(t),
+                             {startBadgePlace(t), kStartBadgeSize}, true, [this, t] { clickBadge(t); });
         badge->setPixmap(tokenPixmap(t));
         badge->setProperty("Tag", QString::number(t));
         badge->setFrameShadow(QFrame::Plain);
@@ -111,13 +103,13 @@ void StartWindow::createPlayersList() {
     for (int row = 0; row < kMaxPlayers; ++row) {
         const int index = kBadgeCount + row;
         rowTokens_[row] = clickablePicture(background_, QStringLiteral("Token_%1").arg(index),
-                                           {kListPicturePlaces[row], QSize(24, 24)}, true,
+                                           {kStartListTokens[row], kStartListTokenSize}, true,
                                            [this, index] { clickBadge(index); });
         rowTokens_[row]->hide();
 
         QLabel* name =
             addLabel(*background_, QStringLiteral("Label%1").arg(row + 1),
-                     {kListLabelPlaces[row], QSize(73, 17)}, Qt::AlignLeft | Qt::AlignVCenter, font());
+                     {kStartListNames[row], kStartListNameSize}, Qt::AlignLeft | Qt::AlignVCenter, font());
         name->hide();
         rowNames_[row] = name;
     }

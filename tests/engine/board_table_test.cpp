@@ -1,11 +1,9 @@
-// The picture generator draws the squares from a copy of the board table (tools/pictures/board_data.py);
-// the pictures are committed, so a copy that drifts from the engine's table must fail here.
+// What the board table must keep whatever its names and prices: the kinds of squares and where the fixed
+// ones stand, the districts, and prices that never fall along the board.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <optional>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,53 +11,89 @@
 
 using engine::kBoardSquares;
 using engine::kSquareCount;
+using engine::Money;
+using engine::SquareData;
+using engine::SquareId;
 using engine::SquareKind;
 
 namespace {
 
-struct PictureSquare {
-    std::string name;
-    std::string kind;
-    std::optional<int> price;
-    std::optional<int> district;
-};
-
-std::optional<int> numberOrNone(const std::string& text) {
-    if (text == "None") return std::nullopt;
-    return std::stoi(text);
+std::vector<SquareId> squaresOfKind(SquareKind kind) {
+    std::vector<SquareId> found;
+    for (SquareId id = 0; id < kSquareCount; ++id)
+        if (kBoardSquares[id].kind == kind) found.push_back(id);
+    return found;
 }
 
-// The rows of SQUARES, e.g. ("Saint-Antoine", "street", 90, 1).
-std::vector<PictureSquare> readPictureSquares() {
-    std::ifstream file(BOARD_DATA_PY);
-    const std::regex row(R"re(^\s*\("([^"]*)", "(\w+)", (None|\d+), (None|\d+)\),\s*$)re");
-    std::vector<PictureSquare> squares;
-    std::string line;
-    std::smatch match;
-    while (std::getline(file, line))
-        if (std::regex_match(line, match, row))
-            squares.push_back({match[1], match[2], numberOrNone(match[3]), numberOrNone(match[4])});
-    return squares;
-}
-
-TEST(BoardTable, ThePictureGeneratorsCopyMatchesTheEnginesTable) {
-    const std::map<std::string, SquareKind> kinds{
-        {"go", SquareKind::Go},           {"street", SquareKind::Street},
-        {"jfl", SquareKind::Jfl},         {"income_tax", SquareKind::IncomeTax},
-        {"metro", SquareKind::Metro},     {"jail", SquareKind::Jail},
-        {"utility", SquareKind::Utility}, {"park", SquareKind::OlympicPark},
-        {"police", SquareKind::Police},   {"luxury_tax", SquareKind::LuxuryTax},
+TEST(BoardTable, HasFortySquaresOfEachKindInItsNumber) {
+    EXPECT_EQ(kSquareCount, 40);
+    const std::map<SquareKind, std::size_t> counts{
+        {SquareKind::Go, 1},        {SquareKind::Street, 22},     {SquareKind::Jfl, 6},
+        {SquareKind::IncomeTax, 1}, {SquareKind::Metro, 4},       {SquareKind::Jail, 1},
+        {SquareKind::Utility, 2},   {SquareKind::OlympicPark, 1}, {SquareKind::Police, 1},
+        {SquareKind::LuxuryTax, 1},
     };
-    const std::vector<PictureSquare> copy = readPictureSquares();
-    ASSERT_EQ(copy.size(), static_cast<std::size_t>(kSquareCount));
-    for (int id = 0; id < kSquareCount; ++id) {
+    std::size_t total = 0;
+    for (const auto& [kind, count] : counts) {
+        EXPECT_EQ(squaresOfKind(kind).size(), count) << static_cast<int>(kind);
+        total += count;
+    }
+    EXPECT_EQ(total, static_cast<std::size_t>(kSquareCount));
+}
+
+TEST(BoardTable, TheCornersTaxesAndStationsStandInTheirPlaces) {
+    const struct {
+        SquareKind kind;
+        std::vector<SquareId> places;
+    } fixed[] = {
+        {SquareKind::Go, {0}},
+        {SquareKind::Jail, {10}},
+        {SquareKind::OlympicPark, {20}},
+        {SquareKind::Police, {30}},
+        {SquareKind::IncomeTax, {4}},
+        {SquareKind::LuxuryTax, {38}},
+        {SquareKind::Metro, {5, 15, 25, 35}},
+    };
+    for (const auto& [kind, places] : fixed) EXPECT_EQ(squaresOfKind(kind), places) << static_cast<int>(kind);
+}
+
+TEST(BoardTable, OnlyPropertiesAndTaxesHaveAPriceAndOnlyStreetsADistrict) {
+    for (SquareId id = 0; id < kSquareCount; ++id) {
         SCOPED_TRACE(id);
-        const PictureSquare& drawn = copy[id];
-        EXPECT_EQ(drawn.name, kBoardSquares[id].name);
-        ASSERT_TRUE(kinds.contains(drawn.kind)) << drawn.kind;
-        EXPECT_EQ(kinds.at(drawn.kind), kBoardSquares[id].kind);
-        EXPECT_EQ(drawn.price.value_or(0), kBoardSquares[id].price);
-        EXPECT_EQ(drawn.district.value_or(0), kBoardSquares[id].districtId / 10);
+        const SquareData& square = kBoardSquares[id];
+        const bool priced = engine::isPropertyKind(square.kind) || engine::isTaxKind(square.kind);
+        EXPECT_EQ(square.price > 0, priced);
+        EXPECT_EQ(square.districtId != 0, square.kind == SquareKind::Street);
+    }
+}
+
+// District d's streets come in board order as d1, d2, d3, after all of district d - 1's.
+TEST(BoardTable, EightDistrictsOfTwoOrThreeStreetsNumberedInBoardOrder) {
+    std::vector<int> streetsPerDistrict;
+    for (SquareId id : squaresOfKind(SquareKind::Street)) {
+        const int district = kBoardSquares[id].districtId / 10;
+        if (district != static_cast<int>(streetsPerDistrict.size())) {
+            ASSERT_EQ(district, static_cast<int>(streetsPerDistrict.size()) + 1) << id;
+            streetsPerDistrict.push_back(0);
+        }
+        EXPECT_EQ(kBoardSquares[id].districtId % 10, ++streetsPerDistrict.back()) << id;
+    }
+    EXPECT_EQ(streetsPerDistrict, (std::vector<int>{2, 3, 3, 3, 3, 3, 3, 2}));
+}
+
+TEST(BoardTable, StreetPricesNeverFallAlongTheBoard) {
+    Money previous = 0;
+    for (SquareId id : squaresOfKind(SquareKind::Street)) {
+        EXPECT_GE(kBoardSquares[id].price, previous) << kBoardSquares[id].name;
+        previous = kBoardSquares[id].price;
+    }
+}
+
+TEST(BoardTable, EveryPropertyHasANameOfItsOwn) {
+    std::set<std::string> names;
+    for (SquareId id = 0; id < kSquareCount; ++id) {
+        if (!engine::isPropertyKind(kBoardSquares[id].kind)) continue;
+        EXPECT_TRUE(names.insert(kBoardSquares[id].name).second) << kBoardSquares[id].name;
     }
 }
 

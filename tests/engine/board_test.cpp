@@ -5,9 +5,7 @@
 #include "engine_game.h"
 
 using engine::Board;
-using engine::DistrictId;
 using engine::JflDeck;
-using engine::Money;
 using engine::Player;
 using engine::PlayerId;
 using engine::Property;
@@ -17,81 +15,28 @@ using engine::SquareKind;
 
 namespace {
 
-using Kind = SquareKind;
-
-Kind kindOf(Square* square) { return square->kind(); }
-
-struct SquareRow {
-    const char* name;
-    Kind kind;
-    Money price;
-    DistrictId distId;
-};
-
-const SquareRow kSquares[40] = {
-    {"GO", Kind::Go, 0, 0},
-    {"Saint-Antoine", Kind::Street, 90, 11},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Jacques", Kind::Street, 100, 12},
-    {"Income Tax", Kind::IncomeTax, 0, 0},
-    {"Outremont", Kind::Metro, 300, 0},
-    {"Wellington", Kind::Street, 130, 21},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Centre", Kind::Street, 140, 22},
-    {"Bridge", Kind::Street, 150, 23},
-    {"Jail", Kind::Jail, 0, 0},
-    {"Notre-Dame", Kind::Street, 170, 31},
-    {"Utility 1", Kind::Utility, 200, 0},
-    {"Saint-Sulpice", Kind::Street, 180, 32},
-    {"Saint-Paul", Kind::Street, 190, 33},
-    {"Guy-Concordia", Kind::Metro, 300, 0},
-    {"Saint-Laurent", Kind::Street, 210, 41},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Urbain", Kind::Street, 220, 42},
-    {"De La Gauchetiere", Kind::Street, 230, 43},
-    {"Parc Olympique", Kind::OlympicPark, 0, 0},
-    {"Jarry", Kind::Street, 250, 51},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Jean Talon", Kind::Street, 260, 52},
-    {"Saint-Zotique", Kind::Street, 270, 53},
-    {"Vendome", Kind::Metro, 300, 0},
-    {"Saint-Catherine", Kind::Street, 290, 61},
-    {"Crescent", Kind::Street, 300, 62},
-    {"HQ", Kind::Utility, 200, 0},
-    {"Peel", Kind::Street, 310, 63},
-    {"Police", Kind::Police, 0, 0},
-    {"Mont-Royal", Kind::Street, 330, 71},
-    {"Rachel", Kind::Street, 350, 72},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Saint-Joseph", Kind::Street, 350, 73},
-    {"Bonaventure", Kind::Metro, 300, 0},
-    {"JFL", Kind::Jfl, 0, 0},
-    {"Green", Kind::Street, 400, 81},
-    {"Luxury Tax", Kind::LuxuryTax, 0, 0},
-    {"The Boulevard", Kind::Street, 500, 82},
-};
-
+// The board builds each square from its row of the table, fresh: no owner, no mortgage, no hotel.
 TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
     TestGame game;
-    for (SquareId pos = 0; pos < 40; ++pos) {
+    for (SquareId pos = 0; pos < engine::kSquareCount; ++pos) {
         SCOPED_TRACE(pos);
-        const SquareRow& row = kSquares[pos];
+        const engine::SquareData& row = engine::kBoardSquares[pos];
         Square* square = game.board.getSquare(pos);
         ASSERT_NE(square, nullptr);
-        EXPECT_EQ(kindOf(square), row.kind);
+        EXPECT_EQ(square->kind(), row.kind);
         EXPECT_EQ(square->getName(), row.name);
         EXPECT_EQ(square->getId(), pos);
+        EXPECT_EQ(square->asProperty() != nullptr, engine::isPropertyKind(row.kind));
         if (Property* prop = square->asProperty()) {
             EXPECT_EQ(prop->getId(), pos);
             EXPECT_EQ(prop->getName(), row.name);
             EXPECT_EQ(prop->getPrice(), row.price);
             EXPECT_EQ(prop->getOwner(), nullptr);
             EXPECT_FALSE(prop->isMortgaged());
-        } else {
-            EXPECT_EQ(row.price, 0);
         }
+        EXPECT_EQ(square->asStreet() != nullptr, row.kind == SquareKind::Street);
         if (auto* street = square->asStreet()) {
-            EXPECT_EQ(street->getDistrictId(), row.distId);
+            EXPECT_EQ(street->getDistrictId(), row.districtId);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
     }

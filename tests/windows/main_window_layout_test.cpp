@@ -6,31 +6,27 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "engine/board_table.h"
 #include "main_window_game.h"
 #include "windows/board_markers.h"
 
 namespace windows {
 
 namespace {
-const std::vector<int> kProperties{1,  3,  5,  6,  8,  9,  11, 12, 13, 14, 15, 16, 18, 19,
-                                   21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 34, 35, 37, 39};
-const std::vector<int> kStreets{1,  3,  6,  8,  9,  11, 13, 14, 16, 18, 19,
-                                21, 23, 24, 26, 27, 29, 31, 32, 34, 37, 39};
+std::vector<int> squaresWhere(bool (*keep)(engine::SquareKind)) {
+    std::vector<int> found;
+    for (int n = 0; n < engine::kSquareCount; ++n)
+        if (keep(engine::kBoardSquares[n].kind)) found.push_back(n);
+    return found;
+}
+
+const std::vector<int> kProperties = squaresWhere(engine::isPropertyKind);
+const std::vector<int> kStreets =
+    squaresWhere([](engine::SquareKind kind) { return kind == engine::SquareKind::Street; });
 
 QString named(const QString& array, int index) { return QStringLiteral("%1_%2").arg(array).arg(index); }
 
-// The face's place by the board's design; its size is the one the pictures are drawn at.
-QRect faceRect(int n) {
-    const QSize size = faceSize(n);
-    if (n == 0) return {QPoint(512, 512), size};
-    if (n < 10) return {QPoint(512 - 48 * n, 512), size};
-    if (n == 10) return {QPoint(0, 512), size};
-    if (n < 20) return {QPoint(0, 512 - 48 * (n - 10)), size};
-    if (n == 20) return {QPoint(0, 0), size};
-    if (n < 30) return {QPoint(80 + 48 * (n - 21), 0), size};
-    if (n == 30) return {QPoint(512, 0), size};
-    return {QPoint(512, 80 + 48 * (n - 31)), size};
-}
+QRect faceRect(int n) { return {faceOrigin(n), faceSize(n)}; }
 
 bool onColumn(int n) { return (n > 10 && n < 20) || (n > 30 && n < 40); }
 
@@ -46,13 +42,20 @@ struct Place {
 
 std::vector<Place> designPlaces() {
     std::vector<Place> places{
-        {"Picture4", "", {592, 0, 185, 201}},      {"Picture3", "", {592, 192, 185, 185}},
-        {"Picture5", "", {592, 376, 185, 113}},    {"Picture2", "", {592, 472, 185, 121}},
-        {"Label1", "Picture3", {31, 28, 137, 41}}, {"PlayToken", "Picture2", {16, 40, 56, 56}},
-        {"Label2", "Picture2", {85, 59, 81, 25}},  {"rollDice", "", {96, 104, 73, 33}},
-        {"declareBank", "", {96, 104, 73, 33}},    {"endTurn", "", {96, 144, 73, 33}},
-        {"pay50Rent", "", {96, 184, 73, 33}},      {"useJFLCard", "", {96, 224, 73, 49}},
-        {"IsOn4", "", {80, 80, 442, 439}},         {"PlayerToken_0", "", {528, 528, 48, 48}},
+        {"Picture4", "", {592, 0, 185, 201}},
+        {"Picture3", "", {592, 192, 185, 185}},
+        {"Picture5", "", {592, 376, 185, 113}},
+        {"Picture2", "", {592, 472, 185, 121}},
+        {"Label1", "Picture3", {31, 28, 137, 41}},
+        {"PlayToken", "Picture2", {16, 40, 56, 56}},
+        {"Label2", "Picture2", {85, 59, 81, 25}},
+        {"rollDice", "", {96, 104, 73, 33}},
+        {"declareBank", "", {96, 104, 73, 33}},
+        {"endTurn", "", {96, 144, 73, 33}},
+        {"pay50Rent", "", {96, 184, 73, 33}},
+        {"useJFLCard", "", {96, 224, 73, 49}},
+        {"IsOn4", "", kCentreRect},
+        {"PlayerToken_0", "", {528, 528, 48, 48}},
     };
     for (int i = 0; i < 6; ++i) {
         const int y = 32 + 25 * i;
@@ -140,11 +143,16 @@ TEST(MainWindowLayout, EveryControlStandsAtItsDesignPlaceAndSize) {
 
 TEST(MainWindowLayout, MarkersExistOnlyOnTheSquaresThatCarryThem) {
     MainWindowGame game;
-    for (int n : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) {
-        EXPECT_EQ(game.find(named("OwnedBy", n)), nullptr) << n;
-        EXPECT_EQ(game.find(named("IsMortaged", n)), nullptr) << n;
+    for (int n = 0; n < engine::kSquareCount; ++n) {
+        const engine::SquareKind kind = engine::kBoardSquares[n].kind;
+        if (!engine::isPropertyKind(kind)) {
+            EXPECT_EQ(game.find(named("OwnedBy", n)), nullptr) << n;
+            EXPECT_EQ(game.find(named("IsMortaged", n)), nullptr) << n;
+        }
+        if (kind != engine::SquareKind::Street) {
+            EXPECT_EQ(game.find(named("Hotel1", n)), nullptr) << n;
+        }
     }
-    for (int n : {5, 12, 15, 25, 28, 35}) EXPECT_EQ(game.find(named("Hotel1", n)), nullptr) << n;
     for (const char* slot : {"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"})
         EXPECT_EQ(game.find(named(slot, 30)), nullptr);
 }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QSet>
 
-#include "windows/board_markers.h"
+#include "windows/board_geometry.h"
 #include "windows/pictures.h"
 #include "windows/svg_picture.h"
 
@@ -33,7 +33,7 @@ QList<Expected> contract() {
     for (int d = 1; d <= 6; ++d) all.append({QStringLiteral("die_%1").arg(d), {151, 127}});
     for (int c = 0; c < 12; ++c) all.append({numbered("card_property_", c), {201, 299}});
     const QList<Expected> single = {
-        {"board_centre", {442, 439}},      {"hotel_upright", {12, 21}},
+        {"board_centre", kCentreSize},     {"hotel_upright", {12, 21}},
         {"hotel_lying", {21, 12}},         {"mortgage_rows", {100, 100}},
         {"mortgage_left", {100, 100}},     {"mortgage_right", {100, 100}},
         {"card_trade_answer", {202, 306}}, {"card_trade_offer", {202, 306}},

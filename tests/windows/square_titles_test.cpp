@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QSvgRenderer>
+#include <vector>
 
+#include "engine/board_table.h"
 #include "main_window_game.h"
 
 namespace windows {
 
 namespace {
-constexpr int kStationsAndUtilities[] = {5, 12, 15, 25, 28, 35};
+std::vector<int> stationsAndUtilities() {
+    std::vector<int> found;
+    for (int cellId = 0; cellId < engine::kSquareCount; ++cellId) {
+        const engine::SquareKind kind = engine::kBoardSquares[cellId].kind;
+        if (kind == engine::SquareKind::Metro || kind == engine::SquareKind::Utility) found.push_back(cellId);
+    }
+    return found;
+}
 
 // Where the face's printed name lies in the window.
 QRectF titlePlace(const QWidget& face, int cellId) {
@@ -23,7 +32,7 @@ QRectF titlePlace(const QWidget& face, int cellId) {
 }  // namespace
 
 TEST(SquareTitles, NothingDrawnOverAStationOrUtilityCoversItsName) {
-    for (int cellId : kStationsAndUtilities) {
+    for (int cellId : stationsAndUtilities()) {
         SCOPED_TRACE(cellId);
         MainWindowGame game;
         game.startGame();

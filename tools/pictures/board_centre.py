@@ -1,10 +1,11 @@
 """The board's centre: the title, the city, the two JFL decks and a skyline."""
+from board_data import CENTRE_SIZE
 from emblem import title_ribbon
 from icons import star
 from palette import CREAM, GOLD, GOLD_LIGHT, GREEN, GREEN_DARK, GREEN_LIGHT
 from svg import Picture, el, group, radial_gradient, text
 
-WIDTH, HEIGHT = 442, 439
+WIDTH, HEIGHT = CENTRE_SIZE
 
 
 def _deck(cx, cy, rotate):

@@ -1,63 +1,42 @@
-"""The 40 squares of the board: name, kind, price and district, and their faces' sizes."""
-import pathlib
+"""The board as the game writes it: the 40 squares' name, kind, price and district from the engine's table
+(engine/board_table.h), and the faces' sizes and pitch and the centre's size from the windows' geometry
+(windows/board_geometry.h)."""
 import re
 
+import cpp_headers
 
-SQUARES = [
-    ("GO", "go", None, None),
-    ("Saint-Antoine", "street", 90, 1),
-    ("JFL", "jfl", None, None),
-    ("Saint-Jacques", "street", 100, 1),
-    ("Income Tax", "income_tax", 200, None),
-    ("Outremont", "metro", 300, None),
-    ("Wellington", "street", 130, 2),
-    ("JFL", "jfl", None, None),
-    ("Centre", "street", 140, 2),
-    ("Bridge", "street", 150, 2),
-    ("Jail", "jail", None, None),
-    ("Notre-Dame", "street", 170, 3),
-    ("Utility 1", "utility", 200, None),
-    ("Saint-Sulpice", "street", 180, 3),
-    ("Saint-Paul", "street", 190, 3),
-    ("Guy-Concordia", "metro", 300, None),
-    ("Saint-Laurent", "street", 210, 4),
-    ("JFL", "jfl", None, None),
-    ("Saint-Urbain", "street", 220, 4),
-    ("De La Gauchetiere", "street", 230, 4),
-    ("Parc Olympique", "park", None, None),
-    ("Jarry", "street", 250, 5),
-    ("JFL", "jfl", None, None),
-    ("Jean Talon", "street", 260, 5),
-    ("Saint-Zotique", "street", 270, 5),
-    ("Vendome", "metro", 300, None),
-    ("Saint-Catherine", "street", 290, 6),
-    ("Crescent", "street", 300, 6),
-    ("HQ", "utility", 200, None),
-    ("Peel", "street", 310, 6),
-    ("Police", "police", None, None),
-    ("Mont-Royal", "street", 330, 7),
-    ("Rachel", "street", 350, 7),
-    ("JFL", "jfl", None, None),
-    ("Saint-Joseph", "street", 350, 7),
-    ("Bonaventure", "metro", 300, None),
-    ("JFL", "jfl", None, None),
-    ("Green", "street", 400, 8),
-    ("Luxury Tax", "luxury_tax", 75, None),
-    ("The Boulevard", "street", 500, 8),
-]
+BOARD_TABLE = "engine/board_table.h"
+GEOMETRY = "windows/board_geometry.h"
+
+
+def _snake_case(camel):
+    return re.sub(r"(?<!^)(?=[A-Z])", "_", camel).lower()
+
+
+def _read_squares():
+    """(name, kind, price, district): the kind in snake case, the district 1..8 for a street and 0 elsewhere, the
+    price 0 where the square has none."""
+    rows = cpp_headers.rows(BOARD_TABLE, "kBoardSquares", r'\{"([^"]+)", SquareKind::(\w+), (\d+), (\d+)\}')
+    (count,) = cpp_headers.numbers(BOARD_TABLE, "kSquareCount")
+    if len(rows) != count:
+        raise ValueError(f"{BOARD_TABLE}: {len(rows)} squares, not {count}")
+    return [(name, _snake_case(kind), int(price), int(district_id) // 10) for name, kind, price, district_id in rows]
+
+
+SQUARES = _read_squares()
 
 
 def _read_face_sizes():
-    """The faces' sizes from the windows' table, windows/square_faces.h: written once, there."""
-    header = pathlib.Path(__file__).resolve().parents[2] / "windows" / "square_faces.h"
-    table = re.search(r"kFaceSizes\{\{(.*?)\}\};", header.read_text(encoding="utf-8"), re.S).group(1)
-    sizes = [(int(w), int(h)) for w, h in re.findall(r"\{(\d+), (\d+)\}", table)]
+    sizes = [(int(w), int(h)) for w, h in cpp_headers.rows(GEOMETRY, "kFaceSizes", r"\{(\d+), (\d+)\}")]
     if len(sizes) != len(SQUARES):
-        raise ValueError(f"{header}: {len(sizes)} face sizes for {len(SQUARES)} squares")
+        raise ValueError(f"{GEOMETRY}: {len(sizes)} face sizes for {len(SQUARES)} squares")
     return sizes
 
 
 FACE_SIZES = _read_face_sizes()
+# From one side face to the next along a side: the next face covers the rest of this one.
+(FACE_PITCH,) = cpp_headers.numbers(GEOMETRY, "kFacePitch")
+CENTRE_SIZE = cpp_headers.numbers(GEOMETRY, "kCentreSize")
 
 
 def face_size(square):

@@ -3,6 +3,7 @@ import math
 
 import icons
 import tokens
+from about_frames import SHOWN
 from board_centre import skyline
 from emblem import title_ribbon
 from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, DISTRICTS, GOLD, GOLD_LIGHT, GREEN, GREEN_DARK,
@@ -57,9 +58,9 @@ def game_over_background():
 
 
 def about_banner():
-    """The banner, laid out for the 644 x 201 the About window stretches its 708 x 185 to."""
+    """The banner, laid out for the size the About window stretches its 708 x 185 to."""
     width, height = 708, 185
-    shown_width, shown_height = 644, 201
+    shown_width, shown_height = SHOWN["about_banner"]
     picture = Picture(width, height)
     picture.define(linear_gradient("paper", [(0, CREAM_LIGHT), (1, CREAM)]))
     stripe = (shown_width - 16 - 7 * 2) / 8

@@ -1,4 +1,5 @@
 """Cartoon portraits of the game's (invented) makers for the About window."""
+from about_frames import SHOWN
 from palette import INK, WHITE, shade
 from svg import Picture, drawn_for, el, group
 
@@ -98,21 +99,21 @@ def person(skin, hair, hair_colour, shirt, backdrop, glasses=False, beard=None, 
     return "".join(parts)
 
 
-# Each picture's own size, the size the About window stretches it to, and the person.
+# Each picture's own size and the person.
 PEOPLE = {
-    "portrait_image2": ((193, 206), (97, 89), dict(skin="#f3c9a5", hair="long", hair_colour="#6d3f1e", shirt="#1f9a8a",
+    "portrait_image2": ((193, 206), dict(skin="#f3c9a5", hair="long", hair_colour="#6d3f1e", shirt="#1f9a8a",
                                          backdrop="#cde7f5", glasses=True, earrings="#f2b705")),
-    "portrait_image3": ((193, 188), (105, 97), dict(skin="#d9a27b", hair="short", hair_colour="#2a2420", shirt="#c62828",
+    "portrait_image3": ((193, 188), dict(skin="#d9a27b", hair="short", hair_colour="#2a2420", shirt="#c62828",
                                          backdrop="#f8edc4", beard=("#2a2420", True), look=2)),
-    "portrait_image4": ((164, 195), (97, 89), dict(skin="#f6d5bd", hair="bun", hair_colour="#b8b8c0", shirt="#d23f8e",
+    "portrait_image4": ((164, 195), dict(skin="#f6d5bd", hair="bun", hair_colour="#b8b8c0", shirt="#d23f8e",
                                          backdrop="#d3efdc", glasses=True)),
-    "portrait_image5": ((148, 177), (81, 89), dict(skin="#eab48d", hair="bald", hair_colour="#5a4632", shirt="#1f4fa6",
+    "portrait_image5": ((148, 177), dict(skin="#eab48d", hair="bald", hair_colour="#5a4632", shirt="#1f4fa6",
                                          backdrop="#fbd9c4", beard=("#5a4632", False), look=-2)),
-    "portrait_image6": ((216, 226), (97, 89), dict(skin="#8d5a3b", hair="curly", hair_colour="#1f1712", shirt="#f08a24",
+    "portrait_image6": ((216, 226), dict(skin="#8d5a3b", hair="curly", hair_colour="#1f1712", shirt="#f08a24",
                                          backdrop="#e2d8f3", earrings="#e0e0e0")),
-    "portrait_image7": ((191, 238), (97, 89), dict(skin="#f1c29c", hair="quiff", hair_colour="#e8c04a", shirt="#2e7d32",
+    "portrait_image7": ((191, 238), dict(skin="#f1c29c", hair="quiff", hair_colour="#e8c04a", shirt="#2e7d32",
                                          backdrop="#e6f2c8", look=1)),
-    "portrait_image8": ((146, 153), (97, 89), dict(skin="#f7d7c0", hair="short", hair_colour="#c0512a", shirt="#7b3fa0",
+    "portrait_image8": ((146, 153), dict(skin="#f7d7c0", hair="short", hair_colour="#c0512a", shirt="#7b3fa0",
                                          backdrop="#fadbe6", freckles=True, look=-1)),
 }
 
@@ -130,5 +131,5 @@ def portrait(width, height, shown, features):
 
 
 def portrait_pictures():
-    for name, ((width, height), shown, features) in PEOPLE.items():
-        yield name, portrait(width, height, shown, features)
+    for name, ((width, height), features) in PEOPLE.items():
+        yield name, portrait(width, height, SHOWN[name], features)

@@ -5,7 +5,7 @@ at the top for the bottom row and at the bottom elsewhere; the left and right co
 so their text reads from the centre (left: bottom to top, right: top to bottom).
 """
 import icons
-from board_data import SQUARES, extent, face_size
+from board_data import FACE_PITCH, SQUARES, extent, face_size
 from palette import CREAM, DISTRICTS, INK, LINE, RED, RED_DARK
 from font_metrics import text_width
 from svg import Picture, el, fit, group, lines_of_text, text
@@ -49,12 +49,13 @@ def _edge_baseline(square, d):
 def _edge_title(string, square, w, d):
     """One bold line in the strip along the outer edge, squeezed sideways where the face is too narrow.
 
-    The next square's face overlaps 4 pixels of this one: its left end on the bottom row, the other end
-    elsewhere, so the line is centred on the 48 pixels that show. Its id lets the board's test find it.
+    The next square's face covers this one beyond the pitch: its left end on the bottom row, the other end
+    elsewhere, so the line is centred on the pitch that shows, 2 pixels clear of its ends. Its id lets the
+    board's test find it.
     """
-    centre = w - 24 if square < 10 else 24
+    centre = w - FACE_PITCH // 2 if square < 10 else FACE_PITCH // 2
     baseline = _edge_baseline(square, d)
-    room = 44
+    room = FACE_PITCH - 4
     width = text_width(string, EDGE_TITLE_SIZE, bold=True)
     if width <= room:
         return text(centre, baseline, string, EDGE_TITLE_SIZE, fill=INK, bold=True, id_="title")

@@ -2,10 +2,10 @@
 // for computer players and play sounds. The Qt windows implement these; tests use a recording fake.
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 
+#include "player_limits.h"
 #include "types.h"
 
 namespace engine {
@@ -65,8 +65,8 @@ public:
     virtual void showNegBalance(bool negative) = 0;
     // The current player's row reads "Bankrupt" and his token leaves the board.
     virtual void showBankrupt() = 0;
-    // standing holds one flag per player id (0..6), true where that player stands on square cellId.
-    virtual void showOccupants(const std::array<bool, 7>& standing, SquareId cellId) = 0;
+    // standing holds one flag per player id, true where that player stands on square cellId.
+    virtual void showOccupants(const Standing& standing, SquareId cellId) = 0;
     virtual void showOwner(SquareId cellId) = 0;
     virtual void showHotel(SquareId cellId) = 0;
     virtual void showMortgage(SquareId cellId) = 0;

@@ -22,7 +22,7 @@ public:
     PlayerId getId() const { return id_; }
     void setId(PlayerId id) { id_ = id; }
     const std::string& getName() const { return name_; }
-    // The token number 0..13, and the same as decimal text.
+    // The token number 0..kTokenCount - 1, and the same as decimal text.
     Index getToken() const { return token_; }
     std::string getTokenName() const;
     bool isComputer() const { return computer_; }

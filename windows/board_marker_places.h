@@ -7,11 +7,13 @@
 #include <array>
 
 #include "board_geometry.h"
+#include "engine/player_limits.h"
 
 namespace windows {
 
 inline constexpr int kHotelMarkers = 4;
-inline constexpr int kOccupantSlots = 6;
+// A chip slot for each player who can stand on the square.
+inline constexpr int kOccupantSlots = engine::kMaxPlayers;
 
 inline constexpr QSize kOwnerMarkerSize{24, 24};
 inline constexpr QSize kChipSize{10, 8};
@@ -47,7 +49,7 @@ inline constexpr std::array<SideOffsets, kHotelMarkers> kHotelPlaces{{
     {{40, -2}, {64, 36}, {16, 70}, {0, 12}},
 }};
 
-// The six chip slots of a square, in the order the players fill them.
+// The chip slots of a square, in the order the players fill them.
 constexpr std::array<QPoint, kOccupantSlots> slotOffsets(int cellId) {
     if (cellId == 20) return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
     switch (boardSide(cellId)) {

@@ -92,7 +92,7 @@ void RecordingMainWindow::showNegBalance(bool negative) {
 
 void RecordingMainWindow::showBankrupt() { ui_.record("showBankRupt()"); }
 
-void RecordingMainWindow::showOccupants(const std::array<bool, 7>& standing, SquareId cellId) {
+void RecordingMainWindow::showOccupants(const engine::Standing& standing, SquareId cellId) {
     std::string flags;
     for (bool on : standing) flags += on ? '1' : '0';
     ui_.record("showCell(" + flags + "," + num(cellId) + ")");

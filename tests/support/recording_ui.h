@@ -37,7 +37,7 @@ public:
     void showInJail() override;
     void showNegBalance(bool negative) override;
     void showBankrupt() override;
-    void showOccupants(const std::array<bool, 7>& standing, engine::SquareId cellId) override;
+    void showOccupants(const engine::Standing& standing, engine::SquareId cellId) override;
     void showOwner(engine::SquareId cellId) override;
     void showHotel(engine::SquareId cellId) override;
     void showMortgage(engine::SquareId cellId) override;

@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 constexpr Count kSquares = kSquareCount;
-constexpr SquareId kJailSquare = 10;
 constexpr Money kSalary = 200;
 }  // namespace
 
@@ -61,7 +60,7 @@ void Player::move(Count steps, bool penalty) {
         main.moveToken(id_, from, kSquares - 1);
         board_->checkHalt();
         position_ = static_cast<SquareId>(position_ - kSquares);
-        from = 0;
+        from = kGoSquare;
         if (!penalty) credit(kSalary);
     }
     main.moveToken(id_, from, position_);

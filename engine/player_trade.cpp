@@ -94,7 +94,7 @@ void Player::goBankrupt() {
     main.showBankrupt();
     bankrupt_ = true;
     const SquareId stoodOn = position_;
-    position_ = 0;
+    position_ = kGoSquare;
     board_->getSquare(stoodOn)->display();
     board_->passTurnAfterBankruptcy();
 }

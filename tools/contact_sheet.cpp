@@ -24,7 +24,7 @@ constexpr int kSheetWidth = 2000;
 
 void drawBoard(QPainter& painter, QPoint origin) {
     painter.drawPixmap(origin + windows::kCentreRect.topLeft(), picture(QStringLiteral("board_centre")));
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         painter.drawPixmap(origin + windows::faceOrigin(n),
                            picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
     }

@@ -42,7 +42,7 @@ QLabel* placeText(QWidget* parent, const QString& name, const QRect& rect) {
 
 void MainWindow::buildBoard(QWidget* board) {
     markers_ = std::make_unique<BoardMarkers>(board);
-    for (int n = 0; n < 40; ++n)
+    for (int n = 0; n < engine::kSquareCount; ++n)
         connect(markers_->face(n), &ClickableLabel::clicked, this,
                 [this, n] { clickSquare(static_cast<SquareId>(n)); });
     // Where tokens overlap the lower id is on top, so they are stacked from the highest id.

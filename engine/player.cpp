@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 constexpr Count kSquares = kSquareCount;
-constexpr Money kSalary = 200;
 }  // namespace
 
 std::string Player::getTokenName() const { return std::to_string(token_); }

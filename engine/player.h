@@ -47,6 +47,7 @@ public:
     void credit(Money amount);
     // Walks steps squares forward; the salary for reaching or passing GO unless penalty.
     void move(Count steps, bool penalty);
+    static constexpr Money kSalary = 200;
 
     // Jail.
     bool isInJail() const { return inJail_; }

@@ -4,6 +4,7 @@ Every side face is drawn in an upright frame W wide and D deep, its inner edge (
 at the top for the bottom row and at the bottom elsewhere; the left and right columns then turn that frame
 so their text reads from the centre (left: bottom to top, right: top to bottom).
 """
+import cpp_headers
 import icons
 from board_data import (BOTTOM_ROW, FACE_PITCH, GO_SQUARE, JAIL_SQUARE, LEFT_COLUMN, OLYMPIC_PARK_SQUARE,
                         POLICE_SQUARE, RIGHT_COLUMN, SQUARES, TOP_ROW, extent, face_size, side)
@@ -12,6 +13,7 @@ from font_metrics import text_width
 from svg import Picture, el, fit, group, lines_of_text, text
 
 BAND = 16
+(SALARY,) = cpp_headers.numbers("engine/player.h", "kSalary")
 # Where the longest single words may break on a face.
 BREAKS = {"Bonaventure": "Bona-venture", "De La Gauchetiere": "De La Gauche-tiere"}
 
@@ -128,7 +130,7 @@ def go_corner():
     width, height = face_size(GO_SQUARE)
     return "".join([
         _background(width, height),
-        text(width / 2, 11, "COLLECT $200", 6.5, fill=INK, bold=True),
+        text(width / 2, 11, f"COLLECT ${SALARY}", 6.5, fill=INK, bold=True),
         text(width / 2, 47, "GO", 30, fill=RED, bold=True, stroke=RED_DARK, stroke_width=1),
         icons.left_arrow(width / 2, 68, 56),
     ])

@@ -86,7 +86,7 @@ void Player::getOutOfJail() {
 }
 
 void Player::incJailCount() {
-    if (jailCount_ > 1)
+    if (jailCount_ + 1 >= kJailRolls)
         getOutOfJail();
     else
         ++jailCount_;

@@ -52,8 +52,9 @@ public:
     // Jail.
     bool isInJail() const { return inJail_; }
     Count getJailCount() const { return jailCount_; }
-    // A roll without a double in jail; the third frees him.
+    // A roll without a double in jail; the last of kJailRolls frees him.
     void incJailCount();
+    static constexpr Count kJailRolls = 3;
     void resetJailCount() { jailCount_ = 0; }
     void goToJail();
     void getOutOfJail();

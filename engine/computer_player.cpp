@@ -138,10 +138,11 @@ void ComputerPlayer::settleSquare() {
     }
 }
 
-// One hotel per street per sweep, from square 39 down; only a sweep that built 3 or more earns another.
+// One hotel per street per sweep, from square 39 down: as many sweeps as hotels a street takes, so that one turn
+// can build a bare street up to the full. Only a sweep that built 3 or more earns another.
 void ComputerPlayer::buildInSweeps() {
     const auto& streets = player_.getBoard().getStreets();
-    for (int sweep = 0; sweep < 4; ++sweep) {
+    for (int sweep = 0; sweep < Street::kMaxHotels; ++sweep) {
         int built = 0;
         for (auto street = streets.rbegin(); street != streets.rend(); ++street) {
             const SquareId id = (*street)->getId();

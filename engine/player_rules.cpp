@@ -126,8 +126,9 @@ Money Player::missingTax(SquareId cellId) const {
 bool Player::canBuild(SquareId cellId) {
     Street* street = streetAt(*board_, cellId);
     if (!hasTurn() || !street || street->getOwner() != this) return false;
-    return ownsDistrict(static_cast<Index>(districtRow(*street))) && street->getHotelCount() < 4 &&
-           !street->isMortgaged() && street->getHotelCost() <= balance_;
+    return ownsDistrict(static_cast<Index>(districtRow(*street))) &&
+           street->getHotelCount() < Street::kMaxHotels && !street->isMortgaged() &&
+           street->getHotelCost() <= balance_;
 }
 
 bool Player::canSellHotel(SquareId cellId) {

@@ -8,10 +8,12 @@
 
 #include "board_geometry.h"
 #include "engine/player_limits.h"
+#include "engine/street.h"
 
 namespace windows {
 
-inline constexpr int kHotelMarkers = 4;
+// A hotel marker for each hotel a street takes.
+inline constexpr int kHotelMarkers = engine::Street::kMaxHotels;
 // A chip slot for each player who can stand on the square.
 inline constexpr int kOccupantSlots = engine::kMaxPlayers;
 

@@ -234,7 +234,7 @@ void PropertyCard::dismiss() {
 }
 
 bool PropertyCard::computerThink() {
-    host_.pause(20);
+    host_.pause(engine::kComputerThinkTicks);
     putAway();
     return true;
 }

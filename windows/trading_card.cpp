@@ -124,7 +124,7 @@ void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
 }
 
 void TradingCard::computerThink() {
-    host_.pause(20);
+    host_.pause(engine::kComputerThinkTicks);
     hide();
 }
 

@@ -44,7 +44,9 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays a WAV file named by bare file name (soundFile() in sound_effects.h), letter case ignored.
     virtual void play(const std::string& fileName) = 0;
-    // Volume in hundredths of a decibel: -600 normal, -3000 quiet.
+    // Volumes in hundredths of a decibel: the normal one, at which a channel starts, and the sound menu's Mute.
+    static constexpr int kNormalVolume = -600;
+    static constexpr int kQuietVolume = -3000;
     virtual void setVolume(int hundredthsOfDb) = 0;
 };
 

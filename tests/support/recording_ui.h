@@ -19,7 +19,7 @@ public:
     RecordingSound(RecordingUi& ui, std::string channel) : ui_(ui), channel_(std::move(channel)) {}
     void play(const std::string& fileName) override;
     void setVolume(int hundredthsOfDb) override;
-    int volume = -600;
+    int volume = kNormalVolume;
 
 private:
     RecordingUi& ui_;

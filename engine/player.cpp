@@ -18,7 +18,7 @@ void Player::init(PlayerId id, const std::string& name, Board& board, bool compu
     id_ = id;
     name_ = name;
     doubleCount_ = 0;
-    balance_ = 1500;
+    balance_ = kStartingMoney;
     token_ = token;
     computer_ = computer;
     owned_ = {};

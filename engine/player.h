@@ -15,8 +15,9 @@ class Square;
 
 class Player {
 public:
-    // Sets up a new player: 1500 dollars, standing on GO, not in jail.
+    // Sets up a new player: the starting money, standing on GO, not in jail.
     void init(PlayerId id, const std::string& name, Board& board, bool computer, Index token);
+    static constexpr Money kStartingMoney = 1500;
 
     // State.
     PlayerId getId() const { return id_; }

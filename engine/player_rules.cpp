@@ -25,6 +25,9 @@ Street* streetAt(Board& board, SquareId cellId) {
     return square ? square->asStreet() : nullptr;
 }
 
+// Lifting a mortgage costs its value and a tenth more.
+constexpr double kMortgageLiftRate = 1.1;
+
 // What is missing when amount is due from balance, or 0.
 Money shortfall(Money amount, Money balance) {
     return amount > balance ? saturateMoney(static_cast<long long>(amount) - balance) : 0;
@@ -146,7 +149,7 @@ bool Player::canMortgage(SquareId cellId) {
 bool Player::canUnmortgage(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
     return hasTurn() && property && property->getOwner() == this && property->isMortgaged() &&
-           property->getMortgageValue() * 1.1 <= balance_;
+           property->getMortgageValue() * kMortgageLiftRate <= balance_;
 }
 
 bool Player::ownsDistrict(Index district) {
@@ -186,7 +189,7 @@ void Player::unmortgageProperty(SquareId cellId) {
     if (!canUnmortgage(cellId)) return;
     Property* property = propertyAt(*board_, cellId);
     property->unmortgage();
-    debit(roundMoney(property->getMortgageValue() * 1.1));
+    debit(roundMoney(property->getMortgageValue() * kMortgageLiftRate));
     board_->getUi().mainWindow().showMortgage(cellId);
 }
 

@@ -40,6 +40,13 @@ std::array<DistrictId, 8> streetsLacked(const Player& player) {
 // The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
 Money offerFor(int m, Money price) { return roundMoney(((m / 10.0) / 20.0 + 0.5) * price); }
 
+// The cash he keeps: below it he raises money up to it.
+constexpr Money kCashReserve = 100;
+// Above this balance he offers trades and builds.
+constexpr Money kSpendingFloor = 200;
+// From this balance on he lifts his mortgages.
+constexpr Money kRichEnough = 500;
+
 // Whether a pass of raising money mortgages properties of this kind.
 bool pledgedInPass(int pass, SquareKind kind) {
     switch (pass) {
@@ -94,7 +101,7 @@ void ComputerPlayer::leaveJailAndRoll() {
 // The balance is tested once; the scan then lifts each mortgage the money still covers.
 void ComputerPlayer::liftMortgagesAndLand() {
     Board& board = player_.getBoard();
-    if (player_.getBalance() >= 500) {
+    if (player_.getBalance() >= kRichEnough) {
         for (const Property* property : board.getProperties())
             if (player_.canUnmortgage(property->getId())) player_.unmortgageProperty(property->getId());
     }
@@ -103,15 +110,15 @@ void ComputerPlayer::liftMortgagesAndLand() {
 
 void ComputerPlayer::act() {
     settleSquare();
-    if (player_.getBalance() > 200) offerTrades();
-    if (player_.getBalance() < 100) {
+    if (player_.getBalance() > kSpendingFloor) offerTrades();
+    if (player_.getBalance() < kCashReserve) {
         if (player_.getBalance() < 0) raiseMoney(0);
         if (player_.isBankrupt()) return;
-        raiseMoney(100);
+        raiseMoney(kCashReserve);
         if (player_.isBankrupt()) return;
     }
     player_.setActionDone(true);
-    if (player_.getBalance() > 200) buildInSweeps();
+    if (player_.getBalance() > kSpendingFloor) buildInSweeps();
 }
 
 void ComputerPlayer::settleSquare() {

@@ -16,14 +16,11 @@ namespace engine {
 
 namespace {
 
-// Districts 1 and 8 have two streets, the others three.
-int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
-
 // For each district, the code of the one street the player lacks to complete it, or 0.
-std::array<DistrictId, 8> streetsLacked(const Player& player) {
-    std::array<DistrictId, 8> wanted{};
-    for (int d = 0; d < 8; ++d) {
-        const int places = streetsInDistrict(d);
+std::array<DistrictId, kDistrictCount> streetsLacked(const Player& player) {
+    std::array<DistrictId, kDistrictCount> wanted{};
+    for (int d = 0; d < kDistrictCount; ++d) {
+        const int places = kStreetsInDistrict[d];
         int ownedCount = 0;
         int lacking = 0;
         for (int k = 0; k < places; ++k) {

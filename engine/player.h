@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "board_table.h"
 #include "types.h"
 
 namespace engine {
@@ -98,7 +99,7 @@ public:
     void sellHotel(SquareId cellId);
     void mortgageProperty(SquareId cellId);
     void unmortgageProperty(SquareId cellId);
-    // Whether he owns every street of district + 1 (0..7).
+    // Whether he owns every street of district + 1 (0..kDistrictCount - 1).
     bool ownsDistrict(Index district);
     // The district table: whether he owns the street of district d + 1, place k + 1.
     bool isOwned(int d, int k) const { return owned_[d][k]; }
@@ -134,7 +135,7 @@ private:
     bool computer_ = false;
     bool bankrupt_ = false;
     Count doubleCount_ = 0;
-    std::array<std::array<bool, 3>, 8> owned_{};
+    std::array<std::array<bool, kDistrictPlaces>, kDistrictCount> owned_{};
     Board* board_ = nullptr;
     bool actionDone_ = false;
     unsigned gameGeneration_ = 0;

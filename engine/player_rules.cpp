@@ -153,9 +153,9 @@ bool Player::canUnmortgage(SquareId cellId) {
 }
 
 bool Player::ownsDistrict(Index district) {
-    // Districts 1 and 8 have two streets: their empty third place counts as owned.
-    owned_[0][2] = true;
-    owned_[7][2] = true;
+    // A district's places without a street count as owned.
+    for (int d = 0; d < kDistrictCount; ++d)
+        for (int k = kStreetsInDistrict[d]; k < kDistrictPlaces; ++k) owned_[d][k] = true;
     if (district < 0 || district >= static_cast<Index>(owned_.size())) return false;
     const auto& places = owned_[district];
     return std::all_of(places.begin(), places.end(), [](bool own) { return own; });

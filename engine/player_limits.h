@@ -6,14 +6,14 @@
 
 namespace engine {
 
-// Two to six players register for a game.
+// The fewest and the most players who register for a game.
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 6;
 
 // Each player takes one of the tokens, numbered 0..kTokenCount - 1.
 inline constexpr int kTokenCount = 14;
 
-// Who stands on a square: a flag per player id 0..6.
+// Who stands on a square: a flag per player id 0..kStandingFlags - 1.
 inline constexpr int kStandingFlags = 7;
 using Standing = std::array<bool, kStandingFlags>;
 

@@ -34,6 +34,7 @@ BOTTOM_ROW, LEFT_COLUMN, TOP_ROW, RIGHT_COLUMN = range(4)
 
 
 def side(square):
+    """The side the square lies on; a corner's is the side it starts."""
     return square // SQUARES_PER_SIDE
 
 

@@ -10,6 +10,7 @@
 #include "game_ui.h"
 #include "jfl_deck.h"
 #include "player.h"
+#include "player_limits.h"
 #include "square.h"
 #include "turn_guard.h"
 
@@ -30,15 +31,15 @@ public:
     void init();
 
     // Player list.
-    // Takes the player into the next slot; past the nine slots he is kept but not listed. The Board keeps
+    // Takes the player into the next slot; past the last slot he is kept but not listed. The Board keeps
     // every player it was given until it dies, so a window still holding one of an earlier game never
     // holds a dangling one.
     void addPlayer(std::unique_ptr<Player> player);
-    // Empties the nine slots; the count of players stays.
+    // Empties the slots; the count of players stays.
     void emptyPlayerSlots();
     Player* getCurrentPlayer() const { return players_[current_]; }
     Count getPlayerCount() const { return playerCount_; }
-    // The player in slot id (0..8), or nullptr.
+    // The player in slot id (0..kPlayerSlots - 1), or nullptr.
     Player* getPlayer(PlayerId id) const;
     // How many players of the list are not bankrupt.
     int countPlayersLeft() const;
@@ -109,7 +110,7 @@ private:
 
     PlayerId current_ = 0;
     Count playerCount_ = 0;
-    std::array<Player*, 9> players_{};
+    std::array<Player*, kPlayerSlots> players_{};
     std::vector<std::unique_ptr<Player>> keptPlayers_;
 
     // By position, built from the board table.

@@ -65,6 +65,30 @@ inline constexpr std::array<SquareData, kSquareCount> kBoardSquares{{
     {"The Boulevard", SquareKind::Street, 500, 82},
 }};
 
+// The board's four sides, each from a corner to the square before the next corner.
+inline constexpr int kSquaresPerSide = kSquareCount / 4;
+// The corners.
+inline constexpr SquareId kGoSquare = 0;
+inline constexpr SquareId kJailSquare = kSquaresPerSide;
+inline constexpr SquareId kOlympicParkSquare = 2 * kSquaresPerSide;
+inline constexpr SquareId kPoliceSquare = 3 * kSquaresPerSide;
+static_assert(kBoardSquares[kGoSquare].kind == SquareKind::Go &&
+              kBoardSquares[kJailSquare].kind == SquareKind::Jail &&
+              kBoardSquares[kOlympicParkSquare].kind == SquareKind::OlympicPark &&
+              kBoardSquares[kPoliceSquare].kind == SquareKind::Police);
+
+// The streets' districts, 1..kDistrictCount, each with up to kDistrictPlaces streets.
+inline constexpr int kDistrictCount = 8;
+inline constexpr int kDistrictPlaces = 3;
+
+// How many streets each district has, district 1 first.
+inline constexpr std::array<int, kDistrictCount> kStreetsInDistrict = [] {
+    std::array<int, kDistrictCount> streets{};
+    for (const SquareData& square : kBoardSquares)
+        if (square.kind == SquareKind::Street) ++streets[square.districtId / 10 - 1];
+    return streets;
+}();
+
 // Streets, metro stations and utilities: the squares that can be owned.
 constexpr bool isPropertyKind(SquareKind kind) {
     return kind == SquareKind::Street || kind == SquareKind::Metro || kind == SquareKind::Utility;

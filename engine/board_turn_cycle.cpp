@@ -13,13 +13,13 @@ namespace engine {
 void Board::shufflePlayers() {
     const int n = playerCount_;
     // turnOf[slot] is the place in the new order (1..n) drawn for the player in that slot; 0 while free.
-    std::array<int, 9> turnOf{};
+    std::array<int, kPlayerSlots> turnOf{};
     for (int i = 1; i <= n; ++i) {
         int slot = std::min(static_cast<int>(n * random_->draw()), n - 1);
         while (turnOf[slot] != 0) slot = (slot + 1) % n;
         turnOf[slot] = i;
     }
-    std::array<Player*, 9> shuffled{};
+    std::array<Player*, kPlayerSlots> shuffled{};
     for (int j = 0; j < n; ++j) shuffled[turnOf[j] - 1] = players_[j];
     for (PlayerId k = 0; k < n; ++k) {
         players_[k] = shuffled[k];

@@ -16,14 +16,11 @@ namespace engine {
 
 namespace {
 
-// Districts 1 and 8 have two streets, the others three.
-int streetsInDistrict(int d) { return d == 0 || d == 7 ? 2 : 3; }
-
 // For each district, the code of the one street the player lacks to complete it, or 0.
-std::array<DistrictId, 8> streetsLacked(const Player& player) {
-    std::array<DistrictId, 8> wanted{};
-    for (int d = 0; d < 8; ++d) {
-        const int places = streetsInDistrict(d);
+std::array<DistrictId, kDistrictCount> streetsLacked(const Player& player) {
+    std::array<DistrictId, kDistrictCount> wanted{};
+    for (int d = 0; d < kDistrictCount; ++d) {
+        const int places = kStreetsInDistrict[d];
         int ownedCount = 0;
         int lacking = 0;
         for (int k = 0; k < places; ++k) {
@@ -39,6 +36,13 @@ std::array<DistrictId, 8> streetsLacked(const Player& player) {
 
 // The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
 Money offerFor(int m, Money price) { return roundMoney(((m / 10.0) / 20.0 + 0.5) * price); }
+
+// The cash he keeps: below it he raises money up to it.
+constexpr Money kCashReserve = 100;
+// Above this balance he offers trades and builds.
+constexpr Money kSpendingFloor = 200;
+// From this balance on he lifts his mortgages.
+constexpr Money kRichEnough = 500;
 
 // Whether a pass of raising money mortgages properties of this kind.
 bool pledgedInPass(int pass, SquareKind kind) {
@@ -94,7 +98,7 @@ void ComputerPlayer::leaveJailAndRoll() {
 // The balance is tested once; the scan then lifts each mortgage the money still covers.
 void ComputerPlayer::liftMortgagesAndLand() {
     Board& board = player_.getBoard();
-    if (player_.getBalance() >= 500) {
+    if (player_.getBalance() >= kRichEnough) {
         for (const Property* property : board.getProperties())
             if (player_.canUnmortgage(property->getId())) player_.unmortgageProperty(property->getId());
     }
@@ -103,15 +107,15 @@ void ComputerPlayer::liftMortgagesAndLand() {
 
 void ComputerPlayer::act() {
     settleSquare();
-    if (player_.getBalance() > 200) offerTrades();
-    if (player_.getBalance() < 100) {
+    if (player_.getBalance() > kSpendingFloor) offerTrades();
+    if (player_.getBalance() < kCashReserve) {
         if (player_.getBalance() < 0) raiseMoney(0);
         if (player_.isBankrupt()) return;
-        raiseMoney(100);
+        raiseMoney(kCashReserve);
         if (player_.isBankrupt()) return;
     }
     player_.setActionDone(true);
-    if (player_.getBalance() > 200) buildInSweeps();
+    if (player_.getBalance() > kSpendingFloor) buildInSweeps();
 }
 
 void ComputerPlayer::settleSquare() {
@@ -138,10 +142,11 @@ void ComputerPlayer::settleSquare() {
     }
 }
 
-// One hotel per street per sweep, from square 39 down; only a sweep that built 3 or more earns another.
+// One hotel per street per sweep, from square 39 down: as many sweeps as hotels a street takes, so that one turn
+// can build a bare street up to the full. Only a sweep that built 3 or more earns another.
 void ComputerPlayer::buildInSweeps() {
     const auto& streets = player_.getBoard().getStreets();
-    for (int sweep = 0; sweep < 4; ++sweep) {
+    for (int sweep = 0; sweep < Street::kMaxHotels; ++sweep) {
         int built = 0;
         for (auto street = streets.rbegin(); street != streets.rend(); ++street) {
             const SquareId id = (*street)->getId();

@@ -2,10 +2,10 @@
 // for computer players and play sounds. The Qt windows implement these; tests use a recording fake.
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 
+#include "player_limits.h"
 #include "types.h"
 
 namespace engine {
@@ -14,6 +14,9 @@ class Player;
 
 // The turn buttons that can be used: only "Roll Dice", only "End Turn", or neither.
 enum class TurnButtons : std::int16_t { Roll = 0, EndTurn = 1, None = 2 };
+
+// How long a card stays open for a computer player, in timer ticks.
+inline constexpr Count kComputerThinkTicks = 20;
 
 // The property card's modes.
 enum class CardMode : std::int16_t { View = 0, Buy = 1, PayRent = 2, Owner = 3, Offer = 4 };
@@ -41,7 +44,9 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays a WAV file named by bare file name (soundFile() in sound_effects.h), letter case ignored.
     virtual void play(const std::string& fileName) = 0;
-    // Volume in hundredths of a decibel: -600 normal, -3000 quiet.
+    // Volumes in hundredths of a decibel: the normal one, at which a channel starts, and the sound menu's Mute.
+    static constexpr int kNormalVolume = -600;
+    static constexpr int kQuietVolume = -3000;
     virtual void setVolume(int hundredthsOfDb) = 0;
 };
 
@@ -65,8 +70,8 @@ public:
     virtual void showNegBalance(bool negative) = 0;
     // The current player's row reads "Bankrupt" and his token leaves the board.
     virtual void showBankrupt() = 0;
-    // standing holds one flag per player id (0..6), true where that player stands on square cellId.
-    virtual void showOccupants(const std::array<bool, 7>& standing, SquareId cellId) = 0;
+    // standing holds one flag per player id, true where that player stands on square cellId.
+    virtual void showOccupants(const Standing& standing, SquareId cellId) = 0;
     virtual void showOwner(SquareId cellId) = 0;
     virtual void showHotel(SquareId cellId) = 0;
     virtual void showMortgage(SquareId cellId) = 0;
@@ -86,7 +91,7 @@ public:
     virtual void showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
                                   CardMode mode, Player& player, const std::string& name,
                                   const std::string& owner) = 0;
-    // Pauses 20 ticks (dispatching events), enables the main window and hides the card. Always true.
+    // Pauses kComputerThinkTicks (dispatching events), enables the main window and hides the card. Always true.
     virtual bool computerThink() = 0;
     // "Trade": closes the card and opens the trading card's offer step for the card's player and square.
     virtual void clickTrade() = 0;
@@ -97,7 +102,7 @@ public:
     virtual ~TradingCardView() = default;
     // Opens the answer step: the offer of amount for square cellId, shown to its owner.
     virtual void showOffer(SquareId cellId, Player& owner, Money amount) = 0;
-    // Pauses 20 ticks (dispatching events) and hides the card.
+    // Pauses kComputerThinkTicks (dispatching events) and hides the card.
     virtual void computerThink() = 0;
     // Waits (dispatching events) while the offer shown is before its owner, a human: until he accepts or
     // refuses it, or the card is put away.
@@ -112,7 +117,7 @@ class JflCardView {
 public:
     virtual ~JflCardView() = default;
     virtual void showJflCard(const std::string& text) = 0;
-    // Pauses 20 ticks (dispatching events), enables the main window and hides the card. Always true.
+    // Pauses kComputerThinkTicks (dispatching events), enables the main window and hides the card. Always true.
     virtual bool computerThink() = 0;
 };
 
@@ -121,7 +126,7 @@ public:
     virtual ~TaxCardView() = default;
     // Pay is the only mode the engine opens.
     virtual void showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) = 0;
-    // Pauses 20 ticks (dispatching events), hides the card and enables the main window. Always true.
+    // Pauses kComputerThinkTicks (dispatching events), hides the card and enables the main window. Always true.
     virtual bool computerThink() = 0;
 };
 

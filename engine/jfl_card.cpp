@@ -1,6 +1,7 @@
 #include "jfl_card.h"
 
 #include <array>
+#include <string>
 
 #include "board.h"
 #include "jfl_deck.h"
@@ -17,34 +18,42 @@ constexpr Count kSquares = kSquareCount;
 enum class Effect { GoToJail, KeepJailCard, PassGo, Collect, Pay, AdvanceTo, MoveForward, MoveBack, Nothing };
 
 struct CardRow {
-    const char* text;
+    const char* text;  // "{}" stands for the amount
     Effect effect;
-    std::int16_t amount;  // the money, the target square or the steps
+    std::int16_t amount;  // the money, the target square or the steps; passing GO, the salary
 };
 
 // The cards, by type: the deck is built in this order before it is shuffled.
 constexpr std::array<CardRow, kJflCardCount> kCards{{
     {"Go to jail", Effect::GoToJail, 0},
     {"Get Out of Jail Free Card", Effect::KeepJailCard, 0},
-    {"Pass Go, collect 200$", Effect::PassGo, 0},
-    {"Collect $250 from bank", Effect::Collect, 250},
-    {"Collect $200 from bank", Effect::Collect, 200},
-    {"Collect $150 from bank", Effect::Collect, 150},
-    {"Collect $100 from bank", Effect::Collect, 100},
-    {"Collect $50 from bank", Effect::Collect, 50},
-    {"Pay $250 to bank", Effect::Pay, 250},
-    {"Pay $200 to bank", Effect::Pay, 200},
-    {"Pay $150 to bank", Effect::Pay, 150},
-    {"Pay $100 to bank", Effect::Pay, 100},
-    {"Pay $50 to bank", Effect::Pay, 50},
+    {"Pass Go, collect {}$", Effect::PassGo, Player::kSalary},
+    {"Collect ${} from bank", Effect::Collect, 250},
+    {"Collect ${} from bank", Effect::Collect, 200},
+    {"Collect ${} from bank", Effect::Collect, 150},
+    {"Collect ${} from bank", Effect::Collect, 100},
+    {"Collect ${} from bank", Effect::Collect, 50},
+    {"Pay ${} to bank", Effect::Pay, 250},
+    {"Pay ${} to bank", Effect::Pay, 200},
+    {"Pay ${} to bank", Effect::Pay, 150},
+    {"Pay ${} to bank", Effect::Pay, 100},
+    {"Pay ${} to bank", Effect::Pay, 50},
     {"Advance to Green street", Effect::AdvanceTo, 37},
     {"Advance to St-Laurent street", Effect::AdvanceTo, 16},
-    {"Move forward 7 cells", Effect::MoveForward, 7},
-    {"Move forward 11 cells", Effect::MoveForward, 11},
-    {"Move forward 5 cells", Effect::MoveForward, 5},
-    {"Move back 3 cells", Effect::MoveBack, 3},
+    {"Move forward {} cells", Effect::MoveForward, 7},
+    {"Move forward {} cells", Effect::MoveForward, 11},
+    {"Move forward {} cells", Effect::MoveForward, 5},
+    {"Move back {} cells", Effect::MoveBack, 3},
     {"Do Nothing", Effect::Nothing, 0},
 }};
+
+// The card's text, with its amount where the text has "{}".
+std::string cardText(const CardRow& card) {
+    std::string text = card.text;
+    if (const auto at = text.find("{}"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(card.amount));
+    return text;
+}
 
 // Walks forward to target, over GO (with the salary) when it lies behind.
 void advanceTo(Player& p, SquareId target) {
@@ -59,7 +68,7 @@ void advanceTo(Player& p, SquareId target) {
 }  // namespace
 
 void JflCard::init(Index type, JflDeck& deck) {
-    description_ = kCards[type].text;
+    description_ = cardText(kCards[type]);
     type_ = type;
     deck_ = &deck;
 }

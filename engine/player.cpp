@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 constexpr Count kSquares = kSquareCount;
-constexpr SquareId kJailSquare = 10;
-constexpr Money kSalary = 200;
 }  // namespace
 
 std::string Player::getTokenName() const { return std::to_string(token_); }
@@ -20,7 +18,7 @@ void Player::init(PlayerId id, const std::string& name, Board& board, bool compu
     id_ = id;
     name_ = name;
     doubleCount_ = 0;
-    balance_ = 1500;
+    balance_ = kStartingMoney;
     token_ = token;
     computer_ = computer;
     owned_ = {};
@@ -61,7 +59,7 @@ void Player::move(Count steps, bool penalty) {
         main.moveToken(id_, from, kSquares - 1);
         board_->checkHalt();
         position_ = static_cast<SquareId>(position_ - kSquares);
-        from = 0;
+        from = kGoSquare;
         if (!penalty) credit(kSalary);
     }
     main.moveToken(id_, from, position_);
@@ -88,7 +86,7 @@ void Player::getOutOfJail() {
 }
 
 void Player::incJailCount() {
-    if (jailCount_ > 1)
+    if (jailCount_ + 1 >= kJailRolls)
         getOutOfJail();
     else
         ++jailCount_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "board_table.h"
 #include "types.h"
 
 namespace engine {
@@ -15,14 +16,15 @@ class Square;
 
 class Player {
 public:
-    // Sets up a new player: 1500 dollars, standing on GO, not in jail.
+    // Sets up a new player: the starting money, standing on GO, not in jail.
     void init(PlayerId id, const std::string& name, Board& board, bool computer, Index token);
+    static constexpr Money kStartingMoney = 1500;
 
     // State.
     PlayerId getId() const { return id_; }
     void setId(PlayerId id) { id_ = id; }
     const std::string& getName() const { return name_; }
-    // The token number 0..13, and the same as decimal text.
+    // The token number 0..kTokenCount - 1, and the same as decimal text.
     Index getToken() const { return token_; }
     std::string getTokenName() const;
     bool isComputer() const { return computer_; }
@@ -47,12 +49,14 @@ public:
     void credit(Money amount);
     // Walks steps squares forward; the salary for reaching or passing GO unless penalty.
     void move(Count steps, bool penalty);
+    static constexpr Money kSalary = 200;
 
     // Jail.
     bool isInJail() const { return inJail_; }
     Count getJailCount() const { return jailCount_; }
-    // A roll without a double in jail; the third frees him.
+    // A roll without a double in jail; the last of kJailRolls frees him.
     void incJailCount();
+    static constexpr Count kJailRolls = 3;
     void resetJailCount() { jailCount_ = 0; }
     void goToJail();
     void getOutOfJail();
@@ -95,7 +99,7 @@ public:
     void sellHotel(SquareId cellId);
     void mortgageProperty(SquareId cellId);
     void unmortgageProperty(SquareId cellId);
-    // Whether he owns every street of district + 1 (0..7).
+    // Whether he owns every street of district + 1 (0..kDistrictCount - 1).
     bool ownsDistrict(Index district);
     // The district table: whether he owns the street of district d + 1, place k + 1.
     bool isOwned(int d, int k) const { return owned_[d][k]; }
@@ -131,7 +135,7 @@ private:
     bool computer_ = false;
     bool bankrupt_ = false;
     Count doubleCount_ = 0;
-    std::array<std::array<bool, 3>, 8> owned_{};
+    std::array<std::array<bool, kDistrictPlaces>, kDistrictCount> owned_{};
     Board* board_ = nullptr;
     bool actionDone_ = false;
     unsigned gameGeneration_ = 0;

@@ -25,6 +25,9 @@ Street* streetAt(Board& board, SquareId cellId) {
     return square ? square->asStreet() : nullptr;
 }
 
+// Lifting a mortgage costs its value and a tenth more.
+constexpr double kMortgageLiftRate = 1.1;
+
 // What is missing when amount is due from balance, or 0.
 Money shortfall(Money amount, Money balance) {
     return amount > balance ? saturateMoney(static_cast<long long>(amount) - balance) : 0;
@@ -126,8 +129,9 @@ Money Player::missingTax(SquareId cellId) const {
 bool Player::canBuild(SquareId cellId) {
     Street* street = streetAt(*board_, cellId);
     if (!hasTurn() || !street || street->getOwner() != this) return false;
-    return ownsDistrict(static_cast<Index>(districtRow(*street))) && street->getHotelCount() < 4 &&
-           !street->isMortgaged() && street->getHotelCost() <= balance_;
+    return ownsDistrict(static_cast<Index>(districtRow(*street))) &&
+           street->getHotelCount() < Street::kMaxHotels && !street->isMortgaged() &&
+           street->getHotelCost() <= balance_;
 }
 
 bool Player::canSellHotel(SquareId cellId) {
@@ -145,13 +149,13 @@ bool Player::canMortgage(SquareId cellId) {
 bool Player::canUnmortgage(SquareId cellId) {
     const Property* property = propertyAt(*board_, cellId);
     return hasTurn() && property && property->getOwner() == this && property->isMortgaged() &&
-           property->getMortgageValue() * 1.1 <= balance_;
+           property->getMortgageValue() * kMortgageLiftRate <= balance_;
 }
 
 bool Player::ownsDistrict(Index district) {
-    // Districts 1 and 8 have two streets: their empty third place counts as owned.
-    owned_[0][2] = true;
-    owned_[7][2] = true;
+    // A district's places without a street count as owned.
+    for (int d = 0; d < kDistrictCount; ++d)
+        for (int k = kStreetsInDistrict[d]; k < kDistrictPlaces; ++k) owned_[d][k] = true;
     if (district < 0 || district >= static_cast<Index>(owned_.size())) return false;
     const auto& places = owned_[district];
     return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
@@ -185,7 +189,7 @@ void Player::unmortgageProperty(SquareId cellId) {
     if (!canUnmortgage(cellId)) return;
     Property* property = propertyAt(*board_, cellId);
     property->unmortgage();
-    debit(roundMoney(property->getMortgageValue() * 1.1));
+    debit(roundMoney(property->getMortgageValue() * kMortgageLiftRate));
     board_->getUi().mainWindow().showMortgage(cellId);
 }
 

@@ -1,4 +1,6 @@
 // Sales between players and bankruptcy.
+#include <string>
+
 #include "board.h"
 #include "game_ui.h"
 #include "player.h"
@@ -54,8 +56,9 @@ void Player::doTrade(SquareId cellId, Money amount) {
     Player& seller = *property.getOwner();
     // Balances saturate: a sale that one of them could not take in full would make money vanish.
     if (balance_ - amount < kMoneyMin || seller.balance_ + amount > kMoneyMax) {
-        board_->getUi().mainWindow().showMessage(
-            "Sale refused: a balance cannot go below -32768 or above 32767");
+        board_->getUi().mainWindow().showMessage(std::string("Sale refused: a balance cannot go below ") +
+                                                 std::to_string(kMoneyMin) + " or above " +
+                                                 std::to_string(kMoneyMax));
         return;
     }
     seller.forgetOwnership(property);
@@ -94,7 +97,7 @@ void Player::goBankrupt() {
     main.showBankrupt();
     bankrupt_ = true;
     const SquareId stoodOn = position_;
-    position_ = 0;
+    position_ = kGoSquare;
     board_->getSquare(stoodOn)->display();
     board_->passTurnAfterBankruptcy();
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "player_limits.h"
+
 namespace engine {
 
 // Bankrupt stays the last: the count follows it.
@@ -67,7 +69,11 @@ static_assert(everyEffectInItsRow());
 // The embedded file name of an effect, e.g. "pay.wav".
 constexpr const char* soundFile(SoundEffect effect) { return kSoundFiles[static_cast<int>(effect)].name; }
 
-// The chime of the player in seat 0..5.
+// A chime for each player who can register.
+static_assert(static_cast<int>(SoundEffect::Player6) - static_cast<int>(SoundEffect::Player1) + 1 ==
+              kMaxPlayers);
+
+// The chime of the player in seat 0..kMaxPlayers - 1.
 constexpr SoundEffect playerChime(int seat) {
     return static_cast<SoundEffect>(static_cast<int>(SoundEffect::Player1) + seat);
 }

@@ -2,10 +2,10 @@
 // landing effect of their own derive from it.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "board_table.h"
+#include "player_limits.h"
 #include "types.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ public:
     const Street* asStreet() const;
 
     // Which players, by id, stood here at the last redraw.
-    const std::array<bool, 7>& getPlayersOn() const { return playersOn_; }
+    const Standing& getPlayersOn() const { return playersOn_; }
     // Works out who stands here and redraws the square's occupants.
     void display();
     // What happens when a player lands here; by default only a redraw.
@@ -51,7 +51,7 @@ private:
     SquareId id_;
     SquareKind kind_;
     std::string name_;
-    std::array<bool, 7> playersOn_{};
+    Standing playersOn_{};
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ Money Street::getRentWithHotels(Count hotels) const {
 Money Street::getHotelCost() const { return roundMoney(getPrice() * 0.6); }
 
 void Street::addHotel() {
-    if (hotelCount_ >= 4) return;
+    if (hotelCount_ >= kMaxHotels) return;
     ++hotelCount_;
     display();
 }

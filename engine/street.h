@@ -13,11 +13,12 @@ public:
     DistrictId getDistrictId() const { return kBoardSquares[getId()].districtId; }
     // With hotels, the rent with that many hotels (mortgaged or not); without, the base rent.
     Money getRent() const override;
-    // The rent with 1..4 hotels; 0 for any other count.
+    static constexpr Count kMaxHotels = 4;
+    // The rent with 1..kMaxHotels hotels; 0 for any other count.
     Money getRentWithHotels(Count hotels) const;
     Money getHotelCost() const;
     Count getHotelCount() const { return hotelCount_; }
-    // One hotel more, at most 4, and a redraw; at 4 nothing happens.
+    // One hotel more, at most kMaxHotels, and a redraw; at kMaxHotels nothing happens.
     void addHotel();
     // One hotel fewer and a redraw; without hotels nothing happens.
     void removeHotel();

@@ -10,7 +10,7 @@ public:
     using Square::Square;
     // Opens the tax card in paying mode, then redraws the square.
     void land(Player& p) override;
-    // The fixed amount, 200 or 75; the income tax charged may be less.
+    // The fixed amount, the board table's price of the square; the income tax charged may be less.
     Money getRent() const override { return kBoardSquares[getId()].price; }
 };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/player_limits.h"
 #include "windows/board_geometry.h"
 #include "windows/board_marker_places.h"
 #include "windows/pictures.h"
@@ -23,7 +24,7 @@ constexpr int kSheetWidth = 2000;
 
 void drawBoard(QPainter& painter, QPoint origin) {
     painter.drawPixmap(origin + windows::kCentreRect.topLeft(), picture(QStringLiteral("board_centre")));
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         painter.drawPixmap(origin + windows::faceOrigin(n),
                            picture(QStringLiteral("square_%1").arg(n, 2, 10, QLatin1Char('0'))));
     }
@@ -73,7 +74,7 @@ void drawStartWindow(QPainter& painter, QPoint origin) {
     painter.fillRect(nameBox, Qt::white);
     label(painter, nameBox.adjusted(4, 0, 0, 0), QStringLiteral("Enter your name here"), Qt::AlignLeft, 12);
     const int taken[] = {2, 9, 12};
-    for (int t = 0; t < 14; ++t) {
+    for (int t = 0; t < engine::kTokenCount; ++t) {
         if (std::find(std::begin(taken), std::end(taken), t) != std::end(taken)) continue;
         painter.drawPixmap(QRect(origin + windows::startBadgePlace(t), windows::kStartBadgeSize),
                            picture(QStringLiteral("token_%1").arg(t, 2, 10, QLatin1Char('0'))));
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     sheet.fill(QColor(0x9e, 0x9e, 0x9e));
     QPainter painter(&sheet);
     drawBoard(painter, QPoint(kMargin, kMargin));
-    for (int t = 0; t < 14; ++t) {
+    for (int t = 0; t < engine::kTokenCount; ++t) {
         const QString token = QStringLiteral("token_%1").arg(t, 2, 10, QLatin1Char('0'));
         const QString chip = QStringLiteral("chip_%1").arg(t, 2, 10, QLatin1Char('0'));
         const QPoint at(640 + 70 * (t % 7), 20 + 100 * (t / 7));

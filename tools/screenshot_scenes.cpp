@@ -102,7 +102,8 @@ public:
     // Walks forward to cellId without the salary.
     void walkTo(int id, int cellId) {
         Player& p = at(id);
-        p.move(static_cast<Count>((cellId - p.getPosition() + 40) % 40), true);
+        p.move(static_cast<Count>((cellId - p.getPosition() + engine::kSquareCount) % engine::kSquareCount),
+               true);
     }
     void view(int id, int cellId) {
         CardMode mode = CardMode::View;

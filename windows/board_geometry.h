@@ -8,14 +8,16 @@
 #include <QSize>
 #include <array>
 
+#include "engine/board_table.h"
+
 namespace windows {
 
-// Where on the board a square lies; the corners are squares 0, 10, 20 and 30.
+// Where on the board a square lies; each side starts with its corner.
 enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
 
 constexpr BoardSide boardSide(int cellId) {
-    if (cellId % 10 == 0) return BoardSide::Corner;
-    switch (cellId / 10) {
+    if (cellId % engine::kSquaresPerSide == 0) return BoardSide::Corner;
+    switch (cellId / engine::kSquaresPerSide) {
     case 0: return BoardSide::BottomRow;
     case 1: return BoardSide::LeftColumn;
     case 2: return BoardSide::TopRow;
@@ -23,11 +25,12 @@ constexpr BoardSide boardSide(int cellId) {
     }
 }
 
-// The corners' faces stand at the board's corners. Between two corners, nine faces a pitch apart, the first
-// kCornerDepth from the board's edge; a face is a little longer than the pitch, so the next one covers its end.
+// The corners' faces stand at the board's corners. Between two corners, the side's other faces stand a pitch
+// apart, the first kCornerDepth from the board's edge; a face is a little longer than the pitch, so the next one
+// covers its end.
 inline constexpr int kFacePitch = 48;
 inline constexpr int kCornerDepth = 80;
-inline constexpr int kFarCorner = kCornerDepth + 9 * kFacePitch;
+inline constexpr int kFarCorner = kCornerDepth + (engine::kSquaresPerSide - 1) * kFacePitch;
 
 // The centre picture is shown at its own size, beneath the faces.
 inline constexpr QSize kCentreSize{442, 439};
@@ -36,7 +39,7 @@ inline constexpr QRect kCentreRect{QPoint(kCornerDepth, kCornerDepth), kCentreSi
 // A side's faces are 52 pixels along it, the income tax's 50 and the metro stations' 55 on the bottom and
 // top rows; across, 84 on the bottom row, 83 on the left column and the top row, 81 on the right column.
 // clang-format off
-inline constexpr std::array<QSize, 40> kFaceSizes{{
+inline constexpr std::array<QSize, engine::kSquareCount> kFaceSizes{{
     // 0..9: GO, then the bottom row from right to left
     {81, 84}, {52, 84}, {52, 84}, {52, 84}, {50, 84}, {55, 84}, {52, 84}, {52, 84}, {52, 84}, {52, 84},
     // 10..19: the jail, then the left column upwards
@@ -50,13 +53,16 @@ inline constexpr std::array<QSize, 40> kFaceSizes{{
 
 // The top-left corner of a square's face.
 constexpr QPoint faceOrigin(int cellId) {
-    const int along = kFacePitch * (cellId % 10);
-    switch (cellId / 10) {
+    const int along = kFacePitch * (cellId % engine::kSquaresPerSide);
+    switch (cellId / engine::kSquaresPerSide) {
     case 0: return {kFarCorner - along, kFarCorner};
     case 1: return {0, kFarCorner - along};
-    case 2: return cellId == 20 ? QPoint(0, 0) : QPoint(kCornerDepth + along - kFacePitch, 0);
+    case 2:
+        return cellId == engine::kOlympicParkSquare ? QPoint(0, 0)
+                                                    : QPoint(kCornerDepth + along - kFacePitch, 0);
     default:
-        return cellId == 30 ? QPoint(kFarCorner, 0) : QPoint(kFarCorner, kCornerDepth + along - kFacePitch);
+        return cellId == engine::kPoliceSquare ? QPoint(kFarCorner, 0)
+                                               : QPoint(kFarCorner, kCornerDepth + along - kFacePitch);
     }
 }
 

@@ -7,11 +7,15 @@
 #include <array>
 
 #include "board_geometry.h"
+#include "engine/player_limits.h"
+#include "engine/street.h"
 
 namespace windows {
 
-inline constexpr int kHotelMarkers = 4;
-inline constexpr int kOccupantSlots = 6;
+// A hotel marker for each hotel a street takes.
+inline constexpr int kHotelMarkers = engine::Street::kMaxHotels;
+// A chip slot for each player who can stand on the square.
+inline constexpr int kOccupantSlots = engine::kMaxPlayers;
 
 inline constexpr QSize kOwnerMarkerSize{24, 24};
 inline constexpr QSize kChipSize{10, 8};
@@ -47,9 +51,10 @@ inline constexpr std::array<SideOffsets, kHotelMarkers> kHotelPlaces{{
     {{40, -2}, {64, 36}, {16, 70}, {0, 12}},
 }};
 
-// The six chip slots of a square, in the order the players fill them.
+// The chip slots of a square, in the order the players fill them.
 constexpr std::array<QPoint, kOccupantSlots> slotOffsets(int cellId) {
-    if (cellId == 20) return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
+    if (cellId == engine::kOlympicParkSquare)
+        return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
     switch (boardSide(cellId)) {
     case BoardSide::LeftColumn: return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
     case BoardSide::TopRow: return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};

@@ -52,7 +52,7 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     }
     for (int slot = 0; slot < kOccupantSlots; ++slot)
         for (int n = 0; n < kSquares; ++n) {
-            if (n == 30) continue;
+            if (n == engine::kPoliceSquare) continue;
             occupantChips_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n),
                                                   faceOrigin(n) + slotOffsets(n)[slot], kChipSize, QPixmap());
         }
@@ -92,7 +92,7 @@ void BoardMarkers::placeHotels(QWidget* board) {
 QWidget* BoardMarkers::lowestMarker() const { return ownerMarkers_[1]; }
 
 void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) {
-    if (cellId < 0 || cellId >= kSquares || cellId == 30) return;
+    if (cellId < 0 || cellId >= kSquares || cellId == engine::kPoliceSquare) return;
     for (int slot = 0; slot < kOccupantSlots; ++slot) {
         QLabel* chip = occupantChips_[slot][cellId];
         const bool used = slot < static_cast<int>(chips.size());

@@ -1,4 +1,4 @@
-// The board region of the main window: the centre, the 40 square faces, and the owner, mortgage, hotel
+// The board region of the main window: the centre, the square faces, and the owner, mortgage, hotel
 // and occupancy markers laid out around them, stacked as the board is drawn.
 #pragma once
 
@@ -37,12 +37,12 @@ private:
     void placeFaces(QWidget* board);
     void placeHotels(QWidget* board);
 
-    std::array<ClickableLabel*, 40> faces_{};
+    std::array<ClickableLabel*, engine::kSquareCount> faces_{};
     // Only the squares that can carry a marker have one; the others stay null.
-    std::array<QLabel*, 40> ownerMarkers_{};
-    std::array<std::array<QLabel*, 40>, kOccupantSlots> occupantChips_{};
-    std::array<std::array<QLabel*, 40>, kHotelMarkers> hotels_{};
-    std::array<QLabel*, 40> mortgageMarkers_{};
+    std::array<QLabel*, engine::kSquareCount> ownerMarkers_{};
+    std::array<std::array<QLabel*, engine::kSquareCount>, kOccupantSlots> occupantChips_{};
+    std::array<std::array<QLabel*, engine::kSquareCount>, kHotelMarkers> hotels_{};
+    std::array<QLabel*, engine::kSquareCount> mortgageMarkers_{};
 };
 
 }  // namespace windows

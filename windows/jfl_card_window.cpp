@@ -20,7 +20,7 @@ void JflCardWindow::showJflCard(const std::string& text) {
 }
 
 bool JflCardWindow::computerThink() {
-    host_.pause(20);
+    host_.pause(engine::kComputerThinkTicks);
     clickOk();
     return true;
 }

@@ -122,7 +122,8 @@ void MainWindow::showInJail() {
     useJailCard_->hide();
     const Player* p = currentPlayer();
     if (!p || !p->isInJail()) return;
-    showMessage(p->getName() + ", you are in jail. Please roll a double or pay 50 to get out!");
+    showMessage(p->getName() + ", you are in jail. Please roll a double or pay " +
+                std::to_string(Player::kJailFee) + " to get out!");
     showJailExitsAffordable();
     payJailFee_->show();
     if (p->hasJailCard()) useJailCard_->show();

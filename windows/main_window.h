@@ -51,7 +51,7 @@ public:
     void setWindowVisible(bool visible) override;
     engine::SoundPlayer& effectsChannel() override { return *effects_; }
     engine::SoundPlayer& sirenChannel() override { return *siren_; }
-    // The player list as the game-over window reads it, row i = player id 0..5.
+    // The player list as the game-over window reads it, row i = player id.
     QString playerNameText(int i) const;
     QString balanceText(int i) const;
     QPixmap tokenPicture(int i) const;
@@ -83,7 +83,7 @@ public:
     void showDice(engine::Count first, engine::Count second) override;
 
     // main_window_markers.cpp
-    void showOccupants(const std::array<bool, 7>& standing, engine::SquareId cellId) override;
+    void showOccupants(const engine::Standing& standing, engine::SquareId cellId) override;
     void showOwner(engine::SquareId cellId) override;
     void showHotel(engine::SquareId cellId) override;
     void showMortgage(engine::SquareId cellId) override;
@@ -93,8 +93,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The window has six player rows and six board tokens, one per player id.
-    static constexpr int kRows = 6;
+    // The window has a player row and a board token per player id, as many as the players who can register.
+    static constexpr int kRows = engine::kMaxPlayers;
     static bool isRow(int id) { return id >= 0 && id < kRows; }
 
     struct PlayerRow {

@@ -13,13 +13,9 @@ namespace windows {
 
 using engine::CardMode;
 using engine::Player;
+using engine::SoundPlayer;
 using engine::Square;
 using engine::SquareId;
-
-namespace {
-constexpr int kNormalVolume = -600;
-constexpr int kQuietVolume = -3000;
-}  // namespace
 
 bool MainWindow::turnActionsAllowed() const {
     // A turn action that arrives while a turn is being played (inside a walk, a roll or a card's pause)
@@ -78,13 +74,13 @@ void MainWindow::clickSquare(SquareId cellId) {
 }
 
 void MainWindow::clickMuteSound() {
-    effects_->setVolume(kQuietVolume);
-    siren_->setVolume(kQuietVolume);
+    effects_->setVolume(SoundPlayer::kQuietVolume);
+    siren_->setVolume(SoundPlayer::kQuietVolume);
 }
 
 void MainWindow::clickEnableSound() {
-    effects_->setVolume(kNormalVolume);
-    siren_->setVolume(kNormalVolume);
+    effects_->setVolume(SoundPlayer::kNormalVolume);
+    siren_->setVolume(SoundPlayer::kNormalVolume);
 }
 
 void MainWindow::clickExit() { host_.quit(); }

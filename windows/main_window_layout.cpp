@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "board_markers.h"
+#include "engine/player.h"
 #include "main_window.h"
 #include "picture_label.h"
 #include "pictures.h"
@@ -42,7 +43,7 @@ QLabel* placeText(QWidget* parent, const QString& name, const QRect& rect) {
 
 void MainWindow::buildBoard(QWidget* board) {
     markers_ = std::make_unique<BoardMarkers>(board);
-    for (int n = 0; n < 40; ++n)
+    for (int n = 0; n < engine::kSquareCount; ++n)
         connect(markers_->face(n), &ClickableLabel::clicked, this,
                 [this, n] { clickSquare(static_cast<SquareId>(n)); });
     // Where tokens overlap the lower id is on top, so they are stacked from the highest id.
@@ -70,21 +71,23 @@ void MainWindow::buildDice(QWidget* board) {
 }
 
 void MainWindow::buildTurnButtons(QWidget* board) {
-    const auto place = [this, board](const char* name, const char* caption, int y, int height,
+    const auto place = [this, board](const char* name, const QString& caption, int y, int height,
                                      void (MainWindow::*handler)()) {
-        QPushButton* button = new WrappingButton(QLatin1String(caption), board);
+        QPushButton* button = new WrappingButton(caption, board);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(96, y, 73, height);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    rollDice_ = place("rollDice", "Roll Dice", 104, 33, &MainWindow::clickRollDice);
-    declareBankruptcy_ =
-        place("declareBank", "Declare Bankruptcy", 104, 33, &MainWindow::clickDeclareBankruptcy);
-    endTurn_ = place("endTurn", "End Turn", 144, 33, &MainWindow::clickEndTurn);
-    payJailFee_ = place("pay50Rent", "Pay $50 to get out of jail ", 184, 33, &MainWindow::clickPayJailFee);
-    useJailCard_ =
-        place("useJFLCard", "Use Your JFL get out of jail card", 224, 49, &MainWindow::clickUseJailCard);
+    rollDice_ = place("rollDice", QStringLiteral("Roll Dice"), 104, 33, &MainWindow::clickRollDice);
+    declareBankruptcy_ = place("declareBank", QStringLiteral("Declare Bankruptcy"), 104, 33,
+                               &MainWindow::clickDeclareBankruptcy);
+    endTurn_ = place("endTurn", QStringLiteral("End Turn"), 144, 33, &MainWindow::clickEndTurn);
+    payJailFee_ =
+        place("pay50Rent", QStringLiteral("Pay $%1 to get out of jail ").arg(engine::Player::kJailFee), 184,
+              33, &MainWindow::clickPayJailFee);
+    useJailCard_ = place("useJFLCard", QStringLiteral("Use Your JFL get out of jail card"), 224, 49,
+                         &MainWindow::clickUseJailCard);
     for (QPushButton* hidden : {declareBankruptcy_, payJailFee_, useJailCard_}) hidden->hide();
 }
 

@@ -16,7 +16,7 @@ using engine::Square;
 using engine::SquareId;
 using engine::Street;
 
-void MainWindow::showOccupants(const std::array<bool, 7>& standing, SquareId cellId) {
+void MainWindow::showOccupants(const engine::Standing& standing, SquareId cellId) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
         if (standing[i]) chips.push_back(chipPixmap(tokenTags_[i]));

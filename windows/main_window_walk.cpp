@@ -16,10 +16,10 @@ namespace {
 // Where a walking token stands on a square, from the square's top-left corner.
 QPoint tokenOffset(int cellId) {
     switch (cellId) {
-    case 0: return {24, 24};
-    case 10: return {20, 24};
-    case 20: return {20, 20};
-    case 30: return {20, 24};
+    case engine::kGoSquare: return {24, 24};
+    case engine::kJailSquare: return {20, 24};
+    case engine::kOlympicParkSquare: return {20, 20};
+    case engine::kPoliceSquare: return {20, 24};
     default: break;
     }
     switch (boardSide(cellId)) {
@@ -36,7 +36,7 @@ constexpr int kDiceJump = 16;
 void MainWindow::waitTicks(Count ticks) { animationTicks_.wait(ticks); }
 
 void MainWindow::moveToken(PlayerId playerId, SquareId from, SquareId to) {
-    if (!isRow(playerId) || from < 0 || to > 39) return;
+    if (!isRow(playerId) || from < 0 || to >= engine::kSquareCount) return;
     for (int i = from; i <= to; ++i) {
         waitTicks(2);
         if (host_.isQuitting()) return;

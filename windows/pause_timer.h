@@ -1,4 +1,4 @@
-// The never-shown pause window that owns the cards' 20-tick pause.
+// The never-shown pause window that owns the cards' pause for a computer player.
 #pragma once
 
 #include <QWidget>

@@ -143,7 +143,7 @@ void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money>
         }
     };
     const int kind = static_cast<int>(group);
-    if (kind >= 1 && kind <= 8) {
+    if (kind >= 1 && kind <= engine::kDistrictCount) {
         faces_[kind - 1]->show();
         setValues({2, 4, 5, 6, 7, 8, 9, 10});
         if (mode_ == CardMode::Owner) showStreetOwnerLayout();
@@ -234,7 +234,7 @@ void PropertyCard::dismiss() {
 }
 
 bool PropertyCard::computerThink() {
-    host_.pause(20);
+    host_.pause(engine::kComputerThinkTicks);
     putAway();
     return true;
 }

@@ -25,13 +25,13 @@ public:
 
     // Plays the named file at once, cutting whatever this channel was playing; the name's case is ignored.
     void play(const std::string& fileName) override;
-    // Hundredths of a decibel: -600 normal, -3000 quiet.
+    // Hundredths of a decibel: kNormalVolume, kQuietVolume.
     void setVolume(int hundredthsOfDb) override;
     int volume() const { return volume_; }
 
 private:
     int channel_;
-    int volume_ = -600;
+    int volume_ = kNormalVolume;
 };
 
 // A channel that plays nothing, for programs that draw or test the windows without sound.

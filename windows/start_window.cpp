@@ -23,12 +23,14 @@ namespace windows {
 
 using engine::Count;
 using engine::Index;
+using engine::kMaxPlayers;
+using engine::kMinPlayers;
 using engine::Player;
 using engine::SoundPlayer;
 
 namespace {
-static_assert(kStartListTokens.size() == StartWindow::kMaxPlayers);
-static_assert(kStartListNames.size() == StartWindow::kMaxPlayers);
+static_assert(kStartListTokens.size() == kMaxPlayers);
+static_assert(kStartListNames.size() == kMaxPlayers);
 
 // A picture control, as placePicture makes it, that calls onClick when clicked.
 QLabel* clickablePicture(QWidget* parent, const QString& name, const QRect& rect, bool stretched,
@@ -198,7 +200,7 @@ void StartWindow::clickAddPlayer() {
 
 void StartWindow::registerPlayer(const QString& name, bool isComputer) {
     const Count n = playerCount_;
-    if (n == 1) letsStart_->show();
+    if (n + 1 == kMinPlayers) letsStart_->show();
     effects_->play(engine::soundFile(engine::playerChime(n)));
     QLabel* rowLabel = rowNames_[n];
     setFittingText(*rowLabel, name);
@@ -216,8 +218,8 @@ void StartWindow::registerPlayer(const QString& name, bool isComputer) {
 }
 
 void StartWindow::clickLetsStart() {
-    // The button is shown from the second registration on.
-    if (playerCount_ < 2) return;
+    // The button is shown once enough players have registered.
+    if (playerCount_ < kMinPlayers) return;
     hide();
     // A game of computer players is played to its end inside this call.
     host_.openGame();

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/player_limits.h"
 #include "engine/types.h"
 #include "start_window_host.h"
 
@@ -21,8 +22,8 @@ namespace windows {
 class StartWindow final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kBadgeCount = 14;
-    static constexpr int kMaxPlayers = 6;
+    // A badge per token.
+    static constexpr int kBadgeCount = engine::kTokenCount;
 
     explicit StartWindow(StartWindowHost& host);
     ~StartWindow() override;
@@ -33,7 +34,8 @@ public:
     void clickComputerType();
     // The active Human picture: the type becomes human.
     void clickHumanType();
-    // A click on token picture index: 0..13 chooses that badge; the players list's pictures, 14..19, do nothing.
+    // A click on token picture index: below kBadgeCount it chooses that badge; the players list's pictures,
+    // from kBadgeCount on, do nothing.
     void clickBadge(int index);
     // "Add Player".
     void clickAddPlayer();
@@ -44,7 +46,7 @@ public:
 
     bool isComputerChosen() const;
     engine::Count playerCount() const { return playerCount_; }
-    // The chosen badge 0..13, or -1 when none is chosen.
+    // The chosen badge, or -1 when none is chosen.
     int chosenBadge() const { return chosenBadge_; }
     // The window's effects, and its start music.
     engine::SoundPlayer& effectsChannel();
@@ -79,8 +81,8 @@ private:
     QLabel* humanPicture_ = nullptr;
     std::array<QLabel*, kBadgeCount> badges_{};
     // The players list, a row per registered player.
-    std::array<QLabel*, kMaxPlayers> rowTokens_{};
-    std::array<QLabel*, kMaxPlayers> rowNames_{};
+    std::array<QLabel*, engine::kMaxPlayers> rowTokens_{};
+    std::array<QLabel*, engine::kMaxPlayers> rowNames_{};
     QPushButton* addPlayer_ = nullptr;
     QPushButton* letsStart_ = nullptr;
     std::unique_ptr<engine::SoundPlayer> effects_;

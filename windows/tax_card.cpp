@@ -50,7 +50,7 @@ void TaxCard::dismiss() {
 }
 
 bool TaxCard::computerThink() {
-    host_.pause(20);
+    host_.pause(engine::kComputerThinkTicks);
     hide();
     host_.setMainWindowEnabled(true);
     return true;

@@ -1,4 +1,4 @@
-// The pictures of the 14 tokens: the big token and its small coloured chip, by token number 0..13.
+// The pictures of the tokens: the big token and its small coloured chip, by token number.
 #pragma once
 
 #include <QPixmap>

@@ -17,8 +17,12 @@ using engine::Player;
 using engine::SquareId;
 
 namespace {
-// What the amount box may hold: up to five digits.
-const QRegularExpression kAmountPattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,5}")));
+constexpr int digitsOf(int number) { return number < 10 ? 1 : 1 + digitsOf(number / 10); }
+
+// What the amount box may hold: up to as many digits as the largest amount has.
+constexpr int kAmountDigits = digitsOf(kMoneyMax);
+const QRegularExpression kAmountPattern(
+    QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,%1}").arg(kAmountDigits)));
 constexpr int kAnswerFace = 0;
 constexpr int kOfferFace = 1;
 
@@ -53,8 +57,8 @@ TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
     amount_->setObjectName("amount");
     amount_->setGeometry(112, 208, 73, 25);
     amount_->setFont(cardFont(kCardTextPixelSize, false));
-    amount_->setMaxLength(5);
-    // Typing, pasting and dropping all pass the validator: nothing but up to five digits gets in.
+    amount_->setMaxLength(kAmountDigits);
+    // Typing, pasting and dropping all pass the validator: nothing but up to kAmountDigits digits gets in.
     amount_->setValidator(new QRegularExpressionValidator(kAmountPattern, amount_));
     amount_->installEventFilter(this);
     selectAllOnFocus(*amount_);
@@ -124,7 +128,7 @@ void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
 }
 
 void TradingCard::computerThink() {
-    host_.pause(20);
+    host_.pause(engine::kComputerThinkTicks);
     hide();
 }
 
@@ -182,7 +186,7 @@ std::optional<Money> TradingCard::readAmount() {
     bool isNumber = false;
     const int a = amount_->text().toInt(&isNumber);
     if (isNumber && a >= 0 && a <= kMoneyMax) return static_cast<Money>(a);
-    host_.showMainMessage("Please enter an amount from 0 to 32767");
+    host_.showMainMessage(std::string("Please enter an amount from 0 to ") + std::to_string(kMoneyMax));
     return std::nullopt;
 }
 

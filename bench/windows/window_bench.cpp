@@ -1,5 +1,5 @@
 // Measures the windows as a player meets them, at the game's real tick length unless told otherwise:
-//   window_bench pause        a card's 20-tick pause: its length and the processor it uses
+//   window_bench pause        a card's pause for a computer player: its length and the processor it uses
 //   window_bench walk N       a token walk of N squares: its length and the processor it uses, with its
 //                             sounds played on the default sound output
 //   window_bench walk N silent the same walk with silent sound channels
@@ -117,7 +117,9 @@ int main(int argc, char* argv[]) {
             processEventsFor(4500);
             measure(silent ? "silent wait" : "wait", count, [&] { processEventsFor(count * 1000); });
         } else if (mode == "pause") {
-            measure("20-tick pause", 1.6, [&] { windows.pauseTimer().wait(20); });
+            const std::string name = std::to_string(engine::kComputerThinkTicks) + "-tick pause";
+            measure(name.c_str(), engine::kComputerThinkTicks * 0.08,
+                    [&] { windows.pauseTimer().wait(engine::kComputerThinkTicks); });
         } else {
             registerAndStart(windows, false, 2);
             // The walk is measured once the output is open and the start tune is over, as in a game.

@@ -36,7 +36,8 @@ void CountingTradingCard::clickWantIt() {
     int amount = -1;
     const std::string& t = ui_.amountText;
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), amount);
-    if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > 32767) return;
+    if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > engine::kMoneyMax)
+        return;
     if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
 }
 

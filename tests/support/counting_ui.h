@@ -63,7 +63,7 @@ public:
     void showInJail() override { ++calls; }
     void showNegBalance(bool) override { ++calls; }
     void showBankrupt() override { ++calls; }
-    void showOccupants(const std::array<bool, 7>&, engine::SquareId) override { ++calls; }
+    void showOccupants(const engine::Standing&, engine::SquareId) override { ++calls; }
     void showOwner(engine::SquareId) override { ++calls; }
     void showHotel(engine::SquareId) override { ++calls; }
     void showMortgage(engine::SquareId) override { ++calls; }

@@ -92,7 +92,7 @@ void RecordingMainWindow::showNegBalance(bool negative) {
 
 void RecordingMainWindow::showBankrupt() { ui_.record("showBankRupt()"); }
 
-void RecordingMainWindow::showOccupants(const std::array<bool, 7>& standing, SquareId cellId) {
+void RecordingMainWindow::showOccupants(const engine::Standing& standing, SquareId cellId) {
     std::string flags;
     for (bool on : standing) flags += on ? '1' : '0';
     ui_.record("showCell(" + flags + "," + num(cellId) + ")");
@@ -165,7 +165,8 @@ void RecordingTradingCard::clickWantIt() {
     int amount = -1;
     const auto& t = ui_.amountText;
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), amount);
-    if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > 32767) return;
+    if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > engine::kMoneyMax)
+        return;
     if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
 }
 

@@ -19,7 +19,7 @@ public:
     RecordingSound(RecordingUi& ui, std::string channel) : ui_(ui), channel_(std::move(channel)) {}
     void play(const std::string& fileName) override;
     void setVolume(int hundredthsOfDb) override;
-    int volume = -600;
+    int volume = kNormalVolume;
 
 private:
     RecordingUi& ui_;
@@ -37,7 +37,7 @@ public:
     void showInJail() override;
     void showNegBalance(bool negative) override;
     void showBankrupt() override;
-    void showOccupants(const std::array<bool, 7>& standing, engine::SquareId cellId) override;
+    void showOccupants(const engine::Standing& standing, engine::SquareId cellId) override;
     void showOwner(engine::SquareId cellId) override;
     void showHotel(engine::SquareId cellId) override;
     void showMortgage(engine::SquareId cellId) override;

@@ -23,7 +23,7 @@ public:
         : log_(log), onPlay_(onPlay), channel_(std::move(channel)) {}
     void play(const std::string& fileName) override;
     void setVolume(int hundredthsOfDb) override { volume = hundredthsOfDb; }
-    int volume = -600;
+    int volume = kNormalVolume;
 
 private:
     std::vector<std::string>& log_;

@@ -11,7 +11,7 @@
 
 namespace windows {
 
-// Heard at no less than half the gain of the -600 volume.
+// Heard at no less than half the gain of the normal volume.
 constexpr double kHeardGain = 0.25;
 
 // Opens the audio device and records until the sink's sound flows steadily, so that later plays can be

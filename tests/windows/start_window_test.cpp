@@ -62,7 +62,7 @@ TEST_F(StartWindowTest, LoadShowsTheDesignStateAndStartsTheMusic) {
         EXPECT_EQ(token(t)->frameShape(), QFrame::NoFrame) << t;
         EXPECT_EQ(token(t)->property("Tag").toString(), QString::number(t));
     }
-    for (int row = 1; row <= StartWindow::kMaxPlayers; ++row) {
+    for (int row = 1; row <= engine::kMaxPlayers; ++row) {
         EXPECT_TRUE(listLabel(row)->isHidden()) << row;
         EXPECT_TRUE(token(13 + row)->isHidden()) << row;
     }

@@ -1,6 +1,6 @@
-"""The board as the game writes it: the 40 squares' name, kind, price and district from the engine's table
-(engine/board_table.h), and the faces' sizes and pitch and the centre's size from the windows' geometry
-(windows/board_geometry.h)."""
+"""The board as the game writes it: the squares' name, kind, price and district, the sides and the corners from
+the engine's table (engine/board_table.h), and the faces' sizes and pitch and the centre's size from the windows'
+geometry (windows/board_geometry.h)."""
 import re
 
 import cpp_headers
@@ -24,6 +24,18 @@ def _read_squares():
 
 
 SQUARES = _read_squares()
+(SQUARES_PER_SIDE,) = cpp_headers.numbers(BOARD_TABLE, "kSquaresPerSide")
+(GO_SQUARE,) = cpp_headers.numbers(BOARD_TABLE, "kGoSquare")
+(JAIL_SQUARE,) = cpp_headers.numbers(BOARD_TABLE, "kJailSquare")
+(OLYMPIC_PARK_SQUARE,) = cpp_headers.numbers(BOARD_TABLE, "kOlympicParkSquare")
+(POLICE_SQUARE,) = cpp_headers.numbers(BOARD_TABLE, "kPoliceSquare")
+# The sides in board order, each starting with its corner.
+BOTTOM_ROW, LEFT_COLUMN, TOP_ROW, RIGHT_COLUMN = range(4)
+
+
+def side(square):
+    """The side the square lies on; a corner's is the side it starts."""
+    return square // SQUARES_PER_SIDE
 
 
 def _read_face_sizes():
@@ -47,4 +59,4 @@ def face_size(square):
 def extent(square):
     """The face's size along its side of the board."""
     width, height = face_size(square)
-    return width if (square // 10) % 2 == 0 else height
+    return width if side(square) in (BOTTOM_ROW, TOP_ROW) else height

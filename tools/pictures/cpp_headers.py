@@ -1,4 +1,5 @@
 """Reads the numbers and tables the game's C++ headers write once, so that the pictures follow them."""
+import ast
 import pathlib
 import re
 
@@ -10,11 +11,47 @@ def _text(header):
 
 
 def numbers(header, name):
-    """The whole numbers a constant is written with: `name = 48;` gives (48,), `name{442, 439};` (442, 439)."""
-    match = re.search(rf"\b{name}(?: = (\d+)|\{{(\d+(?:, \d+)*)\}});", _text(header))
+    """The whole numbers a constant is written with: `name = 48;` gives (48,), `name{442, 439};` (442, 439), and
+    `name = kOther / 4;` the value of a sum, difference, product or quotient of whole numbers and the header's
+    other constants, worked out as C++ does."""
+    match = re.search(rf"\b{name}(?: = ([^;{{}}]+)|\{{(\d+(?:, \d+)*)\}});", _text(header))
     if not match:
         raise ValueError(f"{header}: no constant {name}")
-    return tuple(int(n) for n in (match.group(1) or match.group(2)).split(", "))
+    if match.group(2):
+        return tuple(int(n) for n in match.group(2).split(", "))
+    return (_value(header, match.group(1)),)
+
+
+def _value(header, expression):
+    refused = ValueError(f"{header}: {expression!r} is no whole-number expression")
+
+    def work(node):
+        if isinstance(node, ast.Constant) and type(node.value) is int:
+            return node.value
+        if isinstance(node, ast.Name):
+            (value,) = numbers(header, node.id)
+            return value
+        if isinstance(node, ast.UnaryOp) and isinstance(node.op, ast.USub):
+            return -work(node.operand)
+        if isinstance(node, ast.BinOp) and type(node.op) in _OPERATIONS:
+            return _OPERATIONS[type(node.op)](work(node.left), work(node.right))
+        raise refused
+
+    try:
+        tree = ast.parse(expression, mode="eval")
+    except SyntaxError:
+        raise refused from None
+    return work(tree.body)
+
+
+def _quotient(a, b):
+    """Whole-number division as in C++: the quotient cut towards zero."""
+    quotient = abs(a) // abs(b)
+    return quotient if (a < 0) == (b < 0) else -quotient
+
+
+_OPERATIONS = {ast.Add: lambda a, b: a + b, ast.Sub: lambda a, b: a - b, ast.Mult: lambda a, b: a * b,
+               ast.Div: _quotient}
 
 
 def rows(header, name, row):

@@ -1,16 +1,19 @@
-"""The 40 square faces of the board.
+"""The square faces of the board.
 
 Every side face is drawn in an upright frame W wide and D deep, its inner edge (towards the board centre)
 at the top for the bottom row and at the bottom elsewhere; the left and right columns then turn that frame
 so their text reads from the centre (left: bottom to top, right: top to bottom).
 """
+import cpp_headers
 import icons
-from board_data import FACE_PITCH, SQUARES, extent, face_size
+from board_data import (BOTTOM_ROW, FACE_PITCH, GO_SQUARE, JAIL_SQUARE, LEFT_COLUMN, OLYMPIC_PARK_SQUARE,
+                        POLICE_SQUARE, RIGHT_COLUMN, SQUARES, TOP_ROW, extent, face_size, side)
 from palette import CREAM, DISTRICTS, INK, LINE, RED, RED_DARK
 from font_metrics import text_width
 from svg import Picture, el, fit, group, lines_of_text, text
 
 BAND = 16
+(SALARY,) = cpp_headers.numbers("engine/player.h", "kSalary")
 # Where the longest single words may break on a face.
 BREAKS = {"Bonaventure": "Bona-venture", "De La Gauchetiere": "De La Gauche-tiere"}
 
@@ -41,9 +44,9 @@ EDGE_TITLE_SIZE = 6.5
 
 
 def _edge_baseline(square, d):
-    if square < 10:
+    if side(square) == BOTTOM_ROW:
         return d - 1.9
-    return {1: 7, 2: 6.3, 3: 7.3}[square // 10]
+    return {LEFT_COLUMN: 7, TOP_ROW: 6.3, RIGHT_COLUMN: 7.3}[side(square)]
 
 
 def _edge_title(string, square, w, d):
@@ -53,7 +56,7 @@ def _edge_title(string, square, w, d):
     elsewhere, so the line is centred on the pitch that shows, 2 pixels clear of its ends. Its id lets the
     board's test find it.
     """
-    centre = w - FACE_PITCH // 2 if square < 10 else FACE_PITCH // 2
+    centre = w - FACE_PITCH // 2 if side(square) == BOTTOM_ROW else FACE_PITCH // 2
     baseline = _edge_baseline(square, d)
     room = FACE_PITCH - 4
     width = text_width(string, EDGE_TITLE_SIZE, bold=True)
@@ -114,27 +117,27 @@ def side_face(square):
     width, height = face_size(square)
     w = extent(square)
     draw = street if SQUARES[square][1] == "street" else special
-    if square < 10:
+    if side(square) == BOTTOM_ROW:
         return draw(square, w, height, True)
-    if square > 20 and square < 30:
+    if side(square) == TOP_ROW:
         return draw(square, w, height, False)
-    if square < 20:  # left column: the frame turned a quarter anticlockwise
+    if side(square) == LEFT_COLUMN:  # the frame turned a quarter anticlockwise
         return group(draw(square, w, width, False), transform=f"translate(0,{w}) rotate(-90)")
     return group(draw(square, w, width, False), transform=f"translate({width},0) rotate(90)")
 
 
 def go_corner():
-    width, height = face_size(0)
+    width, height = face_size(GO_SQUARE)
     return "".join([
         _background(width, height),
-        text(width / 2, 11, "COLLECT $200", 6.5, fill=INK, bold=True),
+        text(width / 2, 11, f"COLLECT ${SALARY}", 6.5, fill=INK, bold=True),
         text(width / 2, 47, "GO", 30, fill=RED, bold=True, stroke=RED_DARK, stroke_width=1),
         icons.left_arrow(width / 2, 68, 56),
     ])
 
 
 def jail_corner():
-    width, height = face_size(10)
+    width, height = face_size(JAIL_SQUARE)
     return "".join([
         _background(width, height),
         text(width / 2, 13, "JAIL", 11, fill=INK, bold=True),
@@ -144,7 +147,7 @@ def jail_corner():
 
 
 def park_corner():
-    width, height = face_size(20)
+    width, height = face_size(OLYMPIC_PARK_SQUARE)
     return "".join([
         _background(width, height),
         icons.stadium(width / 2, 40, 46),
@@ -153,7 +156,7 @@ def park_corner():
 
 
 def police_corner():
-    width, height = face_size(30)
+    width, height = face_size(POLICE_SQUARE)
     return "".join([
         _background(width, height),
         text(width / 2, 11, "GO TO JAIL", 6.5, fill=INK, bold=True),
@@ -162,11 +165,12 @@ def police_corner():
     ])
 
 
-CORNERS = {0: go_corner, 10: jail_corner, 20: park_corner, 30: police_corner}
+CORNERS = {GO_SQUARE: go_corner, JAIL_SQUARE: jail_corner, OLYMPIC_PARK_SQUARE: park_corner,
+           POLICE_SQUARE: police_corner}
 
 
 def square_pictures():
-    for square in range(40):
+    for square in range(len(SQUARES)):
         width, height = face_size(square)
         content = CORNERS[square]() if square in CORNERS else side_face(square)
         yield f"square_{square:02d}", Picture(width, height).add(content)

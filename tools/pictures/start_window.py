@@ -1,10 +1,16 @@
 """The start window's background with its painted captions, and the four player-type buttons."""
+import cpp_headers
 from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, DISTRICTS, GOLD, GOLD_LIGHT, GREEN, GREEN_DARK, GREEN_LIGHT,
                      INK, RED, WHITE, grey, shade)
 from emblem import title_ribbon
 from svg import Picture, el, group, linear_gradient, text
 
 CAPTION = GREEN_DARK
+# The heading says how many players a game takes, as the engine counts them.
+(MIN_PLAYERS,) = cpp_headers.numbers("engine/player_limits.h", "kMinPlayers")
+(MAX_PLAYERS,) = cpp_headers.numbers("engine/player_limits.h", "kMaxPlayers")
+NUMBER_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
+HOW_MANY_PLAYERS = f"{NUMBER_WORDS[MIN_PLAYERS]} to {NUMBER_WORDS[MAX_PLAYERS]}"
 
 
 def start_background():
@@ -20,7 +26,7 @@ def start_background():
         el("rect", x=3, y=3, width=594, height=394, rx=6, fill="none", stroke=GREEN, stroke_width=4),
         el("rect", x=9, y=9, width=582, height=382, rx=4, fill="none", stroke=GOLD, stroke_width=1),
         title_ribbon(300, 58, 300, 66, 50),
-        text(300, 112, "Welcome to Ostrevane \u2014 two to six players", 14, fill=CAPTION, bold=True),
+        text(300, 112, f"Welcome to Ostrevane \u2014 {HOW_MANY_PLAYERS} players", 14, fill=CAPTION, bold=True),
         stripes,
         # Captions of the name box and the type buttons.
         text(136, 176, "Name", 15, fill=CAPTION, bold=True, anchor="end"),

@@ -1,8 +1,10 @@
-"""The 14 player tokens, each an object in its own colour on a round badge, and their 10 x 8 board chips.
+"""The player tokens, each an object in its own colour on a round badge, and their 10 x 8 board chips: as many
+as the engine counts (engine/player_limits.h).
 
 Each object is drawn in a 100 x 100 design space centred on the origin, outlined in ink so that it still
 reads when the windows shrink the token to 24 x 24.
 """
+import cpp_headers
 from palette import CREAM_LIGHT, INK, TOKENS, WHITE, shade
 from svg import Picture, el, group
 
@@ -196,6 +198,9 @@ def anchor(c):
 
 
 OBJECTS = [car, ship, hat, dog, boot, iron, horse, rocket, bicycle, crown, guitar, tree, teapot, anchor]
+(TOKEN_COUNT,) = cpp_headers.numbers("engine/player_limits.h", "kTokenCount")
+if not len(OBJECTS) == len(TOKENS) == TOKEN_COUNT:
+    raise ValueError(f"{len(OBJECTS)} objects and {len(TOKENS)} colours for {TOKEN_COUNT} tokens")
 
 
 def token(number):
@@ -218,6 +223,6 @@ def chip(number):
 
 
 def token_pictures():
-    for number in range(14):
+    for number in range(TOKEN_COUNT):
         yield f"token_{number:02d}", token(number)
         yield f"chip_{number:02d}", chip(number)

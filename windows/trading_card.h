@@ -31,6 +31,8 @@ public:
     void clickWantIt() override;
     // Whether p makes the offer shown, or is the owner it is put to.
     bool belongsTo(const engine::Player& p) const;
+    // Who makes the offer shown: the owner's answer completes his purchase.
+    const engine::Player* buyer() const { return buyer_; }
 
     void clickDoneDeal();
     void clickForgetIt();

@@ -37,7 +37,7 @@ void RollWatch::look() {
     const bool boundForJail = p && p->getDoubleCount() == kDoublesToJail && !p->isInJail();
     // The dice of three doubles show once he is in jail: that roll was judged on his way there.
     const bool jailedByThisRoll = p && p->getDoubleCount() == kDoublesToJail && p->isInJail();
-    if (p && boundForJail && !wasBoundForJail_)
+    if (boundForJail && !wasBoundForJail_)
         judge(*p, QStringLiteral("rolled a third double"));
     else if (p && raised && !diceWereRaised_ && !jailedByThisRoll)
         judge(*p, QStringLiteral("rolled the dice"));

@@ -34,15 +34,18 @@ void RollWatch::look() {
     if (main_ != &main) watchDiceOf(main);
     const Player* p = windows_.board().getCurrentPlayer();
     const bool raised = diceRaised();
-    const bool boundForJail = p && p->getDoubleCount() == kDoublesToJail && !p->isInJail();
-    // The dice of three doubles show once he is in jail: that roll was judged on his way there.
-    const bool jailedByThisRoll = p && p->getDoubleCount() == kDoublesToJail && p->isInJail();
-    if (boundForJail && !wasBoundForJail_)
+    const engine::Count doubles = p ? p->getDoubleCount() : 0;
+    // Only a roll counts a double, and the third sends him to jail before the dice show.
+    if (p && p == lastPlayer_ && lastDoubles_ == kDoublesToJail - 1 && doubles == kDoublesToJail) {
         judge(*p, QStringLiteral("rolled a third double"));
-    else if (p && raised && !diceWereRaised_ && !jailedByThisRoll)
-        judge(*p, QStringLiteral("rolled the dice"));
+        jailDiceToCome_ = true;
+    } else if (p && raised && !diceWereRaised_) {
+        if (!jailDiceToCome_) judge(*p, QStringLiteral("rolled the dice"));
+        jailDiceToCome_ = false;
+    }
     diceWereRaised_ = raised;
-    wasBoundForJail_ = boundForJail;
+    lastPlayer_ = p;
+    lastDoubles_ = doubles;
 }
 
 bool RollWatch::diceRaised() {
@@ -67,6 +70,7 @@ void RollWatch::watchDiceOf(MainWindow& main) {
                 restingY_.push_back(widget->y());
             }
     diceWereRaised_ = false;
+    jailDiceToCome_ = false;
 }
 
 void RollWatch::judge(const Player& roller, const QString& roll) {

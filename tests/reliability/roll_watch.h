@@ -1,9 +1,9 @@
 // Watches that no player rolls the dice, and so begins a walk, while his balance is below zero. It looks at
 // the game before every event the program handles, so each roll is judged before anything else can run in
 // the waits that follow it (a nested action of the storm may move the roller's money during his dice or his
-// walk). A roll shows in two ways, both before its first wait: the dice animation raises every die face at
-// once, and three doubles send the roller towards jail (his third double counted, not in jail yet) before the
-// dice show. A test tool.
+// walk). A roll shows in one of two ways before its first wait: the dice animation raises every die face at
+// once, or the roller's count of doubles goes from two to three, which sends him to jail before the dice
+// show. A test tool.
 #pragma once
 
 #include <QObject>
@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 #include <vector>
+
+#include "engine/types.h"
 
 namespace engine {
 class Player;
@@ -48,7 +50,11 @@ private:
     std::vector<QPointer<QWidget>> faces_;
     std::vector<int> restingY_;
     bool diceWereRaised_ = false;
-    bool wasBoundForJail_ = false;
+    // The dice of a third double, already judged, are still to show.
+    bool jailDiceToCome_ = false;
+    // The current player and his doubles at the last look.
+    const engine::Player* lastPlayer_ = nullptr;
+    engine::Count lastDoubles_ = 0;
     long rolls_ = 0;
     QString finding_;
 };

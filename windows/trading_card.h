@@ -34,6 +34,8 @@ public:
     bool belongsTo(const engine::Player& p) const;
     // Hides the card and drops the offer: its buttons act for nobody until a new offer step.
     void dismiss();
+    // Who makes the offer shown: the owner's answer completes his purchase.
+    const engine::Player* buyer() const { return buyer_; }
 
     void clickDoneDeal();
     void clickForgetIt();

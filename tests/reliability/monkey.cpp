@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "card_actor.h"
 #include "engine/board.h"
 #include "engine/player.h"
 #include "windows/game_over_window.h"
@@ -52,7 +53,9 @@ void typeText(QWidget* box, const QString& text) {
 }  // namespace
 
 Monkey::Monkey(GameWindows& windows, unsigned seed, int seconds, bool humansOnly)
-    : windows_(windows), rng_(seed), seconds_(seconds), humansOnly_(humansOnly) {}
+    : windows_(windows), rng_(seed), seconds_(seconds), humansOnly_(humansOnly), rolls_(windows, [this] {
+          return QStringLiteral("after %1 actions, during %2").arg(actions_).arg(turns_.clicksInProgress());
+      }) {}
 
 void Monkey::start() {
     clock_.start();
@@ -72,6 +75,7 @@ void Monkey::step() {
     act();
     checkNoDeadEnd();
     checkDues();
+    checkRolls();
 }
 
 void Monkey::act() {
@@ -88,8 +92,7 @@ void Monkey::act() {
 void Monkey::register_() {
     StartWindow& start = windows_.startWindow();
     if (start.playerCount() >= 2 && chance(25)) {
-        if (auto* go = start.findChild<QPushButton*>("Command2"); go && usableIn(go, &start))
-            QTest::mouseClick(go, Qt::LeftButton);
+        if (auto* go = start.findChild<QPushButton*>("Command2"); go && usableIn(go, &start)) click(go);
         return;
     }
     // Switch the type now and then (to human only, in a game of humans), name the player, choose a free badge
@@ -97,7 +100,7 @@ void Monkey::register_() {
     if (humansOnly_ ? start.isComputerChosen() : chance(40)) {
         for (const char* type : {"Image1", "Image4"})
             if (auto* picture = start.findChild<QLabel*>(type); picture && usableIn(picture, &start)) {
-                QTest::mouseClick(picture, Qt::LeftButton);
+                click(picture);
                 break;
             }
     }
@@ -110,9 +113,16 @@ void Monkey::register_() {
         if (auto* badge = start.findChild<QLabel*>(QStringLiteral("Token_%1").arg(t));
             badge && usableIn(badge, &start))
             badges << badge;
-    if (!badges.isEmpty()) QTest::mouseClick(badges[pick(badges.size())], Qt::LeftButton);
-    if (auto* add = start.findChild<QPushButton*>("Command1"); add && usableIn(add, &start))
-        QTest::mouseClick(add, Qt::LeftButton);
+    if (!badges.isEmpty()) click(badges[pick(badges.size())]);
+    if (auto* add = start.findChild<QPushButton*>("Command1"); add && usableIn(add, &start)) click(add);
+}
+
+void Monkey::click(QWidget* control) {
+    turns_.begin(cardActorOf(*control, windows_), describeControl(*control), windows_.board());
+    QTest::mouseClick(control, Qt::LeftButton);
+    const QString finding = turns_.end(windows_.board());
+    if (!finding.isEmpty() && failure_.isEmpty() && !windows_.isQuitting())
+        failure_ = QStringLiteral("after %1 actions: %2").arg(actions_).arg(finding);
 }
 
 void Monkey::clickSomething() {
@@ -127,7 +137,7 @@ void Monkey::clickSomething() {
             for (auto* picture : usable<QLabel>(window)) targets << picture;
     }
     if (targets.isEmpty()) return;
-    QTest::mouseClick(targets[pick(targets.size())], Qt::LeftButton);
+    click(targets[pick(targets.size())]);
 }
 
 void Monkey::typeSomething() {
@@ -207,6 +217,10 @@ void Monkey::checkDues() {
         failure_ = QStringLiteral("after %1 actions: %2").arg(actions_).arg(finding);
 }
 
+void Monkey::checkRolls() {
+    if (!rolls_.finding().isEmpty() && failure_.isEmpty()) failure_ = rolls_.finding();
+}
+
 bool Monkey::aWayOn(MainWindow& main) {
     // A turn button counts only while the main window takes input: usableIn asks the window too.
     for (const QString& name : kTurnButtons)
@@ -244,6 +258,14 @@ QString Monkey::describe(MainWindow& main) {
                              button->isEnabled() ? "enabled" : "disabled");
     for (QWidget* window : visibleWindows()) seen << "window " + window->windowTitle();
     return seen.join(", ");
+}
+
+QString Monkey::describeControl(const QWidget& control) {
+    QString caption;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) caption = button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) caption = label->text();
+    return QStringLiteral("%1 \"%2\" of %3")
+        .arg(control.objectName(), caption, control.window()->windowTitle());
 }
 
 QString Monkey::hostileName() {

@@ -1,7 +1,8 @@
 // A storm of random input on the real windows: clicks on every enabled, visible control of every visible
 // window, typed and pasted text, menus and closed cards, in games of humans only or of any players. After
 // every action that leaves the game at rest it checks that the game is not at a dead end, and after every action
-// that no landing goes unpaid. A test tool, not a feature of the game.
+// that no landing goes unpaid; after every click that no player moved money by his own action outside his
+// turn; and on every roll that the roller's balance is not below zero. A test tool, not a feature of the game.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <random>
 
 #include "dues_watch.h"
+#include "out_of_turn_watch.h"
+#include "roll_watch.h"
 
 class QWidget;
 
@@ -33,6 +36,8 @@ public:
     int gamesFinished() const { return gamesFinished_; }
     int gamesStarted() const { return gamesStarted_; }
     long landingsWatched() const { return dues_.landings(); }
+    long clicksOutOfTurn() const { return turns_.clicksOutOfTurn(); }
+    long rollsWatched() const { return rolls_.rolls(); }
     // Empty when the game never reached a dead end; otherwise what was seen.
     const QString& failure() const { return failure_; }
 
@@ -40,6 +45,8 @@ private:
     void step();
     void act();
     void register_();
+    // Clicks control, watched for money moved outside the turn of the player it is done for.
+    void click(QWidget* control);
     void clickSomething();
     void typeSomething();
     void useMenu();
@@ -48,11 +55,15 @@ private:
     void checkNoDeadEnd();
     // A finding when a human's turn passed with the rent or tax of his landing unpaid.
     void checkDues();
+    // A finding when a roll began from a balance below zero.
+    void checkRolls();
     // Whether a control that a player would use can lead to the current player's next turn action.
     bool aWayOn(MainWindow& main);
     bool shownToAHuman(const PropertyCard& card);
     // What the windows and the current player look like, for a report.
     QString describe(MainWindow& main);
+    // The window, name and caption of a control, for a report.
+    static QString describeControl(const QWidget& control);
 
     QString hostileName();
     QString hostileAmount();
@@ -74,6 +85,8 @@ private:
     bool playing_ = false;
     QString failure_;
     DuesWatch dues_;
+    OutOfTurnWatch turns_;
+    RollWatch rolls_;
 };
 
 }  // namespace windows

@@ -1,4 +1,4 @@
-// Runs the monkey: monkey [--seed N] [--seconds S] [--humans-only]. Exits 0 when no dead end was found.
+// Runs the monkey: monkey [--seed N] [--seconds S] [--humans-only]. Exits 0 when nothing went wrong.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
@@ -45,10 +45,10 @@ int main(int argc, char* argv[]) {
         const int status = QApplication::exec();
         std::printf(
             "monkey: seed %u, %s, %ld actions, %d games started, %d finished, %ld landings owing rent or "
-            "tax%s%s\n",
+            "tax, %ld clicks for a player out of his turn, %ld rolls%s%s\n",
             seed, humansOnly ? "humans only" : "mixed", monkey.actions(), monkey.gamesStarted(),
-            monkey.gamesFinished(), monkey.landingsWatched(), monkey.failure().isEmpty() ? "" : ": ",
-            qPrintable(monkey.failure()));
+            monkey.gamesFinished(), monkey.landingsWatched(), monkey.clicksOutOfTurn(), monkey.rollsWatched(),
+            monkey.failure().isEmpty() ? "" : ": ", qPrintable(monkey.failure()));
         if (status != 0 || !monkey.failure().isEmpty()) return 1;
     }
     return 0;

@@ -141,11 +141,6 @@ bool TradingCard::awaitsAnswer() const {
     return isVisible() && seller_ && !seller_->isComputer() && !doneDeal_->isHidden();
 }
 
-bool TradingCard::belongsTo(const Player& p) const {
-    // The seller is kept from the last answer step: he counts only while it shows.
-    return buyer_ == &p || (seller_ == &p && !doneDeal_->isHidden());
-}
-
 void TradingCard::dismiss() {
     hide();
     buyer_ = nullptr;

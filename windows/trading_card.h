@@ -30,8 +30,6 @@ public:
     // Text that is not at most five digits leaves the box empty.
     void setAmountText(const std::string& text) override;
     void clickWantIt() override;
-    // Whether p makes the offer shown, or is the owner it is put to.
-    bool belongsTo(const engine::Player& p) const;
     // Hides the card and drops the offer: its buttons act for nobody until a new offer step.
     void dismiss();
     // Who makes the offer shown: the owner's answer completes his purchase.

@@ -14,14 +14,14 @@ namespace {
 int districtRow(const Street& street) { return street.getDistrictId() / 10 - 1; }
 int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; }
 
-// The property or street on square cellId, or nullptr.
-Property* propertyAt(Board& board, SquareId cellId) {
-    Square* square = board.getSquare(cellId);
+// The property or street on square squareId, or nullptr.
+Property* propertyAt(Board& board, SquareId squareId) {
+    Square* square = board.getSquare(squareId);
     return square ? square->asProperty() : nullptr;
 }
 
-Street* streetAt(Board& board, SquareId cellId) {
-    Square* square = board.getSquare(cellId);
+Street* streetAt(Board& board, SquareId squareId) {
+    Square* square = board.getSquare(squareId);
     return square ? square->asStreet() : nullptr;
 }
 
@@ -35,8 +35,8 @@ Money shortfall(Money amount, Money balance) {
 
 }  // namespace
 
-bool Player::canBuy(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
+bool Player::canBuy(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
     return hasTurn() && property && !property->getOwner() && property->getPrice() <= balance_;
 }
 
@@ -48,9 +48,9 @@ void Player::buyProperty() {
     takeOwnership(*here);
 }
 
-bool Player::declinePurchase(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
-    if (!hasTurn() || position_ != cellId || actionDone_ || !property || property->getOwner()) return false;
+bool Player::declinePurchase(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
+    if (!hasTurn() || position_ != squareId || actionDone_ || !property || property->getOwner()) return false;
     actionDone_ = true;
     return true;
 }
@@ -115,39 +115,39 @@ Money Player::getAssets() const {
     return saturateMoney(assets);
 }
 
-Money Player::missingRent(SquareId cellId) const {
-    const Property* property = propertyAt(*board_, cellId);
+Money Player::missingRent(SquareId squareId) const {
+    const Property* property = propertyAt(*board_, squareId);
     return property ? shortfall(property->getRent(), balance_) : 0;
 }
 
-Money Player::missingTax(SquareId cellId) const {
-    const Square* square = board_->getSquare(cellId);
+Money Player::missingTax(SquareId squareId) const {
+    const Square* square = board_->getSquare(squareId);
     if (!square || !square->isTax()) return 0;
     return shortfall(taxDue(*square), balance_);
 }
 
-bool Player::canBuild(SquareId cellId) {
-    Street* street = streetAt(*board_, cellId);
+bool Player::canBuild(SquareId squareId) {
+    Street* street = streetAt(*board_, squareId);
     if (!hasTurn() || !street || street->getOwner() != this) return false;
     return ownsDistrict(static_cast<Index>(districtRow(*street))) &&
            street->getHotelCount() < Street::kMaxHotels && !street->isMortgaged() &&
            street->getHotelCost() <= balance_;
 }
 
-bool Player::canSellHotel(SquareId cellId) {
-    const Street* street = streetAt(*board_, cellId);
+bool Player::canSellHotel(SquareId squareId) {
+    const Street* street = streetAt(*board_, squareId);
     return hasTurn() && street && street->getOwner() == this && street->getHotelCount() >= 1;
 }
 
-bool Player::canMortgage(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
+bool Player::canMortgage(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
     if (!hasTurn() || !property || property->getOwner() != this || property->isMortgaged()) return false;
     const Street* street = property->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 
-bool Player::canUnmortgage(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
+bool Player::canUnmortgage(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
     return hasTurn() && property && property->getOwner() == this && property->isMortgaged() &&
            property->getMortgageValue() * kMortgageLiftRate <= balance_;
 }
@@ -161,36 +161,36 @@ bool Player::ownsDistrict(Index district) {
     return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
 }
 
-void Player::buildHotel(SquareId cellId) {
-    if (!canBuild(cellId)) return;
-    Street* street = streetAt(*board_, cellId);
+void Player::buildHotel(SquareId squareId) {
+    if (!canBuild(squareId)) return;
+    Street* street = streetAt(*board_, squareId);
     street->addHotel();
     debit(street->getHotelCost());
-    board_->getUi().mainWindow().showHotel(cellId);
+    board_->getUi().mainWindow().showHotel(squareId);
 }
 
-void Player::sellHotel(SquareId cellId) {
-    if (!canSellHotel(cellId)) return;
-    Street* street = streetAt(*board_, cellId);
+void Player::sellHotel(SquareId squareId) {
+    if (!canSellHotel(squareId)) return;
+    Street* street = streetAt(*board_, squareId);
     street->removeHotel();
     credit(street->getHotelCost());
-    board_->getUi().mainWindow().showHotel(cellId);
+    board_->getUi().mainWindow().showHotel(squareId);
 }
 
-void Player::mortgageProperty(SquareId cellId) {
-    if (!canMortgage(cellId)) return;
-    Property* property = propertyAt(*board_, cellId);
+void Player::mortgageProperty(SquareId squareId) {
+    if (!canMortgage(squareId)) return;
+    Property* property = propertyAt(*board_, squareId);
     property->mortgage();
     credit(property->getMortgageValue());
-    board_->getUi().mainWindow().showMortgage(cellId);
+    board_->getUi().mainWindow().showMortgage(squareId);
 }
 
-void Player::unmortgageProperty(SquareId cellId) {
-    if (!canUnmortgage(cellId)) return;
-    Property* property = propertyAt(*board_, cellId);
+void Player::unmortgageProperty(SquareId squareId) {
+    if (!canUnmortgage(squareId)) return;
+    Property* property = propertyAt(*board_, squareId);
     property->unmortgage();
     debit(roundMoney(property->getMortgageValue() * kMortgageLiftRate));
-    board_->getUi().mainWindow().showMortgage(cellId);
+    board_->getUi().mainWindow().showMortgage(squareId);
 }
 
 }  // namespace engine

@@ -37,8 +37,8 @@ public:
 // The property card also hands a trade over to the trading card.
 class PropertyCardHost : public CardHost {
 public:
-    // Opens the trading card's offer step for buyer on square cellId.
-    virtual void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
+    // Opens the trading card's offer step for buyer on square squareId.
+    virtual void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& streetName,
                               const std::string& ownerName) = 0;
 };
 

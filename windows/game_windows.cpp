@@ -174,9 +174,9 @@ std::optional<CardGround> GameWindows::cardGround() {
     return CardGround{frame.topLeft(), frameMargins, mainWindow_->screen()->availableGeometry()};
 }
 
-void GameWindows::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
+void GameWindows::proposeTrade(SquareId squareId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
-    tradingCard().proposeTrade(cellId, buyer, streetName, ownerName);
+    tradingCard().proposeTrade(squareId, buyer, streetName, ownerName);
 }
 
 void GameWindows::openGame() {

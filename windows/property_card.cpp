@@ -82,7 +82,7 @@ void PropertyCard::createButtons() {
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
-void PropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
+void PropertyCard::showPropertyCard(SquareId squareId, PropertyGroup group, std::span<const Money> values,
                                     CardMode mode, Player& player, const std::string& name,
                                     const std::string& owner) {
     const bool wasShowing = isVisible();
@@ -90,7 +90,7 @@ void PropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group, std::s
 
     mode_ = mode;
     player_ = &player;
-    cellId_ = cellId;
+    squareId_ = squareId;
     streetName_ = name;
     ownerName_ = owner;
 
@@ -122,7 +122,7 @@ void PropertyCard::showButtons() {
         break;
     case CardMode::Buy:
         buy_->show();
-        buy_->setEnabled(isHumanCard() && player_->canBuy(cellId_));
+        buy_->setEnabled(isHumanCard() && player_->canBuy(squareId_));
         forget_->show();
         break;
     case CardMode::PayRent: showRentButton(); break;
@@ -150,8 +150,8 @@ void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money>
     } else if (group == PropertyGroup::Metro || group == PropertyGroup::Utility) {
         if (group == PropertyGroup::Metro) faces_[kStationFace]->show();
         // The two utilities have a face each, in board order.
-        if (group == PropertyGroup::Utility && engine::isSquareOfKind(cellId_, engine::SquareKind::Utility))
-            faces_[kFirstUtilityFace + engine::placeAmongItsKind(cellId_)]->show();
+        if (group == PropertyGroup::Utility && engine::isSquareOfKind(squareId_, engine::SquareKind::Utility))
+            faces_[kFirstUtilityFace + engine::placeAmongItsKind(squareId_)]->show();
         setValues({2, 6, 8});
         if (mode_ == CardMode::Owner) showPlainOwnerLayout();
     }
@@ -159,7 +159,7 @@ void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money>
 
 void PropertyCard::showRentButton() {
     payRent_->show();
-    if (const Money missing = player_->missingRent(cellId_); missing != 0) {
+    if (const Money missing = player_->missingRent(squareId_); missing != 0) {
         refusePayment(*payRent_, kRentRefusal, missing);
         return;
     }
@@ -170,8 +170,8 @@ void PropertyCard::showRentButton() {
 }
 
 void PropertyCard::showStreetOwnerLayout() {
-    const bool canBuild = player_->canBuild(cellId_);
-    const bool canSell = player_->canSellHotel(cellId_);
+    const bool canBuild = player_->canBuild(squareId_);
+    const bool canSell = player_->canSellHotel(squareId_);
     if (!canBuild && !canSell) {
         showPlainOwnerLayout();
         return;
@@ -191,8 +191,8 @@ void PropertyCard::showPlainOwnerLayout() {
 
 void PropertyCard::offerMortgageButtons(QPushButton& mortgage) {
     if (!isHumanCard()) return;
-    for (auto [button, allowed] : {std::pair{&mortgage, player_->canMortgage(cellId_)},
-                                   std::pair{unmortgage_, player_->canUnmortgage(cellId_)}}) {
+    for (auto [button, allowed] : {std::pair{&mortgage, player_->canMortgage(squareId_)},
+                                   std::pair{unmortgage_, player_->canUnmortgage(squareId_)}}) {
         if (!allowed) continue;
         button->show();
         button->setEnabled(true);
@@ -215,11 +215,11 @@ bool PropertyCard::hasUsableButton() const {
 bool PropertyCard::holdsMainWindow() const { return isVisible() && (!isHumanCard() || hasUsableButton()); }
 
 bool PropertyCard::mayBuyNow() const {
-    return isHumanCard() && player_->getPosition() == cellId_ && player_->canBuy(cellId_);
+    return isHumanCard() && player_->getPosition() == squareId_ && player_->canBuy(squareId_);
 }
 
 bool PropertyCard::rentPayableNow() {
-    return isPayableNow(*payRent_, kRentRefusal, *player_, cellId_, player_->missingRent(cellId_));
+    return isPayableNow(*payRent_, kRentRefusal, *player_, squareId_, player_->missingRent(squareId_));
 }
 
 void PropertyCard::withdrawStaleButtons() {
@@ -241,7 +241,7 @@ bool PropertyCard::computerThink() {
 
 void PropertyCard::clickTrade() {
     putAway();
-    if (player_) trades_.proposeTrade(cellId_, *player_, streetName_, ownerName_);
+    if (player_) trades_.proposeTrade(squareId_, *player_, streetName_, ownerName_);
 }
 
 void PropertyCard::clickBuy() {
@@ -259,7 +259,7 @@ void PropertyCard::clickBuy() {
 void PropertyCard::clickForget() {
     if (!player_) return;
     // A card older than his place or his answer declines nothing.
-    if (player_->declinePurchase(cellId_))
+    if (player_->declinePurchase(squareId_))
         putAway();
     else
         forget_->setEnabled(false);
@@ -279,7 +279,7 @@ void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, 
 
 void PropertyCard::actOnSquare(void (Player::*action)(SquareId), std::optional<engine::SoundEffect> sound) {
     if (!player_) return;
-    (player_->*action)(cellId_);
+    (player_->*action)(squareId_);
     putAway();
     if (sound) host_.playEffect(*sound);
 }

@@ -22,7 +22,7 @@ public:
 
     explicit PropertyCard(PropertyCardHost& host);
 
-    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId squareId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -71,7 +71,7 @@ private:
     // Where a trade is handed over.
     PropertyCardHost& trades_;
     engine::Player* player_ = nullptr;
-    engine::SquareId cellId_ = 0;
+    engine::SquareId squareId_ = 0;
     std::string streetName_;
     std::string ownerName_;
     engine::CardMode mode_ = engine::CardMode::View;

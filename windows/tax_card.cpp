@@ -24,17 +24,17 @@ TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
-    cellId_ = cellId;
+void TaxCard::showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCardMode mode) {
+    squareId_ = squareId;
     for (QLabel* face : faces_) face->hide();
     payer_ = &payer;
     amountDue_->setText(dollars(amount).prepend("Pay "));
     payTax_->hide();
-    if (engine::isSquareOfKind(cellId_, engine::SquareKind::IncomeTax)) faces_[0]->show();
-    if (engine::isSquareOfKind(cellId_, engine::SquareKind::LuxuryTax)) faces_[1]->show();
+    if (engine::isSquareOfKind(squareId_, engine::SquareKind::IncomeTax)) faces_[0]->show();
+    if (engine::isSquareOfKind(squareId_, engine::SquareKind::LuxuryTax)) faces_[1]->show();
     if (mode == TaxCardMode::Pay) {
         payTax_->show();
-        if (const Money missing = payer_->missingTax(cellId_); missing != 0)
+        if (const Money missing = payer_->missingTax(squareId_); missing != 0)
             refusePayment(*payTax_, kRefusal, missing);
         else
             payTax_->setEnabled(!payer_->isComputer());
@@ -65,7 +65,7 @@ void TaxCard::withdrawStaleButton() {
 }
 
 bool TaxCard::taxPayableNow() {
-    return isPayableNow(*payTax_, kRefusal, *payer_, cellId_, payer_->missingTax(cellId_));
+    return isPayableNow(*payTax_, kRefusal, *payer_, squareId_, payer_->missingTax(squareId_));
 }
 
 }  // namespace windows

@@ -79,10 +79,10 @@ TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
+void TradingCard::proposeTrade(SquareId squareId, Player& buyer, const std::string& streetName,
                                const std::string& ownerName) {
     buyer_ = &buyer;
-    cellId_ = cellId;
+    squareId_ = squareId;
     streetName_ = streetName;
     ownerName_ = ownerName;
 
@@ -105,8 +105,8 @@ void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string
     raise();
 }
 
-void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
-    cellId_ = cellId;
+void TradingCard::showOffer(SquareId squareId, Player& owner, Money amount) {
+    squareId_ = squareId;
     offer_ = amount;
     seller_ = &owner;
 
@@ -159,11 +159,11 @@ void TradingCard::setAmountText(const std::string& text) {
 
 void TradingCard::clickWantIt() {
     if (!buyer_) return;
-    if (const std::optional<Money> a = readAmount()) buyer_->offerTrade(cellId_, *a);
+    if (const std::optional<Money> a = readAmount()) buyer_->offerTrade(squareId_, *a);
 }
 
 void TradingCard::clickDoneDeal() {
-    if (buyer_) buyer_->doTrade(cellId_, offer_);
+    if (buyer_) buyer_->doTrade(squareId_, offer_);
     hide();
 }
 
@@ -179,7 +179,7 @@ void TradingCard::clickWantMore() {
         hide();
         return;
     }
-    buyer_->offerTrade(cellId_, *a);
+    buyer_->offerTrade(squareId_, *a);
 }
 
 std::optional<Money> TradingCard::readAmount() {

@@ -21,10 +21,10 @@ public:
     explicit TradingCard(CardHost& host);
 
     // The offer step, for the buyer.
-    void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& streetName,
                       const std::string& ownerName);
     // The answer step, for the owner.
-    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
+    void showOffer(engine::SquareId squareId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void awaitAnswer() override;
     // Text that is not at most five digits leaves the box empty.
@@ -52,7 +52,7 @@ private:
 
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
-    engine::SquareId cellId_ = 0;
+    engine::SquareId squareId_ = 0;
     std::string streetName_;
     std::string ownerName_;
     engine::Money offer_ = 0;

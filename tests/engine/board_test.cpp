@@ -16,7 +16,7 @@ using engine::SquareKind;
 namespace {
 
 // The board builds each square from its row of the table, fresh: no owner, no mortgage, no hotel.
-TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
+TEST(Board, GetSquareGivesEverySquareItsKindNameIdPriceAndDistrict) {
     TestGame game;
     for (SquareId pos = 0; pos < engine::kSquareCount; ++pos) {
         SCOPED_TRACE(pos);
@@ -42,7 +42,7 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
     }
 }
 
-TEST(Board, GetCellOutsideTheBoardGivesNothing) {
+TEST(Board, GetSquareOutsideTheBoardGivesNothing) {
     TestGame game;
     for (SquareId pos : {SquareId{-1}, SquareId{40}, SquareId{-32768}, SquareId{32767}})
         EXPECT_EQ(game.board.getSquare(pos), nullptr) << pos;

@@ -64,13 +64,13 @@ TEST_F(PlayerTest, BalancesSaturateAtTheEndsOfTheMoneyRangeInsteadOfWrapping) {
 struct Walk {
     const char* what;
     SquareId from;
-    Count cells;
+    Count steps;
     bool penalty;
     Lines walks;
     Money salary;
     SquareId to;
     friend void PrintTo(const Walk& w, std::ostream* os) {
-        *os << "{from " << w.from << ", " << w.cells << " squares" << (w.penalty ? " as a penalty" : "")
+        *os << "{from " << w.from << ", " << w.steps << " squares" << (w.penalty ? " as a penalty" : "")
             << ", walks " << ::testing::PrintToString(w.walks) << ", salary " << w.salary << ", to " << w.to
             << "}";
     }
@@ -83,7 +83,7 @@ TEST_P(WalkTest, MoveSplitsAWalkOverGoAndPaysTheSalaryBetweenTheTwoWalks) {
     TestGame game;
     Player& ann = game.addPlayer("Ann");
     game.place(ann, w.from);
-    ann.move(w.cells, w.penalty);
+    ann.move(w.steps, w.penalty);
     EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), w.walks);
     EXPECT_EQ(ann.getBalance(), 1500 + w.salary);
     EXPECT_EQ(ann.getPosition(), w.to);

@@ -43,8 +43,8 @@ TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
 }
 
 TEST_F(RulesTest, BothStreetsOfATwoStreetDistrictAllowBuilding) {
-    for (SquareId cellId : {1, 3, 37, 39}) game.give(ann, cellId);
-    for (SquareId cellId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(cellId)) << cellId;
+    for (SquareId squareId : {1, 3, 37, 39}) game.give(ann, squareId);
+    for (SquareId squareId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(squareId)) << squareId;
     EXPECT_TRUE(ann.isOwned(0, 2));
     EXPECT_TRUE(ann.isOwned(7, 2));
 }
@@ -61,7 +61,7 @@ TEST_F(RulesTest, AskingAboutAnyDistrictMarksTheEmptyThirdPlacesOfTheTwoStreetDi
 }
 
 TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
-    for (SquareId cellId : {11, 13, 14}) game.give(ann, cellId);
+    for (SquareId squareId : {11, 13, 14}) game.give(ann, squareId);
     game.mortgage(13);
     EXPECT_TRUE(ann.canBuild(11));
     EXPECT_FALSE(ann.canBuild(13));
@@ -70,7 +70,7 @@ TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
 }
 
 TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
-    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId squareId : {37, 39}) game.give(ann, squareId);
     for (int i = 0; i < 4; ++i) ann.buildHotel(39);
     EXPECT_EQ(game.street(39).getHotelCount(), 4);
     EXPECT_EQ(game.street(37).getHotelCount(), 0);
@@ -85,7 +85,7 @@ TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
 }
 
 TEST_F(RulesTest, BuildingAddsTheHotelDebitsItsCostAndRedrawsTheHotels) {
-    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId squareId : {37, 39}) game.give(ann, squareId);
     game.place(bob, 39);
     ann.buildHotel(39);
     EXPECT_EQ(game.ui.log, (Lines{"showCell(0100000,39)", "sound1(pay.wav)", "showNegBalance(false)",
@@ -106,7 +106,7 @@ TEST_F(RulesTest, SellingAHotelCreditsItsFullCost) {
 }
 
 TEST_F(RulesTest, AStreetWithAHotelCannotBeMortgagedButItsNeighbourCan) {
-    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId squareId : {37, 39}) game.give(ann, squareId);
     game.addHotels(39, 1);
     EXPECT_FALSE(ann.canMortgage(39));
     EXPECT_TRUE(ann.canMortgage(37));
@@ -138,11 +138,11 @@ TEST_F(RulesTest, RefusedHotelAndMortgageActionsMoveNoMoneyAndRedrawNothing) {
 }
 
 struct UnmortgageCost {
-    SquareId cellId;
+    SquareId squareId;
     Money price;
     Money cost;
     friend void PrintTo(const UnmortgageCost& c, std::ostream* os) {
-        *os << "{square " << c.cellId << ", price " << c.price << ", cost " << c.cost << "}";
+        *os << "{square " << c.squareId << ", price " << c.price << ", cost " << c.cost << "}";
     }
 };
 
@@ -151,18 +151,18 @@ class UnmortgageCostTest : public RulesTest, public ::testing::WithParamInterfac
 // The cost is the mortgage value plus ten percent, rounded half to even; affording it is judged unrounded.
 TEST_P(UnmortgageCostTest, LiftingAMortgageCostsTheValuePlusATenthRoundedHalfToEven) {
     const UnmortgageCost& c = GetParam();
-    ASSERT_EQ(game.prop(c.cellId).getPrice(), c.price);
-    game.give(ann, c.cellId);
-    game.mortgage(c.cellId);
-    const double exact = game.prop(c.cellId).getMortgageValue() * 1.1;
+    ASSERT_EQ(game.prop(c.squareId).getPrice(), c.price);
+    game.give(ann, c.squareId);
+    game.mortgage(c.squareId);
+    const double exact = game.prop(c.squareId).getMortgageValue() * 1.1;
     game.setBalance(ann, static_cast<Money>(exact));
-    EXPECT_EQ(ann.canUnmortgage(c.cellId), exact == static_cast<Money>(exact));
+    EXPECT_EQ(ann.canUnmortgage(c.squareId), exact == static_cast<Money>(exact));
     game.setBalance(ann, 1000);
-    EXPECT_TRUE(ann.canUnmortgage(c.cellId));
-    ann.unmortgageProperty(c.cellId);
+    EXPECT_TRUE(ann.canUnmortgage(c.squareId));
+    ann.unmortgageProperty(c.squareId);
     EXPECT_EQ(ann.getBalance(), 1000 - c.cost);
-    EXPECT_FALSE(game.prop(c.cellId).isMortgaged());
-    EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.cellId) + ")");
+    EXPECT_FALSE(game.prop(c.squareId).isMortgaged());
+    EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.squareId) + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, UnmortgageCostTest,
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, UnmortgageCostTest,
                                            UnmortgageCost{21, 250, 138}, UnmortgageCost{24, 270, 148},
                                            UnmortgageCost{32, 350, 193}, UnmortgageCost{39, 500, 275},
                                            UnmortgageCost{5, 300, 165}, UnmortgageCost{12, 200, 110}),
-                         [](const auto& info) { return "Square" + std::to_string(info.param.cellId); });
+                         [](const auto& info) { return "Square" + std::to_string(info.param.squareId); });
 
 TEST_F(RulesTest, LiftingAMortgageOfOneHundredFiftyNeedsEightyThreeNotEightyTwo) {
     game.give(ann, 9);
@@ -303,9 +303,9 @@ TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
 
 TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
     game.setBalance(ann, -100);
-    for (SquareId cellId : {0, 2, 10, 20, 30}) {
-        EXPECT_EQ(ann.missingRent(cellId), 0) << cellId;
-        EXPECT_EQ(ann.missingTax(cellId), 0) << cellId;
+    for (SquareId squareId : {0, 2, 10, 20, 30}) {
+        EXPECT_EQ(ann.missingRent(squareId), 0) << squareId;
+        EXPECT_EQ(ann.missingTax(squareId), 0) << squareId;
     }
     EXPECT_EQ(ann.missingRent(4), 0);
     EXPECT_EQ(ann.missingTax(39), 0);

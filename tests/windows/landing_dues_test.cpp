@@ -14,9 +14,9 @@ class LandingDuesTest : public CardGameFixture {
 protected:
     TaxCard& taxCard() { return windows.taxCard(); }
     void endTurn() { button(main(), "endTurn")->click(); }
-    // Her turn begins on cell, the roll offered.
-    void beginHerTurnOn(SquareId cell) {
-        placeAt(*ann, cell);
+    // Her turn begins on squareId, the roll offered.
+    void beginHerTurnOn(SquareId squareId) {
+        placeAt(*ann, squareId);
         board.showTurnButtons(engine::TurnButtons::Roll);
     }
 };

@@ -262,16 +262,16 @@ TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
 }
 
 struct FaceCase {
-    SquareId cell;
+    SquareId squareId;
     const char* face;
     QStringList values;  // Label2, Label6, Label8
-    friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.cell; }
+    friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.squareId; }
 };
 
 class PropertyCardFaceTest : public PropertyCardTest, public ::testing::WithParamInterface<FaceCase> {};
 
 TEST_P(PropertyCardFaceTest, StationsAndUtilitiesShowTheirFaceAndThreeValues) {
-    view(*ann, GetParam().cell);
+    view(*ann, GetParam().squareId);
     EXPECT_EQ(shownFaces(), QStringList({GetParam().face}));
     EXPECT_EQ(QStringList({label(2), label(6), label(8)}), GetParam().values);
     EXPECT_EQ(QStringList({label(4), label(5), label(7), label(9), label(10)}),

@@ -19,7 +19,7 @@ protected:
 };
 
 struct TaxCase {
-    SquareId cell;
+    SquareId squareId;
     bool computer;
     Money balance;
     bool ownsBoulevard;  // counts 500 towards the assets the income tax is assessed on
@@ -28,7 +28,8 @@ struct TaxCase {
     bool usable;
     const char* missingMessage;  // "" when the tax can be paid
     friend void PrintTo(const TaxCase& c, std::ostream* os) {
-        *os << "square " << c.cell << ", " << (c.computer ? "computer" : "human") << " with " << c.balance;
+        *os << "square " << c.squareId << ", " << (c.computer ? "computer" : "human") << " with "
+            << c.balance;
     }
 };
 
@@ -40,7 +41,7 @@ TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWh
     if (c.ownsBoulevard) give(p, {kBoulevard});
     setBalance(p, c.balance);
     windows.mainWindow().showMessage("before");
-    land(p, c.cell);
+    land(p, c.squareId);
 
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(shownFaces(), QStringList({c.face}));

@@ -9,7 +9,6 @@
 namespace windows {
 
 namespace {
-constexpr int kSquares = engine::kSquareCount;
 
 bool isProperty(int squareId) { return engine::isPropertyKind(engine::kBoardSquares[squareId].kind); }
 
@@ -44,20 +43,20 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     placePicture(board, QStringLiteral("IsOn4"), kCentreRect, false)
         ->setPixmap(picture(QStringLiteral("board_centre")));
     placeFaces(board);
-    for (int n = 0; n < kSquares; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         if (!isProperty(n)) continue;
         ownerMarkers_[n] =
             placeMarker(board, markerName("OwnedBy", n), faceOrigin(n) + kOwnedBy.on(boardSide(n)),
                         kOwnerMarkerSize, QPixmap());
     }
     for (int slot = 0; slot < kOccupantSlots; ++slot)
-        for (int n = 0; n < kSquares; ++n) {
+        for (int n = 0; n < engine::kSquareCount; ++n) {
             if (n == engine::kPoliceSquare) continue;
             occupantChips_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n),
                                                   faceOrigin(n) + slotOffsets(n)[slot], kChipSize, QPixmap());
         }
     placeHotels(board);
-    for (int n = 0; n < kSquares; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         if (!isProperty(n)) continue;
         const BoardSide side = boardSide(n);
         mortgageMarkers_[n] =
@@ -67,7 +66,7 @@ BoardMarkers::BoardMarkers(QWidget* board) {
 }
 
 void BoardMarkers::placeFaces(QWidget* board) {
-    for (int n = 0; n < kSquares; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         faces_[n] = new ClickableLabel(board);
         faces_[n]->setObjectName(markerName("cell", n));
         faces_[n]->setGeometry(QRect(faceOrigin(n), faceSize(n)));
@@ -78,7 +77,7 @@ void BoardMarkers::placeFaces(QWidget* board) {
 
 void BoardMarkers::placeHotels(QWidget* board) {
     for (int h = 0; h < kHotelMarkers; ++h)
-        for (int n = 0; n < kSquares; ++n) {
+        for (int n = 0; n < engine::kSquareCount; ++n) {
             if (!isStreet(n)) continue;
             const BoardSide side = boardSide(n);
             const QString icon =
@@ -92,7 +91,7 @@ void BoardMarkers::placeHotels(QWidget* board) {
 QWidget* BoardMarkers::lowestMarker() const { return ownerMarkers_[1]; }
 
 void BoardMarkers::showOccupants(int squareId, const std::vector<QPixmap>& chips) {
-    if (squareId < 0 || squareId >= kSquares || squareId == engine::kPoliceSquare) return;
+    if (squareId < 0 || squareId >= engine::kSquareCount || squareId == engine::kPoliceSquare) return;
     for (int slot = 0; slot < kOccupantSlots; ++slot) {
         QLabel* chip = occupantChips_[slot][squareId];
         const bool used = slot < static_cast<int>(chips.size());
@@ -102,19 +101,19 @@ void BoardMarkers::showOccupants(int squareId, const std::vector<QPixmap>& chips
 }
 
 void BoardMarkers::showOwner(int squareId, const QPixmap* token) {
-    if (squareId < 0 || squareId >= kSquares || !ownerMarkers_[squareId]) return;
+    if (squareId < 0 || squareId >= engine::kSquareCount || !ownerMarkers_[squareId]) return;
     if (token) ownerMarkers_[squareId]->setPixmap(*token);
     ownerMarkers_[squareId]->setVisible(token != nullptr);
 }
 
 void BoardMarkers::showHotels(int squareId, int count) {
-    if (squareId < 0 || squareId >= kSquares || !hotels_[0][squareId]) return;
+    if (squareId < 0 || squareId >= engine::kSquareCount || !hotels_[0][squareId]) return;
     for (int h = 0; h < kHotelMarkers; ++h)
         hotels_[h][squareId]->setVisible(count >= 1 && count <= kHotelMarkers && h < count);
 }
 
 void BoardMarkers::showMortgaged(int squareId, bool mortgaged) {
-    if (squareId < 0 || squareId >= kSquares || !mortgageMarkers_[squareId]) return;
+    if (squareId < 0 || squareId >= engine::kSquareCount || !mortgageMarkers_[squareId]) return;
     mortgageMarkers_[squareId]->setVisible(mortgaged);
 }
 

@@ -34,7 +34,7 @@ struct CardCase {
     friend void PrintTo(const CardCase& c, std::ostream* os) { *os << c.caption; }
 };
 
-const CardCase kCards[] = {
+const CardCase kCardCases[] = {
     {"Property Card",
      [](GameWindows& w) -> QWidget& { return w.propertyCard(); },
      {199, 298},
@@ -125,7 +125,7 @@ TEST_P(CardWindowsTest, EveryFaceFillsItsWholeWindow) {
     EXPECT_GT(faces, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, CardWindowsTest, ::testing::ValuesIn(kCards));
+INSTANTIATE_TEST_SUITE_P(Cards, CardWindowsTest, ::testing::ValuesIn(kCardCases));
 
 using CardCaptionsTest = CardFixture;
 

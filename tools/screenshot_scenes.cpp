@@ -17,10 +17,10 @@
 #include "windows/game_windows.h"
 #include "windows/jfl_card_window.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
+#include "windows/property_card_window.h"
 #include "windows/start_window.h"
-#include "windows/tax_card.h"
-#include "windows/trading_card.h"
+#include "windows/tax_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -235,7 +235,7 @@ void shootCards(const TakeShot& take) {
     Session session;
     session.seat({{"Maximilian-Alexander", 3}, {"Bob", 7}, {"", 11}});
     session.letsStart();
-    PropertyCard& card = session.windows.propertyCard();
+    PropertyCardWindow& card = session.windows.propertyCard();
     session.own(1, {28, 37});
     session.own(0, {1, 3, 5, 6, 31});
     session.at(0).mortgageProperty(6);
@@ -243,7 +243,7 @@ void shootCards(const TakeShot& take) {
     // Maximilian-Alexander offers 250 for Bob's street, and Bob answers.
     session.view(0, 37);
     take(QStringLiteral("property_offer_street"), card);
-    TradingCard& trading = session.windows.tradingCard();
+    TradingCardWindow& trading = session.windows.tradingCard();
     card.clickTrade();
     trading.setAmountText("250");
     take(QStringLiteral("trading_offer"), trading);
@@ -276,7 +276,7 @@ void shootCards(const TakeShot& take) {
     JflCardWindow& jfl = session.windows.jflCard();
     jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
-    TaxCard& tax = session.windows.taxCard();
+    TaxCardWindow& tax = session.windows.taxCard();
     tax.showTaxCard(4, session.at(0), 200, TaxCardMode::Pay);
     takeCard(take, QStringLiteral("tax_income"), tax);
     tax.showTaxCard(38, session.at(0), 75, TaxCardMode::Pay);

@@ -18,8 +18,8 @@
 #include "scripted_random.h"
 #include "windows/game_windows.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -116,8 +116,8 @@ protected:
     }
 
     MainWindow& main() { return windows.mainWindow(); }
-    PropertyCard& card() { return windows.propertyCard(); }
-    TradingCard& trading() { return windows.tradingCard(); }
+    PropertyCardWindow& card() { return windows.propertyCard(); }
+    TradingCardWindow& trading() { return windows.tradingCard(); }
 
     // The current player opens the trading card from the viewing card of squareId and types amount.
     void startAnOffer(engine::SquareId squareId, const char* amount) {

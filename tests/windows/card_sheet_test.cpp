@@ -8,9 +8,9 @@
 
 #include "card_fixture.h"
 #include "windows/jfl_card_window.h"
-#include "windows/property_card.h"
-#include "windows/tax_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/tax_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
-    PropertyCard& property = windows.propertyCard();
+    PropertyCardWindow& property = windows.propertyCard();
     // Mode 0 on the first street of each district shows the eight district faces.
     for (SquareId squareId : {1, 6, 11, 16, 21, 26, 31, 37}) {
         view(*ann, squareId);
@@ -93,7 +93,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     view(*ann, 15);
     shoot(property, "owner, unmortgage");
 
-    TradingCard& trading = windows.tradingCard();
+    TradingCardWindow& trading = windows.tradingCard();
     trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
     control<QLineEdit>(trading, "amount")->setText("260");
     shoot(trading, "trade offer");
@@ -112,7 +112,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
-    TaxCard& tax = windows.taxCard();
+    TaxCardWindow& tax = windows.taxCard();
     land(*ann, kIncomeTax);
     shoot(tax, "income tax");
     land(*ann, kLuxuryTax);

@@ -10,9 +10,9 @@
 #include "card_fixture.h"
 #include "windows/card_controls.h"
 #include "windows/jfl_card_window.h"
-#include "windows/property_card.h"
-#include "windows/tax_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/tax_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 

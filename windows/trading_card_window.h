@@ -15,10 +15,10 @@ class QPushButton;
 
 namespace windows {
 
-class TradingCard final : public PlacedCard, public engine::TradingCardView {
+class TradingCardWindow final : public PlacedCard, public engine::TradingCardView {
     Q_OBJECT
 public:
-    explicit TradingCard(CardHost& host);
+    explicit TradingCardWindow(CardHost& host);
 
     // The offer step, for the buyer.
     void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& streetName,

@@ -14,13 +14,13 @@ class QPushButton;
 
 namespace windows {
 
-class PropertyCard final : public CardWindow, public engine::PropertyCardView {
+class PropertyCardWindow final : public CardWindow, public engine::PropertyCardView {
     Q_OBJECT
 public:
     // Label1..Label10.
     static constexpr int kLabelCount = 10;
 
-    explicit PropertyCard(PropertyCardHost& host);
+    explicit PropertyCardWindow(PropertyCardHost& host);
 
     void showPropertyCard(engine::SquareId squareId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,

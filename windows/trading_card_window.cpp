@@ -1,4 +1,4 @@
-#include "trading_card.h"
+#include "trading_card_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ bool isRefusedKey(const QKeyEvent& key) {
 }
 }  // namespace
 
-TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
+TradingCardWindow::TradingCardWindow(CardHost& host) : PlacedCard(host) {
     setUpCardWindow(QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
     // The faces fill the whole window, a little larger than the design's 201 x 299.
@@ -79,8 +79,8 @@ TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TradingCard::proposeTrade(SquareId squareId, Player& buyer, const std::string& streetName,
-                               const std::string& ownerName) {
+void TradingCardWindow::proposeTrade(SquareId squareId, Player& buyer, const std::string& streetName,
+                                     const std::string& ownerName) {
     buyer_ = &buyer;
     squareId_ = squareId;
     streetName_ = streetName;
@@ -105,7 +105,7 @@ void TradingCard::proposeTrade(SquareId squareId, Player& buyer, const std::stri
     raise();
 }
 
-void TradingCard::showOffer(SquareId squareId, Player& owner, Money amount) {
+void TradingCardWindow::showOffer(SquareId squareId, Player& owner, Money amount) {
     squareId_ = squareId;
     offer_ = amount;
     seller_ = &owner;
@@ -127,51 +127,51 @@ void TradingCard::showOffer(SquareId squareId, Player& owner, Money amount) {
     raise();
 }
 
-void TradingCard::computerThink() {
+void TradingCardWindow::computerThink() {
     host_.pause(engine::kComputerThinkTicks);
     hide();
 }
 
-void TradingCard::awaitAnswer() {
+void TradingCardWindow::awaitAnswer() {
     // A tick at a time: his answer, a close from the title bar or the end of the program hides the card.
     while (awaitsAnswer()) host_.pause(1);
 }
 
-bool TradingCard::awaitsAnswer() const {
+bool TradingCardWindow::awaitsAnswer() const {
     return isVisible() && seller_ && !seller_->isComputer() && !doneDeal_->isHidden();
 }
 
-bool TradingCard::belongsTo(const Player& p) const {
+bool TradingCardWindow::belongsTo(const Player& p) const {
     // The seller is kept from the last answer step: he counts only while it shows.
     return buyer_ == &p || (seller_ == &p && !doneDeal_->isHidden());
 }
 
-void TradingCard::dismiss() {
+void TradingCardWindow::dismiss() {
     hide();
     buyer_ = nullptr;
     seller_ = nullptr;
 }
 
-void TradingCard::setAmountText(const std::string& text) {
+void TradingCardWindow::setAmountText(const std::string& text) {
     const QString digits = QString::fromStdString(text);
     amount_->setText(kAmountPattern.match(digits).hasMatch() ? digits : QString());
 }
 
-void TradingCard::clickWantIt() {
+void TradingCardWindow::clickWantIt() {
     if (!buyer_) return;
     if (const std::optional<Money> a = readAmount()) buyer_->offerTrade(squareId_, *a);
 }
 
-void TradingCard::clickDoneDeal() {
+void TradingCardWindow::clickDoneDeal() {
     if (buyer_) buyer_->doTrade(squareId_, offer_);
     hide();
 }
 
-void TradingCard::clickForgetIt() { hide(); }
+void TradingCardWindow::clickForgetIt() { hide(); }
 
-void TradingCard::selectAmount() { amount_->selectAll(); }
+void TradingCardWindow::selectAmount() { amount_->selectAll(); }
 
-void TradingCard::clickWantMore() {
+void TradingCardWindow::clickWantMore() {
     if (!buyer_) return;
     const std::optional<Money> a = readAmount();
     if (!a) return;
@@ -182,7 +182,7 @@ void TradingCard::clickWantMore() {
     buyer_->offerTrade(squareId_, *a);
 }
 
-std::optional<Money> TradingCard::readAmount() {
+std::optional<Money> TradingCardWindow::readAmount() {
     bool isNumber = false;
     const int a = amount_->text().toInt(&isNumber);
     if (isNumber && a >= 0 && a <= kMoneyMax) return static_cast<Money>(a);
@@ -190,7 +190,7 @@ std::optional<Money> TradingCard::readAmount() {
     return std::nullopt;
 }
 
-bool TradingCard::eventFilter(QObject* watched, QEvent* event) {
+bool TradingCardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == amount_ && event->type() == QEvent::KeyPress)
         return isRefusedKey(static_cast<const QKeyEvent&>(*event));
     return QWidget::eventFilter(watched, event);

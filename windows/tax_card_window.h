@@ -11,10 +11,10 @@ class QPushButton;
 
 namespace windows {
 
-class TaxCard final : public CardWindow, public engine::TaxCardView {
+class TaxCardWindow final : public CardWindow, public engine::TaxCardView {
     Q_OBJECT
 public:
-    explicit TaxCard(CardHost& host);
+    explicit TaxCardWindow(CardHost& host);
     // The View mode shows the card without its button.
     void showTaxCard(engine::SquareId squareId, engine::Player& payer, engine::Money amount,
                      engine::TaxCardMode mode) override;

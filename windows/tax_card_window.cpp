@@ -1,4 +1,4 @@
-#include "tax_card.h"
+#include "tax_card_window.h"
 
 #include "card_controls.h"
 #include "engine/board_table.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr char kRefusal[] = "You owe $";
 }  // namespace
 
-TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
+TaxCardWindow::TaxCardWindow(CardHost& host) : CardWindow(host) {
     setUpCardWindow(QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
     faces_[0] = addFace(*this, "Image1_0", "card_income_tax", QRect(-8, 0, 223, 295));
     faces_[1] = addFace(*this, "Image1_1", "card_luxury_tax", QRect(-8, 0, 223, 295));
@@ -24,7 +24,7 @@ TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TaxCard::showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCardMode mode) {
+void TaxCardWindow::showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCardMode mode) {
     squareId_ = squareId;
     for (QLabel* face : faces_) face->hide();
     payer_ = &payer;
@@ -44,27 +44,27 @@ void TaxCard::showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCar
     host_.settleCards();
 }
 
-void TaxCard::dismiss() {
+void TaxCardWindow::dismiss() {
     hide();
     payer_ = nullptr;
 }
 
-bool TaxCard::computerThink() {
+bool TaxCardWindow::computerThink() {
     host_.pause(engine::kComputerThinkTicks);
     hide();
     host_.setMainWindowEnabled(true);
     return true;
 }
 
-void TaxCard::clickPayTax() {
+void TaxCardWindow::clickPayTax() {
     payAndClose(payer_, [this] { return taxPayableNow(); });
 }
 
-void TaxCard::withdrawStaleButton() {
+void TaxCardWindow::withdrawStaleButton() {
     if (payer_ && isVisible() && isUsable(*payTax_)) taxPayableNow();
 }
 
-bool TaxCard::taxPayableNow() {
+bool TaxCardWindow::taxPayableNow() {
     return isPayableNow(*payTax_, kRefusal, *payer_, squareId_, payer_->missingTax(squareId_));
 }
 

@@ -99,10 +99,10 @@ public:
     void sellHotel(SquareId squareId);
     void mortgageProperty(SquareId squareId);
     void unmortgageProperty(SquareId squareId);
-    // Whether he owns every street of district + 1 (0..kDistrictCount - 1).
-    bool ownsDistrict(Index district);
-    // The district table: whether he owns the street of district d + 1, place k + 1.
-    bool isOwned(int d, int k) const { return owned_[d][k]; }
+    // Whether he owns every street of district 1..kDistrictCount.
+    bool ownsDistrict(int district);
+    // The district table: whether he owns the street with that place code.
+    bool isOwned(PlaceCode code) const { return owned_[districtOf(code) - 1][placeOf(code) - 1]; }
 
     // Trading and bankruptcy.
     // Puts his offer before the owner; refused outside his turn, like the sale itself.
@@ -123,6 +123,7 @@ private:
     // is part of the buyer's turn), another player of this game owns it, he is not bankrupt and the amount
     // is not negative.
     bool tradeIsValid(SquareId squareId, Money amount);
+    void setOwned(PlaceCode code, bool owned) { owned_[districtOf(code) - 1][placeOf(code) - 1] = owned; }
 
     std::string name_;
     PlayerId id_ = 0;
@@ -135,6 +136,7 @@ private:
     bool computer_ = false;
     bool bankrupt_ = false;
     Count doubleCount_ = 0;
+    // The district table, a flag per place of each district; its rows and columns count from 0.
     std::array<std::array<bool, kDistrictPlaces>, kDistrictCount> owned_{};
     Board* board_ = nullptr;
     bool actionDone_ = false;

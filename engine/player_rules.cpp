@@ -10,10 +10,6 @@ namespace engine {
 
 namespace {
 
-// The district table's row and column of a street: district - 1, place - 1.
-int districtRow(const Street& street) { return street.getDistrictId() / 10 - 1; }
-int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; }
-
 // The property or street on square squareId, or nullptr.
 Property* propertyAt(Board& board, SquareId squareId) {
     Square* square = board.getSquare(squareId);
@@ -58,12 +54,11 @@ bool Player::declinePurchase(SquareId squareId) {
 void Player::takeOwnership(Property& property) {
     property.setOwner(this);
     board_->getUi().mainWindow().showOwner(property.getId());
-    if (const Street* street = property.asStreet()) owned_[districtRow(*street)][placeColumn(*street)] = true;
+    if (const Street* street = property.asStreet()) setOwned(street->getPlaceCode(), true);
 }
 
 void Player::forgetOwnership(Property& property) {
-    if (const Street* street = property.asStreet())
-        owned_[districtRow(*street)][placeColumn(*street)] = false;
+    if (const Street* street = property.asStreet()) setOwned(street->getPlaceCode(), false);
 }
 
 Money Player::getRentDue() const {
@@ -129,9 +124,8 @@ Money Player::missingTax(SquareId squareId) const {
 bool Player::canBuild(SquareId squareId) {
     Street* street = streetAt(*board_, squareId);
     if (!hasTurn() || !street || street->getOwner() != this) return false;
-    return ownsDistrict(static_cast<Index>(districtRow(*street))) &&
-           street->getHotelCount() < Street::kMaxHotels && !street->isMortgaged() &&
-           street->getHotelCost() <= balance_;
+    return ownsDistrict(districtOf(street->getPlaceCode())) && street->getHotelCount() < Street::kMaxHotels &&
+           !street->isMortgaged() && street->getHotelCost() <= balance_;
 }
 
 bool Player::canSellHotel(SquareId squareId) {
@@ -152,13 +146,15 @@ bool Player::canUnmortgage(SquareId squareId) {
            property->getMortgageValue() * kMortgageLiftRate <= balance_;
 }
 
-bool Player::ownsDistrict(Index district) {
+bool Player::ownsDistrict(int district) {
     // A district's places without a street count as owned.
-    for (int d = 0; d < kDistrictCount; ++d)
-        for (int k = kStreetsInDistrict[d]; k < kDistrictPlaces; ++k) owned_[d][k] = true;
-    if (district < 0 || district >= static_cast<Index>(owned_.size())) return false;
-    const auto& places = owned_[district];
-    return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
+    for (int d = 1; d <= kDistrictCount; ++d)
+        for (int place = streetsInDistrict(d) + 1; place <= kDistrictPlaces; ++place)
+            setOwned(placeCode(d, place), true);
+    if (district < 1 || district > kDistrictCount) return false;
+    for (int place = 1; place <= kDistrictPlaces; ++place)
+        if (!isOwned(placeCode(district, place))) return false;
+    return true;
 }
 
 void Player::buildHotel(SquareId squareId) {

@@ -14,7 +14,10 @@ using engine::PropertyGroup;
 using engine::SquareId;
 
 namespace {
+// The card's faces: district 1's to district 8's, one that no card shows, the utilities' in board order, then
+// the metro stations'.
 constexpr int kFaceCount = 12;
+constexpr int kFirstDistrictFace = 0;
 constexpr int kFirstUtilityFace = 9;
 constexpr int kStationFace = 11;
 
@@ -142,9 +145,9 @@ void PropertyCardWindow::showFaceAndValues(PropertyGroup group, std::span<const 
             ++index;
         }
     };
-    const int kind = static_cast<int>(group);
-    if (kind >= 1 && kind <= engine::kDistrictCount) {
-        faces_[kind - 1]->show();
+    if (group >= PropertyGroup::District1 && group <= PropertyGroup::District8) {
+        const int district = static_cast<int>(group);
+        faces_[kFirstDistrictFace + district - 1]->show();
         setValues({2, 4, 5, 6, 7, 8, 9, 10});
         if (mode_ == CardMode::Owner) showStreetOwnerLayout();
     } else if (group == PropertyGroup::Metro || group == PropertyGroup::Utility) {

@@ -3,6 +3,7 @@
 #include "engine_game.h"
 
 using engine::JflDeck;
+using engine::placeCode;
 using engine::Player;
 using engine::SquareId;
 
@@ -48,10 +49,10 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     for (SquareId squareId : {1, 5, 39}) EXPECT_EQ(game.prop(squareId).getOwner(), &bob) << squareId;
     EXPECT_TRUE(game.prop(5).isMortgaged());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
-    EXPECT_TRUE(bob.isOwned(0, 0));
-    EXPECT_TRUE(bob.isOwned(7, 1));
-    EXPECT_FALSE(ann.isOwned(0, 0));
-    EXPECT_FALSE(ann.isOwned(7, 1));
+    EXPECT_TRUE(bob.isOwned(placeCode(1, 1)));
+    EXPECT_TRUE(bob.isOwned(placeCode(8, 2)));
+    EXPECT_FALSE(ann.isOwned(placeCode(1, 1)));
+    EXPECT_FALSE(ann.isOwned(placeCode(8, 2)));
     EXPECT_EQ(ann.getBalance(), -300);
     EXPECT_EQ(bob.getBalance(), 1500);
     EXPECT_TRUE(ann.isBankrupt());
@@ -73,7 +74,7 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
         EXPECT_FALSE(game.prop(squareId).isMortgaged()) << squareId;
     }
     EXPECT_EQ(game.street(39).getHotelCount(), 0);
-    EXPECT_FALSE(ann.isOwned(7, 1));
+    EXPECT_FALSE(ann.isOwned(placeCode(8, 2)));
 }
 
 TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {

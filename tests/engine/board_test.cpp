@@ -36,7 +36,7 @@ TEST(Board, GetSquareGivesEverySquareItsKindNameIdPriceAndDistrict) {
         }
         EXPECT_EQ(square->asStreet() != nullptr, row.kind == SquareKind::Street);
         if (auto* street = square->asStreet()) {
-            EXPECT_EQ(street->getDistrictId(), row.districtId);
+            EXPECT_EQ(street->getPlaceCode(), row.placeCode);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
     }

@@ -32,7 +32,7 @@ TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     for (SquareId squareId : c.bobOwns) give(*bob, {squareId});
     // Asking about any district marks the absent third street of districts 1 and 8 as owned.
     if (c.annAskedAboutEveryDistrict)
-        for (Index d = 0; d < 8; ++d) ann->ownsDistrict(d);
+        for (int district = 1; district <= 8; ++district) ann->ownsDistrict(district);
     pushOfferDraw(5);
     startWatching();
 

@@ -6,6 +6,7 @@ using engine::Board;
 using engine::Count;
 using engine::JflDeck;
 using engine::Money;
+using engine::placeCode;
 using engine::Player;
 using engine::SquareId;
 
@@ -31,8 +32,8 @@ TEST_F(PlayerTest, ANewPlayerStartsOnGoWithFifteenHundredAndNothingElse) {
     EXPECT_FALSE(ann.isBankrupt());
     EXPECT_FALSE(ann.isActionDone());
     EXPECT_FALSE(ann.isComputer());
-    for (int d = 0; d < 8; ++d)
-        for (int k = 0; k < 3; ++k) EXPECT_FALSE(ann.isOwned(d, k));
+    for (int district = 1; district <= 8; ++district)
+        for (int place = 1; place <= 3; ++place) EXPECT_FALSE(ann.isOwned(placeCode(district, place)));
 }
 
 TEST_F(PlayerTest, TheTokenNameIsTheTokenNumberInDecimal) {

@@ -4,6 +4,7 @@
 #include "position_setup.h"
 
 using engine::Money;
+using engine::placeCode;
 using engine::Player;
 using engine::SquareId;
 
@@ -29,7 +30,7 @@ TEST_F(RulesTest, BuyingDebitsThePriceThenTakesOwnershipAndDrawsTheOwner) {
               (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
     EXPECT_EQ(game.prop(37).getOwner(), &ann);
     EXPECT_EQ(ann.getBalance(), 1100);
-    EXPECT_TRUE(ann.isOwned(7, 0));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 1)));
 }
 
 // Buying what another player owns would leave his district table claiming the street.
@@ -45,19 +46,19 @@ TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
 TEST_F(RulesTest, BothStreetsOfATwoStreetDistrictAllowBuilding) {
     for (SquareId squareId : {1, 3, 37, 39}) game.give(ann, squareId);
     for (SquareId squareId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(squareId)) << squareId;
-    EXPECT_TRUE(ann.isOwned(0, 2));
-    EXPECT_TRUE(ann.isOwned(7, 2));
+    EXPECT_TRUE(ann.isOwned(placeCode(1, 3)));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 3)));
 }
 
 TEST_F(RulesTest, AskingAboutAnyDistrictMarksTheEmptyThirdPlacesOfTheTwoStreetDistricts) {
-    EXPECT_FALSE(ann.isOwned(0, 2));
-    EXPECT_FALSE(ann.ownsDistrict(3));
-    EXPECT_TRUE(ann.isOwned(0, 2));
-    EXPECT_TRUE(ann.isOwned(7, 2));
+    EXPECT_FALSE(ann.isOwned(placeCode(1, 3)));
+    EXPECT_FALSE(ann.ownsDistrict(4));
+    EXPECT_TRUE(ann.isOwned(placeCode(1, 3)));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 3)));
     game.give(ann, 3);
-    EXPECT_FALSE(ann.ownsDistrict(0));
+    EXPECT_FALSE(ann.ownsDistrict(1));
     game.give(ann, 1);
-    EXPECT_TRUE(ann.ownsDistrict(0));
+    EXPECT_TRUE(ann.ownsDistrict(1));
 }
 
 TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
@@ -315,12 +316,12 @@ TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
 TEST_F(RulesTest, GivingUpAStationOrUtilityLeavesTheDistrictTableAlone) {
     game.give(ann, 37);
     game.give(ann, 5);
-    const bool before = ann.isOwned(7, 0);
+    const bool before = ann.isOwned(placeCode(8, 1));
     ann.forgetOwnership(*game.board.getSquare(5)->asProperty());
     ann.forgetOwnership(*game.board.getSquare(12)->asProperty());
-    EXPECT_EQ(ann.isOwned(7, 0), before);
+    EXPECT_EQ(ann.isOwned(placeCode(8, 1)), before);
     ann.forgetOwnership(*game.board.getSquare(37)->asProperty());
-    EXPECT_FALSE(ann.isOwned(7, 0));
+    EXPECT_FALSE(ann.isOwned(placeCode(8, 1)));
     EXPECT_EQ(game.prop(37).getOwner(), &ann);
 }
 

@@ -3,6 +3,7 @@
 #include "engine_game.h"
 
 using engine::Money;
+using engine::placeCode;
 using engine::Player;
 using engine::Property;
 using engine::SquareId;
@@ -64,8 +65,8 @@ TEST_F(TradeTest, AnAcceptedOfferMovesTheStreetAndTheMoneyInOrder) {
     EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Cal,300)", "tradingCard.computerThink()", "sound1(buy.wav)",
                                   "showNegBalance(false)", "UpdatePlayers()", "sound1(pay.wav)",
                                   "showNegBalance(false)", "UpdatePlayers()", "showOwner(39)"}));
-    EXPECT_TRUE(ann.isOwned(7, 1));
-    EXPECT_FALSE(cal.isOwned(7, 1));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 2)));
+    EXPECT_FALSE(cal.isOwned(placeCode(8, 2)));
 }
 
 TEST_F(TradeTest, AnOfferToAHumanOwnerOnlyShowsItToHim) {

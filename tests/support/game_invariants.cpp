@@ -36,11 +36,9 @@ void checkProperty(Board& board, SquareId squareId, std::vector<std::string>& br
     const Count hotels = street->getHotelCount();
     if (hotels < 0 || hotels > 4) fault(std::to_string(hotels) + " hotels");
     if (hotels > 0 && prop->isMortgaged()) fault("mortgaged with hotels");
-    const int d = street->getDistrictId() / 10 - 1;
-    const int k = street->getDistrictId() % 10 - 1;
     for (PlayerId i = 0; i < board.getPlayerCount(); ++i) {
         Player* p = board.getPlayer(i);
-        if (p->isOwned(d, k) != (prop->getOwner() == p))
+        if (p->isOwned(street->getPlaceCode()) != (prop->getOwner() == p))
             fault(p->getName() + "'s district table disagrees with the owner");
     }
 }

@@ -66,7 +66,7 @@ void advanceTo(Player& p, SquareId target) {
 }  // namespace
 
 void JflCard::init(Index type, JflDeck& deck) {
-    description_ = cardText(kCardTable[type]);
+    text_ = cardText(kCardTable[type]);
     type_ = type;
     deck_ = &deck;
 }

@@ -15,7 +15,7 @@ Index nextPlace(Index place) { return static_cast<Index>((place + 1) % kJflCardC
 
 void JflDeck::init(Board& board) {
     board_ = &board;
-    drawIndex_ = 0;
+    drawPlace_ = 0;
     for (int k = 0; k < kJflCardCount; ++k) {
         if (!cards_[k]) cards_[k] = std::make_unique<JflCard>();
         cards_[k]->init(static_cast<Index>(k), *this);
@@ -40,13 +40,13 @@ void JflDeck::shuffle() {
 JflCard& JflDeck::drawCard() {
     JflCard* card = nullptr;
     if (isJailCardInDeck()) {
-        card = cards_[drawIndex_].get();
+        card = cards_[drawPlace_].get();
         if (card->getType() == kGetOutOfJail) setJailCardInDeck(false);
     } else {
-        if (cards_[drawIndex_]->getType() == kGetOutOfJail) drawIndex_ = nextPlace(drawIndex_);
-        card = cards_[drawIndex_].get();
+        if (cards_[drawPlace_]->getType() == kGetOutOfJail) drawPlace_ = nextPlace(drawPlace_);
+        card = cards_[drawPlace_].get();
     }
-    drawIndex_ = nextPlace(drawIndex_);
+    drawPlace_ = nextPlace(drawPlace_);
     return *card;
 }
 
@@ -55,7 +55,7 @@ void JflDeck::returnJailCard() {
                                    [](const auto& card) { return card->getType() == kGetOutOfJail; });
     std::unique_ptr<JflCard> card = std::move(*held);
     std::move(held + 1, cards_.end(), held);
-    const int place = drawIndex_ == 0 ? kJflCardCount - 1 : drawIndex_ - 1;
+    const int place = drawPlace_ == 0 ? kJflCardCount - 1 : drawPlace_ - 1;
     std::move_backward(cards_.begin() + place, cards_.end() - 1, cards_.end());
     cards_[place] = std::move(card);
     setJailCardInDeck(true);

@@ -103,7 +103,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     game.place(ann, 7);
     game.board.getSquare(7)->display();
     JflDeck& deck = game.board.getJflDeck();
-    deck.setDrawIndex(1);
+    deck.setDrawPlace(1);
     deck.drawCard();
     ann.setHasJailCard(true);
     ASSERT_FALSE(deck.isJailCardInDeck());
@@ -125,7 +125,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
         }
     }
     EXPECT_TRUE(deck.isJailCardInDeck());
-    EXPECT_EQ(deck.getDrawIndex(), 0);
+    EXPECT_EQ(deck.getDrawPlace(), 0);
     std::vector<int> types;
     for (int place = 0; place < 20; ++place) types.push_back(deck.cardAt(place).getType());
     std::sort(types.begin(), types.end());

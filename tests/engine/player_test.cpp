@@ -164,7 +164,7 @@ TEST_F(PlayerTest, PayingFiftyToLeaveJailTakesABalanceOfFifty) {
 
 TEST_F(PlayerTest, UsingTheCardToLeaveJailGivesItBackToTheDeck) {
     JflDeck& deck = game.board.getJflDeck();
-    deck.setDrawIndex(1);
+    deck.setDrawPlace(1);
     deck.drawCard().apply(ann);
     ASSERT_TRUE(ann.hasJailCard());
     ASSERT_FALSE(deck.isJailCardInDeck());

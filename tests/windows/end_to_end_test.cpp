@@ -270,10 +270,10 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     answerOffersAsTheyCome([this] { return used["doneDeal"] == 0 && ++used["doneDeal"] == 1; });
     driver.clickLetsStart();
     int jflDraws = 0;
-    Index lastDraw = windows.board().getJflDeck().getDrawIndex();
+    Index lastDraw = windows.board().getJflDeck().getDrawPlace();
     while (!gameOverShown() && !guard.ranAway()) {
         ASSERT_TRUE(playStep()) << "the human has nothing to click";
-        const Index draw = windows.board().getJflDeck().getDrawIndex();
+        const Index draw = windows.board().getJflDeck().getDrawPlace();
         if (draw != lastDraw) ++jflDraws;
         lastDraw = draw;
     }

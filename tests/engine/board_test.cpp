@@ -115,7 +115,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     EXPECT_FALSE(game.board.isGameOver());
     for (SquareId pos = 0; pos < 40; ++pos) {
         Square* square = game.board.getSquare(pos);
-        EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
+        EXPECT_EQ(square->getOccupants(), (std::array<bool, 7>{})) << pos;
         if (Property* prop = square->asProperty()) {
             EXPECT_EQ(prop->getOwner(), nullptr) << pos;
             EXPECT_FALSE(prop->isMortgaged()) << pos;

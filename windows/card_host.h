@@ -38,8 +38,8 @@ public:
 class PropertyCardHost : public CardHost {
 public:
     // Opens the trading card's offer step for buyer on square squareId.
-    virtual void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& streetName,
-                              const std::string& ownerName) = 0;
+    virtual void proposeTrade(engine::SquareId squareId, engine::Player& buyer,
+                              const std::string& propertyName, const std::string& ownerName) = 0;
 };
 
 }  // namespace windows

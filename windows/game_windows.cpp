@@ -176,9 +176,9 @@ std::optional<CardGround> GameWindows::cardGround() {
     return CardGround{frame.topLeft(), frameMargins, mainWindow_->screen()->availableGeometry()};
 }
 
-void GameWindows::proposeTrade(SquareId squareId, Player& buyer, const std::string& streetName,
+void GameWindows::proposeTrade(SquareId squareId, Player& buyer, const std::string& propertyName,
                                const std::string& ownerName) {
-    tradingCard().proposeTrade(squareId, buyer, streetName, ownerName);
+    tradingCard().proposeTrade(squareId, buyer, propertyName, ownerName);
 }
 
 void GameWindows::openGame() {

@@ -113,7 +113,7 @@ private:
     void refreshOweMoneyState() override;
     void playEffect(engine::SoundEffect effect) override;
     std::optional<CardGround> cardGround() override;
-    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& propertyName,
                       const std::string& ownerName) override;
     void openGame() override;
     void showAboutWindow() override;

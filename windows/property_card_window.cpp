@@ -94,7 +94,7 @@ void PropertyCardWindow::showPropertyCard(SquareId squareId, PropertyGroup group
     mode_ = mode;
     player_ = &player;
     squareId_ = squareId;
-    streetName_ = name;
+    propertyName_ = name;
     ownerName_ = owner;
 
     for (QLabel* value : labels_) value->clear();
@@ -246,7 +246,7 @@ bool PropertyCardWindow::computerThink() {
 
 void PropertyCardWindow::clickTrade() {
     putAway();
-    if (player_) trades_.proposeTrade(squareId_, *player_, streetName_, ownerName_);
+    if (player_) trades_.proposeTrade(squareId_, *player_, propertyName_, ownerName_);
 }
 
 void PropertyCardWindow::clickBuy() {
@@ -258,7 +258,7 @@ void PropertyCardWindow::clickBuy() {
     }
     player_->buyProperty();
     closeCard(*player_);
-    host_.showMainMessage(player_->getName() + " has bought " + streetName_);
+    host_.showMainMessage(player_->getName() + " has bought " + propertyName_);
 }
 
 void PropertyCardWindow::clickForget() {

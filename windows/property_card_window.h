@@ -72,7 +72,7 @@ private:
     PropertyCardHost& trades_;
     engine::Player* player_ = nullptr;
     engine::SquareId squareId_ = 0;
-    std::string streetName_;
+    std::string propertyName_;
     std::string ownerName_;
     engine::CardMode mode_ = engine::CardMode::View;
 

@@ -48,7 +48,7 @@ TradingCardWindow::TradingCardWindow(CardHost& host) : PlacedCard(host) {
 
     const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    streetLabel_ = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
+    propertyLabel_ = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
     ownerLabel_ = addLabel(*this, "Label2", QRect(80, 120, 105, 17), right, bold);
     buyerLabel_ = addLabel(*this, "Label3", QRect(80, 136, 105, 17), right, bold);
     offerLabel_ = addLabel(*this, "Label4", QRect(104, 152, 81, 17), right, bold);
@@ -79,11 +79,11 @@ TradingCardWindow::TradingCardWindow(CardHost& host) : PlacedCard(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TradingCardWindow::proposeTrade(SquareId squareId, Player& buyer, const std::string& streetName,
+void TradingCardWindow::proposeTrade(SquareId squareId, Player& buyer, const std::string& propertyName,
                                      const std::string& ownerName) {
     buyer_ = &buyer;
     squareId_ = squareId;
-    streetName_ = streetName;
+    propertyName_ = propertyName;
     ownerName_ = ownerName;
 
     wantMore_->hide();
@@ -98,7 +98,7 @@ void TradingCardWindow::proposeTrade(SquareId squareId, Player& buyer, const std
 
     faces_[kAnswerFace]->hide();
     faces_[kOfferFace]->show();
-    setFittingText(*streetLabel_, QString::fromStdString(streetName_));
+    setFittingText(*propertyLabel_, QString::fromStdString(propertyName_));
     setFittingText(*ownerLabel_, QString::fromStdString(ownerName_));
     setFittingText(*buyerLabel_, QString::fromStdString(buyer_->getName()));
     show();

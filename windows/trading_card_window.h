@@ -1,4 +1,4 @@
-// The trading card: offers to buy a street and the owner's answer.
+// The trading card: offers to buy a property and the owner's answer.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ public:
     explicit TradingCardWindow(CardHost& host);
 
     // The offer step, for the buyer.
-    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& propertyName,
                       const std::string& ownerName);
     // The answer step, for the owner.
     void showOffer(engine::SquareId squareId, engine::Player& owner, engine::Money amount) override;
@@ -53,12 +53,12 @@ private:
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
     engine::SquareId squareId_ = 0;
-    std::string streetName_;
+    std::string propertyName_;
     std::string ownerName_;
     engine::Money offer_ = 0;
 
     std::array<QLabel*, 2> faces_{};
-    QLabel* streetLabel_ = nullptr;
+    QLabel* propertyLabel_ = nullptr;
     QLabel* ownerLabel_ = nullptr;
     QLabel* buyerLabel_ = nullptr;
     QLabel* offerLabel_ = nullptr;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kFaceCount = 12;
 constexpr int kFirstDistrictFace = 0;
 constexpr int kFirstUtilityFace = 9;
-constexpr int kStationFace = 11;
+constexpr int kMetroFace = 11;
 
 // A number as the pay button writes it: a blank where a plus sign would stand.
 QString signedNumber(int value) {
@@ -151,7 +151,7 @@ void PropertyCardWindow::showFaceAndValues(PropertyGroup group, std::span<const 
         setValues({2, 4, 5, 6, 7, 8, 9, 10});
         if (mode_ == CardMode::Owner) showStreetOwnerLayout();
     } else if (group == PropertyGroup::Metro || group == PropertyGroup::Utility) {
-        if (group == PropertyGroup::Metro) faces_[kStationFace]->show();
+        if (group == PropertyGroup::Metro) faces_[kMetroFace]->show();
         // The two utilities have a face each, in board order.
         if (group == PropertyGroup::Utility && engine::isSquareOfKind(squareId_, engine::SquareKind::Utility))
             faces_[kFirstUtilityFace + engine::placeAmongItsKind(squareId_)]->show();

@@ -81,9 +81,9 @@ const Square* Board::getSquare(SquareId pos) const {
     return squares_[pos].get();
 }
 
-Street* Board::getStreetOfDistrict(DistrictId districtId) const {
+Street* Board::getStreetByPlaceCode(PlaceCode code) const {
     for (Street* street : streets_)
-        if (street->getDistrictId() == districtId) return street;
+        if (street->getPlaceCode() == code) return street;
     return nullptr;
 }
 

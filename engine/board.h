@@ -51,8 +51,8 @@ public:
     // The 28 properties, and the 22 streets, in board order.
     const std::vector<Property*>& getProperties() const { return properties_; }
     const std::vector<Street*>& getStreets() const { return streets_; }
-    // The street whose district id is districtId, or nullptr.
-    Street* getStreetOfDistrict(DistrictId districtId) const;
+    // The street with that place code, or nullptr.
+    Street* getStreetByPlaceCode(PlaceCode code) const;
     JflDeck& getJflDeck() { return deck_; }
     // The first (0) or second (1) die.
     Die& getDie(int index) { return dice_[index]; }

@@ -15,8 +15,8 @@ struct SquareData {
     SquareKind kind;
     // A property's price, a tax square's tax; 0 elsewhere.
     Money price;
-    // A street's district x 10 + its place in the district; 0 elsewhere.
-    DistrictId districtId;
+    // A street's place code; 0 elsewhere.
+    PlaceCode placeCode;
 };
 
 inline constexpr int kSquareCount = 40;
@@ -77,17 +77,27 @@ static_assert(kBoardSquares[kGoSquare].kind == SquareKind::Go &&
               kBoardSquares[kOlympicParkSquare].kind == SquareKind::OlympicPark &&
               kBoardSquares[kPoliceSquare].kind == SquareKind::Police);
 
-// The streets' districts, 1..kDistrictCount, each with up to kDistrictPlaces streets.
+// The streets' districts, 1..kDistrictCount, each with up to kDistrictPlaces streets at places 1, 2, 3.
 inline constexpr int kDistrictCount = 8;
 inline constexpr int kDistrictPlaces = 3;
 
-// How many streets each district has, district 1 first.
-inline constexpr std::array<int, kDistrictCount> kStreetsInDistrict = [] {
-    std::array<int, kDistrictCount> streets{};
-    for (const SquareData& square : kBoardSquares)
-        if (square.kind == SquareKind::Street) ++streets[square.districtId / 10 - 1];
-    return streets;
-}();
+// A street's district and its place in the district, out of its place code, and the code out of both.
+constexpr int districtOf(PlaceCode code) { return code / 10; }
+constexpr int placeOf(PlaceCode code) { return code % 10; }
+constexpr PlaceCode placeCode(int district, int place) {
+    return static_cast<PlaceCode>(district * 10 + place);
+}
+
+// How many streets district 1..kDistrictCount has.
+constexpr int streetsInDistrict(int district) {
+    constexpr std::array<int, kDistrictCount> kStreets = [] {
+        std::array<int, kDistrictCount> streets{};
+        for (const SquareData& square : kBoardSquares)
+            if (square.kind == SquareKind::Street) ++streets[districtOf(square.placeCode) - 1];
+        return streets;
+    }();
+    return kStreets[district - 1];
+}
 
 // Streets, metro stations and utilities: the squares that can be owned.
 constexpr bool isPropertyKind(SquareKind kind) {

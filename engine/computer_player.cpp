@@ -1,10 +1,10 @@
 #include "computer_player.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board.h"
 #include "game_ui.h"
@@ -16,22 +16,22 @@ namespace engine {
 
 namespace {
 
-// For each district, the code of the one street the player lacks to complete it, or 0.
-std::array<DistrictId, kDistrictCount> streetsLacked(const Player& player) {
-    std::array<DistrictId, kDistrictCount> wanted{};
-    for (int d = 0; d < kDistrictCount; ++d) {
-        const int places = kStreetsInDistrict[d];
+// The place codes of the streets the player lacks, one to a district, to complete a district; district 1 first.
+std::vector<PlaceCode> streetsLacked(const Player& player) {
+    std::vector<PlaceCode> lacked;
+    for (int district = 1; district <= kDistrictCount; ++district) {
+        const int places = streetsInDistrict(district);
         int ownedCount = 0;
         int lacking = 0;
-        for (int k = 0; k < places; ++k) {
-            if (player.isOwned(d, k))
+        for (int place = 1; place <= places; ++place) {
+            if (player.isOwned(placeCode(district, place)))
                 ++ownedCount;
             else
-                lacking = k;
+                lacking = place;
         }
-        if (ownedCount == places - 1) wanted[d] = static_cast<DistrictId>((d + 1) * 10 + lacking + 1);
+        if (ownedCount == places - 1) lacked.push_back(placeCode(district, lacking));
     }
-    return wanted;
+    return lacked;
 }
 
 // The offer for a street: 52.5% to 54.5% of its price, by the draw m (5..9).
@@ -182,9 +182,8 @@ void ComputerPlayer::raiseMoney(Money target) {
 void ComputerPlayer::offerTrades() {
     Board& board = player_.getBoard();
     GameUi& ui = board.getUi();
-    for (DistrictId code : streetsLacked(player_)) {
-        if (code == 0) continue;
-        Street* street = board.getStreetOfDistrict(code);
+    for (PlaceCode code : streetsLacked(player_)) {
+        Street* street = board.getStreetByPlaceCode(code);
         if (!street) continue;
         Player* owner = street->getOwner();
         if (!owner) continue;

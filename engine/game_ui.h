@@ -70,11 +70,11 @@ public:
     virtual void showNegBalance(bool negative) = 0;
     // The current player's row reads "Bankrupt" and his token leaves the board.
     virtual void showBankrupt() = 0;
-    // standing holds one flag per player id, true where that player stands on square cellId.
-    virtual void showOccupants(const Standing& standing, SquareId cellId) = 0;
-    virtual void showOwner(SquareId cellId) = 0;
-    virtual void showHotel(SquareId cellId) = 0;
-    virtual void showMortgage(SquareId cellId) = 0;
+    // standing holds one flag per player id, true where that player stands on square squareId.
+    virtual void showOccupants(const Standing& standing, SquareId squareId) = 0;
+    virtual void showOwner(SquareId squareId) = 0;
+    virtual void showHotel(SquareId squareId) = 0;
+    virtual void showMortgage(SquareId squareId) = 0;
     // The engine hides the main window when the game is over.
     virtual void setWindowVisible(bool visible) = 0;
     // The game's effects channel, and the channel of the siren after three doubles.
@@ -88,7 +88,7 @@ public:
     // Opens the card and returns at once. values: a street's 8 (price, rent, rents with 1..4 hotels,
     // mortgage value, hotel cost) or a station's or utility's 3 (price, rent, mortgage value). owner is
     // empty when there is none or the card is not for viewing.
-    virtual void showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
+    virtual void showPropertyCard(SquareId squareId, PropertyGroup group, std::span<const Money> values,
                                   CardMode mode, Player& player, const std::string& name,
                                   const std::string& owner) = 0;
     // Pauses kComputerThinkTicks (dispatching events), enables the main window and hides the card. Always true.
@@ -100,8 +100,8 @@ public:
 class TradingCardView {
 public:
     virtual ~TradingCardView() = default;
-    // Opens the answer step: the offer of amount for square cellId, shown to its owner.
-    virtual void showOffer(SquareId cellId, Player& owner, Money amount) = 0;
+    // Opens the answer step: the offer of amount for square squareId, shown to its owner.
+    virtual void showOffer(SquareId squareId, Player& owner, Money amount) = 0;
     // Pauses kComputerThinkTicks (dispatching events) and hides the card.
     virtual void computerThink() = 0;
     // Waits (dispatching events) while the offer shown is before its owner, a human: until he accepts or
@@ -125,7 +125,7 @@ class TaxCardView {
 public:
     virtual ~TaxCardView() = default;
     // Pay is the only mode the engine opens.
-    virtual void showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) = 0;
+    virtual void showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCardMode mode) = 0;
     // Pauses kComputerThinkTicks (dispatching events), hides the card and enables the main window. Always true.
     virtual bool computerThink() = 0;
 };

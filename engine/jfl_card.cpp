@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr Count kSquares = kSquareCount;
-
 // What a card does to the player who draws it.
 enum class Effect { GoToJail, KeepJailCard, PassGo, Collect, Pay, AdvanceTo, MoveForward, MoveBack, Nothing };
 
@@ -24,7 +22,7 @@ struct CardRow {
 };
 
 // The cards, by type: the deck is built in this order before it is shuffled.
-constexpr std::array<CardRow, kJflCardCount> kCards{{
+constexpr std::array<CardRow, kJflCardCount> kCardTable{{
     {"Go to jail", Effect::GoToJail, 0},
     {"Get Out of Jail Free Card", Effect::KeepJailCard, 0},
     {"Pass Go, collect {}$", Effect::PassGo, Player::kSalary},
@@ -58,7 +56,7 @@ std::string cardText(const CardRow& card) {
 // Walks forward to target, over GO (with the salary) when it lies behind.
 void advanceTo(Player& p, SquareId target) {
     if (p.getPosition() > target) {
-        p.move(static_cast<Count>(kSquares - p.getPosition()), false);
+        p.move(static_cast<Count>(kSquareCount - p.getPosition()), false);
         p.move(target, false);
     } else {
         p.move(static_cast<Count>(target - p.getPosition()), false);
@@ -68,24 +66,24 @@ void advanceTo(Player& p, SquareId target) {
 }  // namespace
 
 void JflCard::init(Index type, JflDeck& deck) {
-    description_ = cardText(kCards[type]);
+    text_ = cardText(kCardTable[type]);
     type_ = type;
     deck_ = &deck;
 }
 
 void JflCard::apply(Player& player) {
-    const CardRow& card = kCards[type_];
+    const CardRow& card = kCardTable[type_];
     switch (card.effect) {
     case Effect::GoToJail: player.goToJail(); return;
     case Effect::KeepJailCard: player.setHasJailCard(true); return;
-    case Effect::PassGo: player.move(static_cast<Count>(kSquares - player.getPosition()), false); return;
+    case Effect::PassGo: player.move(static_cast<Count>(kSquareCount - player.getPosition()), false); return;
     case Effect::Collect: player.credit(card.amount); return;
     case Effect::Pay: player.debit(card.amount); return;
     case Effect::Nothing: return;
     case Effect::AdvanceTo: advanceTo(player, card.amount); break;
     case Effect::MoveForward: player.move(card.amount, false); break;
     // Backwards is all the way round less the steps, with no salary on passing GO.
-    case Effect::MoveBack: player.move(static_cast<Count>(kSquares - card.amount), true); break;
+    case Effect::MoveBack: player.move(static_cast<Count>(kSquareCount - card.amount), true); break;
     }
     // The moving cards end with the landing square's own action.
     deck_->getBoard().getSquare(player.getPosition())->land(player);

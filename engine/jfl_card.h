@@ -17,7 +17,7 @@ class JflCard {
 public:
     // The card of row type (0..19) in the table of cards.
     void init(Index type, JflDeck& deck);
-    const std::string& getDescription() const { return description_; }
+    const std::string& getText() const { return text_; }
     // 0..19, the card's row in the table of cards.
     Index getType() const { return type_; }
     // Applies the card to the player; a moving card ends with the landing square's action.
@@ -25,7 +25,7 @@ public:
 
 private:
     Index type_ = 0;
-    std::string description_;
+    std::string text_;
     JflDeck* deck_ = nullptr;
 };
 

@@ -22,21 +22,22 @@ public:
     void shuffle();
     // The next card; passes over the get-out-of-jail card while a player holds it.
     JflCard& drawCard();
-    // Puts the get-out-of-jail card back just before the draw position.
+    // Puts the get-out-of-jail card back just before the draw place.
     void returnJailCard();
     bool isJailCardInDeck() const { return jailCardInDeck_; }
     void setJailCardInDeck(bool inDeck) { jailCardInDeck_ = inDeck; }
 
     // The card at place 0..19, in drawing order.
     JflCard& cardAt(int place) { return *cards_[place]; }
-    Index getDrawIndex() const { return drawIndex_; }
-    void setDrawIndex(Index index) { drawIndex_ = index; }
+    // The place of the next draw.
+    Index getDrawPlace() const { return drawPlace_; }
+    void setDrawPlace(Index place) { drawPlace_ = place; }
 
 private:
     Board* board_ = nullptr;
     std::array<std::unique_ptr<JflCard>, kJflCardCount> cards_;
     bool jailCardInDeck_ = true;
-    Index drawIndex_ = 0;
+    Index drawPlace_ = 0;
 };
 
 }  // namespace engine

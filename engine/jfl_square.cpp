@@ -11,7 +11,7 @@ void JflSquare::land(Player& p) {
     Board& board = getBoard();
     JflCard& card = board.getJflDeck().drawCard();
     JflCardView& window = board.getUi().jflCard();
-    window.showJflCard(card.getDescription());
+    window.showJflCard(card.getText());
     window.computerThink();
     board.checkHalt();
     card.apply(p);

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-namespace {
-constexpr Count kSquares = kSquareCount;
-}  // namespace
-
 std::string Player::getTokenName() const { return std::to_string(token_); }
 
 void Player::init(PlayerId id, const std::string& name, Board& board, bool computer, Index token) {
@@ -53,12 +49,12 @@ void Player::move(Count steps, bool penalty) {
     // Whatever was done where he stood, the square he comes to asks for its own action.
     actionDone_ = false;
     SquareId from = position_;
-    position_ = static_cast<SquareId>(position_ + std::clamp<Count>(steps, 0, kSquares));
+    position_ = static_cast<SquareId>(position_ + std::clamp<Count>(steps, 0, kSquareCount));
     board_->getSquare(from)->display();
-    if (position_ >= kSquares) {
-        main.moveToken(id_, from, kSquares - 1);
+    if (position_ >= kSquareCount) {
+        main.moveToken(id_, from, kSquareCount - 1);
         board_->checkHalt();
-        position_ = static_cast<SquareId>(position_ - kSquares);
+        position_ = static_cast<SquareId>(position_ - kSquareCount);
         from = kGoSquare;
         if (!penalty) credit(kSalary);
     }
@@ -69,7 +65,7 @@ void Player::move(Count steps, bool penalty) {
 
 void Player::goToJail() {
     if (position_ > kJailSquare) {
-        move(static_cast<Count>(kSquares - position_), true);
+        move(static_cast<Count>(kSquareCount - position_), true);
         move(kJailSquare, true);
     } else {
         move(static_cast<Count>(kJailSquare - position_), true);

@@ -72,12 +72,12 @@ public:
     bool useJailCard();
 
     // Property rules.
-    bool canBuy(SquareId cellId);
+    bool canBuy(SquareId squareId);
     // Buys the property he stands on.
     void buyProperty();
-    // "Forget It!": declines to buy the unowned property on cellId, which marks his action done. Refused (false)
+    // "Forget It!": declines to buy the unowned property on squareId, which marks his action done. Refused (false)
     // unless he stands there and its action is not done yet.
-    bool declinePurchase(SquareId cellId);
+    bool declinePurchase(SquareId squareId);
     // Makes him the owner of property, redraws its owner and updates his district table.
     void takeOwnership(Property& property);
     // Takes property out of his district table only; the caller sets the new owner.
@@ -87,28 +87,28 @@ public:
     // Pays the rent or the tax of the square he stands on.
     void payRent();
     // Amounts still missing for the rent or the tax where he stands, or 0.
-    Money missingRent(SquareId cellId) const;
-    Money missingTax(SquareId cellId) const;
+    Money missingRent(SquareId squareId) const;
+    Money missingTax(SquareId squareId) const;
     // Cash, plus each property's price (and its hotels), or half the price while mortgaged.
     Money getAssets() const;
-    bool canBuild(SquareId cellId);
-    bool canSellHotel(SquareId cellId);
-    bool canMortgage(SquareId cellId);
-    bool canUnmortgage(SquareId cellId);
-    void buildHotel(SquareId cellId);
-    void sellHotel(SquareId cellId);
-    void mortgageProperty(SquareId cellId);
-    void unmortgageProperty(SquareId cellId);
-    // Whether he owns every street of district + 1 (0..kDistrictCount - 1).
-    bool ownsDistrict(Index district);
-    // The district table: whether he owns the street of district d + 1, place k + 1.
-    bool isOwned(int d, int k) const { return owned_[d][k]; }
+    bool canBuild(SquareId squareId);
+    bool canSellHotel(SquareId squareId);
+    bool canMortgage(SquareId squareId);
+    bool canUnmortgage(SquareId squareId);
+    void buildHotel(SquareId squareId);
+    void sellHotel(SquareId squareId);
+    void mortgageProperty(SquareId squareId);
+    void unmortgageProperty(SquareId squareId);
+    // Whether he owns every street of district 1..kDistrictCount.
+    bool ownsDistrict(int district);
+    // The district table: whether he owns the street with that place code.
+    bool isOwned(PlaceCode code) const { return owned_[districtOf(code) - 1][placeOf(code) - 1]; }
 
     // Trading and bankruptcy.
     // Puts his offer before the owner; refused outside his turn, like the sale itself.
-    void offerTrade(SquareId cellId, Money amount);
-    // Sells cellId to this player; refused, with a message, when either balance could not take amount in full.
-    void doTrade(SquareId cellId, Money amount);
+    void offerTrade(SquareId squareId, Money amount);
+    // Sells squareId to this player; refused, with a message, when either balance could not take amount in full.
+    void doTrade(SquareId squareId, Money amount);
     // The other player who owns the property square he stands on, or nullptr for the bank.
     Player* getCreditor();
     // The main window's "Declare Bankruptcy": refused while a turn is in progress.
@@ -119,10 +119,11 @@ public:
 private:
     // The tax payRent would charge on a tax square.
     Money taxDue(const Square& taxSquare) const;
-    // Whether a sale of cellId to this player for amount may go ahead now: it is his turn (an owner's answer
+    // Whether a sale of squareId to this player for amount may go ahead now: it is his turn (an owner's answer
     // is part of the buyer's turn), another player of this game owns it, he is not bankrupt and the amount
     // is not negative.
-    bool tradeIsValid(SquareId cellId, Money amount);
+    bool tradeIsValid(SquareId squareId, Money amount);
+    void setOwned(PlaceCode code, bool owned) { owned_[districtOf(code) - 1][placeOf(code) - 1] = owned; }
 
     std::string name_;
     PlayerId id_ = 0;
@@ -135,6 +136,7 @@ private:
     bool computer_ = false;
     bool bankrupt_ = false;
     Count doubleCount_ = 0;
+    // The district table, a flag per place of each district; its rows and columns count from 0.
     std::array<std::array<bool, kDistrictPlaces>, kDistrictCount> owned_{};
     Board* board_ = nullptr;
     bool actionDone_ = false;

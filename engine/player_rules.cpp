@@ -10,18 +10,14 @@ namespace engine {
 
 namespace {
 
-// The district table's row and column of a street: district - 1, place - 1.
-int districtRow(const Street& street) { return street.getDistrictId() / 10 - 1; }
-int placeColumn(const Street& street) { return street.getDistrictId() % 10 - 1; }
-
-// The property or street on square cellId, or nullptr.
-Property* propertyAt(Board& board, SquareId cellId) {
-    Square* square = board.getSquare(cellId);
+// The property or street on square squareId, or nullptr.
+Property* propertyAt(Board& board, SquareId squareId) {
+    Square* square = board.getSquare(squareId);
     return square ? square->asProperty() : nullptr;
 }
 
-Street* streetAt(Board& board, SquareId cellId) {
-    Square* square = board.getSquare(cellId);
+Street* streetAt(Board& board, SquareId squareId) {
+    Square* square = board.getSquare(squareId);
     return square ? square->asStreet() : nullptr;
 }
 
@@ -35,8 +31,8 @@ Money shortfall(Money amount, Money balance) {
 
 }  // namespace
 
-bool Player::canBuy(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
+bool Player::canBuy(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
     return hasTurn() && property && !property->getOwner() && property->getPrice() <= balance_;
 }
 
@@ -48,9 +44,9 @@ void Player::buyProperty() {
     takeOwnership(*here);
 }
 
-bool Player::declinePurchase(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
-    if (!hasTurn() || position_ != cellId || actionDone_ || !property || property->getOwner()) return false;
+bool Player::declinePurchase(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
+    if (!hasTurn() || position_ != squareId || actionDone_ || !property || property->getOwner()) return false;
     actionDone_ = true;
     return true;
 }
@@ -58,12 +54,11 @@ bool Player::declinePurchase(SquareId cellId) {
 void Player::takeOwnership(Property& property) {
     property.setOwner(this);
     board_->getUi().mainWindow().showOwner(property.getId());
-    if (const Street* street = property.asStreet()) owned_[districtRow(*street)][placeColumn(*street)] = true;
+    if (const Street* street = property.asStreet()) setOwned(street->getPlaceCode(), true);
 }
 
 void Player::forgetOwnership(Property& property) {
-    if (const Street* street = property.asStreet())
-        owned_[districtRow(*street)][placeColumn(*street)] = false;
+    if (const Street* street = property.asStreet()) setOwned(street->getPlaceCode(), false);
 }
 
 Money Player::getRentDue() const {
@@ -115,82 +110,83 @@ Money Player::getAssets() const {
     return saturateMoney(assets);
 }
 
-Money Player::missingRent(SquareId cellId) const {
-    const Property* property = propertyAt(*board_, cellId);
+Money Player::missingRent(SquareId squareId) const {
+    const Property* property = propertyAt(*board_, squareId);
     return property ? shortfall(property->getRent(), balance_) : 0;
 }
 
-Money Player::missingTax(SquareId cellId) const {
-    const Square* square = board_->getSquare(cellId);
+Money Player::missingTax(SquareId squareId) const {
+    const Square* square = board_->getSquare(squareId);
     if (!square || !square->isTax()) return 0;
     return shortfall(taxDue(*square), balance_);
 }
 
-bool Player::canBuild(SquareId cellId) {
-    Street* street = streetAt(*board_, cellId);
+bool Player::canBuild(SquareId squareId) {
+    Street* street = streetAt(*board_, squareId);
     if (!hasTurn() || !street || street->getOwner() != this) return false;
-    return ownsDistrict(static_cast<Index>(districtRow(*street))) &&
-           street->getHotelCount() < Street::kMaxHotels && !street->isMortgaged() &&
-           street->getHotelCost() <= balance_;
+    return ownsDistrict(districtOf(street->getPlaceCode())) && street->getHotelCount() < Street::kMaxHotels &&
+           !street->isMortgaged() && street->getHotelCost() <= balance_;
 }
 
-bool Player::canSellHotel(SquareId cellId) {
-    const Street* street = streetAt(*board_, cellId);
+bool Player::canSellHotel(SquareId squareId) {
+    const Street* street = streetAt(*board_, squareId);
     return hasTurn() && street && street->getOwner() == this && street->getHotelCount() >= 1;
 }
 
-bool Player::canMortgage(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
+bool Player::canMortgage(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
     if (!hasTurn() || !property || property->getOwner() != this || property->isMortgaged()) return false;
     const Street* street = property->asStreet();
     return !street || street->getHotelCount() <= 0;
 }
 
-bool Player::canUnmortgage(SquareId cellId) {
-    const Property* property = propertyAt(*board_, cellId);
+bool Player::canUnmortgage(SquareId squareId) {
+    const Property* property = propertyAt(*board_, squareId);
     return hasTurn() && property && property->getOwner() == this && property->isMortgaged() &&
            property->getMortgageValue() * kMortgageLiftRate <= balance_;
 }
 
-bool Player::ownsDistrict(Index district) {
+bool Player::ownsDistrict(int district) {
     // A district's places without a street count as owned.
-    for (int d = 0; d < kDistrictCount; ++d)
-        for (int k = kStreetsInDistrict[d]; k < kDistrictPlaces; ++k) owned_[d][k] = true;
-    if (district < 0 || district >= static_cast<Index>(owned_.size())) return false;
-    const auto& places = owned_[district];
-    return std::all_of(places.begin(), places.end(), [](bool own) { return own; });
+    for (int d = 1; d <= kDistrictCount; ++d)
+        for (int place = streetsInDistrict(d) + 1; place <= kDistrictPlaces; ++place)
+            setOwned(placeCode(d, place), true);
+    if (district < 1 || district > kDistrictCount) return false;
+    for (int place = 1; place <= kDistrictPlaces; ++place)
+        if (!isOwned(placeCode(district, place))) return false;
+    return true;
 }
 
-void Player::buildHotel(SquareId cellId) {
-    if (!canBuild(cellId)) return;
-    Street* street = streetAt(*board_, cellId);
+void Player::buildHotel(SquareId squareId) {
+    if (!canBuild(squareId)) return;
+    Street* street = streetAt(*board_, squareId);
     street->addHotel();
     debit(street->getHotelCost());
-    board_->getUi().mainWindow().showHotel(cellId);
+    board_->getUi().mainWindow().showHotel(squareId);
 }
 
-void Player::sellHotel(SquareId cellId) {
-    if (!canSellHotel(cellId)) return;
-    Street* street = streetAt(*board_, cellId);
+void Player::sellHotel(SquareId squareId) {
+    if (!canSellHotel(squareId)) return;
+    Street* street = streetAt(*board_, squareId);
     street->removeHotel();
     credit(street->getHotelCost());
-    board_->getUi().mainWindow().showHotel(cellId);
+    board_->getUi().mainWindow().showHotel(squareId);
 }
 
-void Player::mortgageProperty(SquareId cellId) {
-    if (!canMortgage(cellId)) return;
-    Property* property = propertyAt(*board_, cellId);
+void Player::mortgageProperty(SquareId squareId) {
+    if (!canMortgage(squareId)) return;
+    Property* property = propertyAt(*board_, squareId);
     property->mortgage();
     credit(property->getMortgageValue());
-    board_->getUi().mainWindow().showMortgage(cellId);
+    board_->getUi().mainWindow().showMortgage(squareId);
 }
 
-void Player::unmortgageProperty(SquareId cellId) {
-    if (!canUnmortgage(cellId)) return;
-    Property* property = propertyAt(*board_, cellId);
+void Player::unmortgageProperty(SquareId squareId) {
+    if (!canUnmortgage(squareId)) return;
+    Property* property = propertyAt(*board_, squareId);
     property->unmortgage();
     debit(roundMoney(property->getMortgageValue() * kMortgageLiftRate));
-    board_->getUi().mainWindow().showMortgage(cellId);
+    board_->getUi().mainWindow().showMortgage(squareId);
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 
 namespace {
 
-// The owner of the property on cellId, or nullptr.
-Player* ownerAt(Board& board, SquareId cellId) {
-    const Square* square = board.getSquare(cellId);
+// The owner of the property on squareId, or nullptr.
+Player* ownerAt(Board& board, SquareId squareId) {
+    const Square* square = board.getSquare(squareId);
     const Property* property = square ? square->asProperty() : nullptr;
     return property ? property->getOwner() : nullptr;
 }
@@ -25,19 +25,19 @@ Player* Player::getCreditor() {
     return owner != this ? owner : nullptr;
 }
 
-bool Player::tradeIsValid(SquareId cellId, Money amount) {
-    const Player* seller = ownerAt(*board_, cellId);
+bool Player::tradeIsValid(SquareId squareId, Money amount) {
+    const Player* seller = ownerAt(*board_, squareId);
     return hasTurn() && seller && seller != this && amount >= 0 && !seller->isBankrupt() &&
            seller->belongsToCurrentGame();
 }
 
-void Player::offerTrade(SquareId cellId, Money amount) {
-    board_->runGuarded([this, cellId, amount] {
-        if (!tradeIsValid(cellId, amount)) return;
-        const Property& property = *board_->getSquare(cellId)->asProperty();
+void Player::offerTrade(SquareId squareId, Money amount) {
+    board_->runGuarded([this, squareId, amount] {
+        if (!tradeIsValid(squareId, amount)) return;
+        const Property& property = *board_->getSquare(squareId)->asProperty();
         Player& owner = *property.getOwner();
         GameUi& ui = board_->getUi();
-        ui.tradingCard().showOffer(cellId, owner, amount);
+        ui.tradingCard().showOffer(squareId, owner, amount);
         if (!owner.isComputer()) return;
         ui.tradingCard().computerThink();
         // Returns instead of throwing: the offer may come from a window's handler inside another wait,
@@ -46,13 +46,13 @@ void Player::offerTrade(SquareId cellId, Money amount) {
         const Count q = roundMoney(static_cast<double>(amount) / property.getPrice());
         const int limit = q > 0.5 ? 20 * q - 10 : 0;
         const int r = static_cast<int>(board_->getRandom().draw() * 10000 + 1);
-        if (r % 10 <= limit) doTrade(cellId, amount);
+        if (r % 10 <= limit) doTrade(squareId, amount);
     });
 }
 
-void Player::doTrade(SquareId cellId, Money amount) {
-    if (!tradeIsValid(cellId, amount)) return;
-    Property& property = *board_->getSquare(cellId)->asProperty();
+void Player::doTrade(SquareId squareId, Money amount) {
+    if (!tradeIsValid(squareId, amount)) return;
+    Property& property = *board_->getSquare(squareId)->asProperty();
     Player& seller = *property.getOwner();
     // Balances saturate: a sale that one of them could not take in full would make money vanish.
     if (balance_ - amount < kMoneyMin || seller.balance_ + amount > kMoneyMax) {

@@ -26,12 +26,12 @@ const Street* Square::asStreet() const {
 
 void Square::display() {
     // Only the flags of registered players are written; a slot emptied since counts as nobody.
-    const int counted = std::min<int>(board_->getPlayerCount(), static_cast<int>(playersOn_.size()));
+    const int counted = std::min<int>(board_->getPlayerCount(), static_cast<int>(occupants_.size()));
     for (PlayerId i = 0; i < counted; ++i) {
         const Player* p = board_->getPlayer(i);
-        playersOn_[i] = p && p->getPosition() == id_;
+        occupants_[i] = p && p->getPosition() == id_;
     }
-    board_->getUi().mainWindow().showOccupants(playersOn_, id_);
+    board_->getUi().mainWindow().showOccupants(occupants_, id_);
 }
 
 void Square::land(Player&) { display(); }

@@ -36,7 +36,7 @@ public:
     const Street* asStreet() const;
 
     // Which players, by id, stood here at the last redraw.
-    const Standing& getPlayersOn() const { return playersOn_; }
+    const Standing& getOccupants() const { return occupants_; }
     // Works out who stands here and redraws the square's occupants.
     void display();
     // What happens when a player lands here; by default only a redraw.
@@ -44,14 +44,14 @@ public:
     // The rent charged here (a street counts its hotels) or a tax square's amount; 0 elsewhere.
     virtual Money getRent() const { return 0; }
     // As at the start of a game: nobody has stood here yet.
-    virtual void reset() { playersOn_ = {}; }
+    virtual void reset() { occupants_ = {}; }
 
 private:
     Board* board_;
     SquareId id_;
     SquareKind kind_;
     std::string name_;
-    Standing playersOn_{};
+    Standing occupants_{};
 };
 
 }  // namespace engine

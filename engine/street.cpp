@@ -34,8 +34,8 @@ void Street::reset() {
     hotelCount_ = 0;
 }
 
-// The district is the tens digit of the district id, which rounds to it since every place is 1..3.
-PropertyGroup Street::group() const { return static_cast<PropertyGroup>(roundMoney(getDistrictId() / 10.0)); }
+// A street's card shows its district.
+PropertyGroup Street::group() const { return static_cast<PropertyGroup>(districtOf(getPlaceCode())); }
 
 Street::CardValues Street::cardValues() const {
     return {{getPrice(), getBaseRent(), getRentWithHotels(1), getRentWithHotels(2), getRentWithHotels(3),

@@ -9,8 +9,7 @@ class Street final : public Property {
 public:
     using Property::Property;
 
-    // District x 10 + place in the district: 11..82.
-    DistrictId getDistrictId() const { return kBoardSquares[getId()].districtId; }
+    PlaceCode getPlaceCode() const { return kBoardSquares[getId()].placeCode; }
     // With hotels, the rent with that many hotels (mortgaged or not); without, the base rent.
     Money getRent() const override;
     static constexpr Count kMaxHotels = 4;

@@ -12,9 +12,9 @@ using Money = std::int16_t;
 using SquareId = std::int16_t;
 // A player of the game, 0..6, in the order they joined.
 using PlayerId = std::int16_t;
-// A street's district x 10 + its place in the district: 11..82.
-using DistrictId = std::int16_t;
-// A place in one of the game's fixed tables: a token, a district 0..7, a JFL card or a deck place 0..19.
+// A street's place code: its district x 10 + its place in the district, 11..82 (board_table.h takes it apart).
+using PlaceCode = std::int16_t;
+// A place in one of the game's fixed tables: a token, a JFL card or a deck place 0..19.
 using Index = std::int16_t;
 // How many: timer ticks, a die's face, steps, hotels, turns in jail, doubles, players.
 using Count = std::int16_t;

@@ -12,6 +12,7 @@ void chime(Sound& sound, double start, double frequency, double amplitude, doubl
     sound.bell(start, frequency, amplitude, decay, {{1, 1}, {2.0, 0.35}, {3.01, 0.18}, {4.2, 0.08}});
 }
 
+// A tune with its bass line and a closing chord: the start window's music, once its first frame is out.
 Sound gameStart() {
     Sound sound(4.0);
     struct Step {
@@ -56,16 +57,17 @@ Sound gameStart() {
     return sound;
 }
 
-// Player n's chime: a note and its fifth, one step higher on the scale for each player.
-Sound playerChime(int player) {
+// A note and its fifth, one step higher for each player: player n's chime, as he registers.
+Sound player(int n) {
     const int scale[] = {72, 74, 76, 79, 81, 84};
     Sound sound(0.9);
-    const double root = pitch(scale[player - 1]);
+    const double root = pitch(scale[n - 1]);
     chime(sound, 0, root, 0.6, 0.3);
     chime(sound, 0.12, root * 1.5, 0.5, 0.3);
     return sound;
 }
 
+// Two quick key clicks: the start window's player type switched to human or computer.
 Sound playerType() {
     Sound sound(0.1);
     for (double start : {0.0, 0.045}) {
@@ -79,6 +81,7 @@ Sound playerType() {
     return sound;
 }
 
+// A rising blip: a token chosen in the start window.
 Sound chooseToken() {
     Sound sound(0.12);
     sound.tone({.start = 0,
@@ -91,6 +94,7 @@ Sound chooseToken() {
     return sound;
 }
 
+// A soft knock of a token on the board: each step of a token's walk.
 Sound tokenMove() {
     Sound sound(0.08);
     sound.noise(0, 0.05, 1.0, {.attack = 0.001, .decay = 0.012}, 400, 0.8);
@@ -104,7 +108,7 @@ Sound tokenMove() {
     return sound;
 }
 
-// Two dice tumbling on the board: quick knocks that thin out and fade as the dice settle.
+// Two dice tumbling, quick knocks that thin out as they settle: the dice rolled, by a click or a computer.
 Sound diceRoll() {
     Sound sound(0.9);
     const double knocks[] = {0.00, 0.07, 0.12, 0.19, 0.23, 0.30, 0.34, 0.39,
@@ -120,7 +124,8 @@ Sound diceRoll() {
     return sound;
 }
 
-Sound policeSiren() {
+// A police siren: a player lands on Police, or rolls three doubles in a row.
+Sound newPolice() {
     Sound sound(1.45);
     for (auto [octave, amplitude] : {std::pair{1.0, 0.55}, std::pair{0.5, 0.2}}) {
         sound.tone({.start = 0,
@@ -135,8 +140,8 @@ Sound policeSiren() {
     return sound;
 }
 
-// A heavy barred door slamming, then its latch.
-Sound jailDoor() {
+// A heavy barred door slamming, then its latch: a player is sent to jail.
+Sound jailThere() {
     Sound sound(0.9);
     sound.noise(0, 0.04, 0.8, {.attack = 0.0005, .decay = 0.01}, 2500, 1.5);
     sound.bell(0, 180, 0.8, 0.25, {{1, 1}, {2.76, 0.7}, {5.4, 0.5}, {8.93, 0.3}, {13.3, 0.2}});
@@ -151,8 +156,8 @@ Sound jailDoor() {
     return sound;
 }
 
-// A till: two key clicks, the drawer sliding out, its bell, then coins dropping in.
-Sound payMoney() {
+// A till, its drawer, its bell and coins: money goes out (every debit), or a computer presses a pay button.
+Sound pay() {
     Sound sound(1.0);
     for (double t : {0.0, 0.05}) sound.noise(t, 0.015, 0.6, {.attack = 0.0005, .decay = 0.003}, 3000, 1.5);
     sound.noise(0.05, 0.2, 0.25, {.attack = 0.08, .decay = 0.1, .release = 0.05}, 1200, 0.7);
@@ -166,8 +171,8 @@ Sound payMoney() {
     return sound;
 }
 
-// Coins coming in: a rising glassy arpeggio and a shimmer.
-Sound receiveMoney() {
+// A rising glassy arpeggio and a shimmer: money comes in (every credit), or a computer presses "Buy It!".
+Sound buy() {
     Sound sound(1.0);
     const int arpeggio[] = {88, 91, 96, 100};
     for (int i = 0; i < 4; ++i) chime(sound, 0.09 * i, pitch(arpeggio[i]), 0.5, 0.25);
@@ -179,7 +184,8 @@ Sound receiveMoney() {
     return sound;
 }
 
-Sound hammering() {
+// Three hammer blows: a hotel built from the property card or by a computer.
+Sound building() {
     Sound sound(0.95);
     for (double t : {0.0, 0.28, 0.56}) {
         const double amplitude = t > 0.5 ? 1.0 : 0.8;
@@ -195,7 +201,8 @@ Sound hammering() {
     return sound;
 }
 
-Sound rubberStamp() {
+// A rubber stamp: a property mortgaged.
+Sound mortgaged() {
     Sound sound(0.55);
     sound.tone({.start = 0,
                 .length = 0.35,
@@ -208,7 +215,7 @@ Sound rubberStamp() {
     return sound;
 }
 
-// A sad trombone: three falling notes, then a long wobbling one.
+// A sad trombone, three falling notes and a long wobbling one: a player goes bankrupt.
 Sound bankrupt() {
     Sound sound(1.5);
     const int notes[] = {55, 54, 53};
@@ -244,17 +251,17 @@ Sound recipe(engine::SoundEffect effect) {
     case SoundEffect::Player4:
     case SoundEffect::Player5:
     case SoundEffect::Player6:
-        return playerChime(static_cast<int>(effect) - static_cast<int>(SoundEffect::Player1) + 1);
+        return player(static_cast<int>(effect) - static_cast<int>(SoundEffect::Player1) + 1);
     case SoundEffect::PlayerType: return playerType();
     case SoundEffect::ChooseToken: return chooseToken();
     case SoundEffect::TokenMove: return tokenMove();
     case SoundEffect::DiceRoll: return diceRoll();
-    case SoundEffect::NewPolice: return policeSiren();
-    case SoundEffect::JailThere: return jailDoor();
-    case SoundEffect::Pay: return payMoney();
-    case SoundEffect::Buy: return receiveMoney();
-    case SoundEffect::Building: return hammering();
-    case SoundEffect::Mortgaged: return rubberStamp();
+    case SoundEffect::NewPolice: return newPolice();
+    case SoundEffect::JailThere: return jailThere();
+    case SoundEffect::Pay: return pay();
+    case SoundEffect::Buy: return buy();
+    case SoundEffect::Building: return building();
+    case SoundEffect::Mortgaged: return mortgaged();
     case SoundEffect::Bankrupt: return bankrupt();
     }
     throw std::invalid_argument("no such sound effect");

@@ -17,10 +17,10 @@
 #include "windows/game_windows.h"
 #include "windows/jfl_card_window.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
+#include "windows/property_card_window.h"
 #include "windows/start_window.h"
-#include "windows/tax_card.h"
-#include "windows/trading_card.h"
+#include "windows/tax_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -58,7 +58,7 @@ public:
     MainWindow& main() { return windows.mainWindow(); }
     Board& board() { return windows.board(); }
     Player& at(int id) { return *board().getPlayer(static_cast<PlayerId>(id)); }
-    Square& square(int cellId) { return *board().getSquare(static_cast<SquareId>(cellId)); }
+    Square& square(int squareId) { return *board().getSquare(static_cast<SquareId>(squareId)); }
 
     // Chooses the seat's type, name and badge, as a user does before "Add Player".
     void prepare(const Seat& seat) {
@@ -81,37 +81,37 @@ public:
         for (int k = 0; k < n; ++k) random.generator.pushPick(k, n);
         start().clickLetsStart();
     }
-    void own(int id, std::initializer_list<int> cells) {
-        for (int cell : cells) at(id).takeOwnership(*square(cell).asProperty());
+    void own(int id, std::initializer_list<int> squares) {
+        for (int squareId : squares) at(id).takeOwnership(*square(squareId).asProperty());
     }
     // Hotels and mortgages are laid on the squares and drawn, whoever has the turn: the balances are set
     // afterwards.
-    void build(int cellId, int hotels) {
-        for (int h = 0; h < hotels; ++h) square(cellId).asStreet()->addHotel();
-        main().showHotel(static_cast<SquareId>(cellId));
+    void build(int squareId, int hotels) {
+        for (int h = 0; h < hotels; ++h) square(squareId).asStreet()->addHotel();
+        main().showHotel(static_cast<SquareId>(squareId));
     }
-    void mortgage(int cellId) {
-        square(cellId).asProperty()->mortgage();
-        main().showMortgage(static_cast<SquareId>(cellId));
+    void mortgage(int squareId) {
+        square(squareId).asProperty()->mortgage();
+        main().showMortgage(static_cast<SquareId>(squareId));
     }
     void setBalance(int id, Money target) {
         Player& p = at(id);
         if (target > p.getBalance()) p.credit(static_cast<Money>(target - p.getBalance()));
         if (target < p.getBalance()) p.debit(static_cast<Money>(p.getBalance() - target));
     }
-    // Walks forward to cellId without the salary.
-    void walkTo(int id, int cellId) {
+    // Walks forward to squareId without the salary.
+    void walkTo(int id, int squareId) {
         Player& p = at(id);
-        p.move(static_cast<Count>((cellId - p.getPosition() + engine::kSquareCount) % engine::kSquareCount),
+        p.move(static_cast<Count>((squareId - p.getPosition() + engine::kSquareCount) % engine::kSquareCount),
                true);
     }
-    void view(int id, int cellId) {
+    void view(int id, int squareId) {
         CardMode mode = CardMode::View;
-        square(cellId).asProperty()->showCard(at(id), mode);
+        square(squareId).asProperty()->showCard(at(id), mode);
     }
-    void land(int id, int cellId) {
-        walkTo(id, cellId);
-        square(cellId).land(at(id));
+    void land(int id, int squareId) {
+        walkTo(id, squareId);
+        square(squareId).land(at(id));
     }
 
     TestRandom random;
@@ -174,8 +174,8 @@ void shootMainWindow(const TakeShot& take) {
     session.build(13, 2);
     session.build(14, 3);
     session.build(21, 4);
-    for (int cell : {31, 32, 34}) session.build(cell, 1);
-    for (int cell : {6, 9, 16, 26, 37, 28}) session.mortgage(cell);
+    for (int squareId : {31, 32, 34}) session.build(squareId, 1);
+    for (int squareId : {6, 9, 16, 26, 37, 28}) session.mortgage(squareId);
     const std::array<int, 6> squares{12, 25, 35, 5, 28, 28};
     for (int id = 0; id < 6; ++id) session.walkTo(id, squares[id]);
     const std::array<Money, 6> balances{2340, -250, 15, 10950, 0, 1500};
@@ -235,7 +235,7 @@ void shootCards(const TakeShot& take) {
     Session session;
     session.seat({{"Maximilian-Alexander", 3}, {"Bob", 7}, {"", 11}});
     session.letsStart();
-    PropertyCard& card = session.windows.propertyCard();
+    PropertyCardWindow& card = session.windows.propertyCard();
     session.own(1, {28, 37});
     session.own(0, {1, 3, 5, 6, 31});
     session.at(0).mortgageProperty(6);
@@ -243,7 +243,7 @@ void shootCards(const TakeShot& take) {
     // Maximilian-Alexander offers 250 for Bob's street, and Bob answers.
     session.view(0, 37);
     take(QStringLiteral("property_offer_street"), card);
-    TradingCard& trading = session.windows.tradingCard();
+    TradingCardWindow& trading = session.windows.tradingCard();
     card.clickTrade();
     trading.setAmountText("250");
     take(QStringLiteral("trading_offer"), trading);
@@ -276,7 +276,7 @@ void shootCards(const TakeShot& take) {
     JflCardWindow& jfl = session.windows.jflCard();
     jfl.showJflCard("Get Out of Jail Free Card");
     takeCard(take, QStringLiteral("jfl_card"), jfl);
-    TaxCard& tax = session.windows.taxCard();
+    TaxCardWindow& tax = session.windows.taxCard();
     tax.showTaxCard(4, session.at(0), 200, TaxCardMode::Pay);
     takeCard(take, QStringLiteral("tax_income"), tax);
     tax.showTaxCard(38, session.at(0), 75, TaxCardMode::Pay);

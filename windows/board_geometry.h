@@ -15,9 +15,9 @@ namespace windows {
 // Where on the board a square lies; each side starts with its corner.
 enum class BoardSide { BottomRow, LeftColumn, TopRow, RightColumn, Corner };
 
-constexpr BoardSide boardSide(int cellId) {
-    if (cellId % engine::kSquaresPerSide == 0) return BoardSide::Corner;
-    switch (cellId / engine::kSquaresPerSide) {
+constexpr BoardSide boardSide(int squareId) {
+    if (squareId % engine::kSquaresPerSide == 0) return BoardSide::Corner;
+    switch (squareId / engine::kSquaresPerSide) {
     case 0: return BoardSide::BottomRow;
     case 1: return BoardSide::LeftColumn;
     case 2: return BoardSide::TopRow;
@@ -52,20 +52,20 @@ inline constexpr std::array<QSize, engine::kSquareCount> kFaceSizes{{
 // clang-format on
 
 // The top-left corner of a square's face.
-constexpr QPoint faceOrigin(int cellId) {
-    const int along = kFacePitch * (cellId % engine::kSquaresPerSide);
-    switch (cellId / engine::kSquaresPerSide) {
+constexpr QPoint faceOrigin(int squareId) {
+    const int along = kFacePitch * (squareId % engine::kSquaresPerSide);
+    switch (squareId / engine::kSquaresPerSide) {
     case 0: return {kFarCorner - along, kFarCorner};
     case 1: return {0, kFarCorner - along};
     case 2:
-        return cellId == engine::kOlympicParkSquare ? QPoint(0, 0)
-                                                    : QPoint(kCornerDepth + along - kFacePitch, 0);
+        return squareId == engine::kOlympicParkSquare ? QPoint(0, 0)
+                                                      : QPoint(kCornerDepth + along - kFacePitch, 0);
     default:
-        return cellId == engine::kPoliceSquare ? QPoint(kFarCorner, 0)
-                                               : QPoint(kFarCorner, kCornerDepth + along - kFacePitch);
+        return squareId == engine::kPoliceSquare ? QPoint(kFarCorner, 0)
+                                                 : QPoint(kFarCorner, kCornerDepth + along - kFacePitch);
     }
 }
 
-constexpr QSize faceSize(int cellId) { return kFaceSizes[cellId]; }
+constexpr QSize faceSize(int squareId) { return kFaceSizes[squareId]; }
 
 }  // namespace windows

@@ -52,10 +52,10 @@ inline constexpr std::array<SideOffsets, kHotelMarkers> kHotelPlaces{{
 }};
 
 // The chip slots of a square, in the order the players fill them.
-constexpr std::array<QPoint, kOccupantSlots> slotOffsets(int cellId) {
-    if (cellId == engine::kOlympicParkSquare)
+constexpr std::array<QPoint, kOccupantSlots> slotOffsets(int squareId) {
+    if (squareId == engine::kOlympicParkSquare)
         return {{{42, 8}, {53, 8}, {65, 8}, {42, 19}, {53, 19}, {65, 19}}};
-    switch (boardSide(cellId)) {
+    switch (boardSide(squareId)) {
     case BoardSide::LeftColumn: return {{{10, 11}, {21, 11}, {10, 31}, {10, 22}, {21, 22}, {22, 32}}};
     case BoardSide::TopRow: return {{{8, 8}, {19, 8}, {31, 8}, {8, 19}, {19, 19}, {31, 19}}};
     case BoardSide::RightColumn: return {{{50, 11}, {61, 11}, {50, 31}, {50, 22}, {61, 22}, {62, 32}}};

@@ -9,17 +9,16 @@
 namespace windows {
 
 namespace {
-constexpr int kSquares = engine::kSquareCount;
 
-bool isProperty(int cellId) { return engine::isPropertyKind(engine::kBoardSquares[cellId].kind); }
+bool isProperty(int squareId) { return engine::isPropertyKind(engine::kBoardSquares[squareId].kind); }
 
-bool isStreet(int cellId) { return engine::kBoardSquares[cellId].kind == engine::SquareKind::Street; }
+bool isStreet(int squareId) { return engine::kBoardSquares[squareId].kind == engine::SquareKind::Street; }
 
 const std::array<const char*, kOccupantSlots> kSlotNames{"IsOn1", "IsOn2", "IsOn3",
                                                          "IsOn6", "IsOn7", "IsOn8"};
 
-QString markerName(const QString& array, int cellId) {
-    return QStringLiteral("%1_%2").arg(array).arg(cellId);
+QString markerName(const QString& array, int squareId) {
+    return QStringLiteral("%1_%2").arg(array).arg(squareId);
 }
 
 // A marker the mouse passes through, so that a click on it is a click on the square beneath.
@@ -44,20 +43,20 @@ BoardMarkers::BoardMarkers(QWidget* board) {
     placePicture(board, QStringLiteral("IsOn4"), kCentreRect, false)
         ->setPixmap(picture(QStringLiteral("board_centre")));
     placeFaces(board);
-    for (int n = 0; n < kSquares; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         if (!isProperty(n)) continue;
         ownerMarkers_[n] =
             placeMarker(board, markerName("OwnedBy", n), faceOrigin(n) + kOwnedBy.on(boardSide(n)),
                         kOwnerMarkerSize, QPixmap());
     }
     for (int slot = 0; slot < kOccupantSlots; ++slot)
-        for (int n = 0; n < kSquares; ++n) {
+        for (int n = 0; n < engine::kSquareCount; ++n) {
             if (n == engine::kPoliceSquare) continue;
             occupantChips_[slot][n] = placeMarker(board, markerName(kSlotNames[slot], n),
                                                   faceOrigin(n) + slotOffsets(n)[slot], kChipSize, QPixmap());
         }
     placeHotels(board);
-    for (int n = 0; n < kSquares; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         if (!isProperty(n)) continue;
         const BoardSide side = boardSide(n);
         mortgageMarkers_[n] =
@@ -67,7 +66,7 @@ BoardMarkers::BoardMarkers(QWidget* board) {
 }
 
 void BoardMarkers::placeFaces(QWidget* board) {
-    for (int n = 0; n < kSquares; ++n) {
+    for (int n = 0; n < engine::kSquareCount; ++n) {
         faces_[n] = new ClickableLabel(board);
         faces_[n]->setObjectName(markerName("cell", n));
         faces_[n]->setGeometry(QRect(faceOrigin(n), faceSize(n)));
@@ -78,7 +77,7 @@ void BoardMarkers::placeFaces(QWidget* board) {
 
 void BoardMarkers::placeHotels(QWidget* board) {
     for (int h = 0; h < kHotelMarkers; ++h)
-        for (int n = 0; n < kSquares; ++n) {
+        for (int n = 0; n < engine::kSquareCount; ++n) {
             if (!isStreet(n)) continue;
             const BoardSide side = boardSide(n);
             const QString icon =
@@ -91,31 +90,31 @@ void BoardMarkers::placeHotels(QWidget* board) {
 
 QWidget* BoardMarkers::lowestMarker() const { return ownerMarkers_[1]; }
 
-void BoardMarkers::showOccupants(int cellId, const std::vector<QPixmap>& chips) {
-    if (cellId < 0 || cellId >= kSquares || cellId == engine::kPoliceSquare) return;
+void BoardMarkers::showOccupants(int squareId, const std::vector<QPixmap>& chips) {
+    if (squareId < 0 || squareId >= engine::kSquareCount || squareId == engine::kPoliceSquare) return;
     for (int slot = 0; slot < kOccupantSlots; ++slot) {
-        QLabel* chip = occupantChips_[slot][cellId];
+        QLabel* chip = occupantChips_[slot][squareId];
         const bool used = slot < static_cast<int>(chips.size());
         if (used) chip->setPixmap(chips[slot]);
         chip->setVisible(used);
     }
 }
 
-void BoardMarkers::showOwner(int cellId, const QPixmap* token) {
-    if (cellId < 0 || cellId >= kSquares || !ownerMarkers_[cellId]) return;
-    if (token) ownerMarkers_[cellId]->setPixmap(*token);
-    ownerMarkers_[cellId]->setVisible(token != nullptr);
+void BoardMarkers::showOwner(int squareId, const QPixmap* token) {
+    if (squareId < 0 || squareId >= engine::kSquareCount || !ownerMarkers_[squareId]) return;
+    if (token) ownerMarkers_[squareId]->setPixmap(*token);
+    ownerMarkers_[squareId]->setVisible(token != nullptr);
 }
 
-void BoardMarkers::showHotels(int cellId, int count) {
-    if (cellId < 0 || cellId >= kSquares || !hotels_[0][cellId]) return;
+void BoardMarkers::showHotels(int squareId, int count) {
+    if (squareId < 0 || squareId >= engine::kSquareCount || !hotels_[0][squareId]) return;
     for (int h = 0; h < kHotelMarkers; ++h)
-        hotels_[h][cellId]->setVisible(count >= 1 && count <= kHotelMarkers && h < count);
+        hotels_[h][squareId]->setVisible(count >= 1 && count <= kHotelMarkers && h < count);
 }
 
-void BoardMarkers::showMortgaged(int cellId, bool mortgaged) {
-    if (cellId < 0 || cellId >= kSquares || !mortgageMarkers_[cellId]) return;
-    mortgageMarkers_[cellId]->setVisible(mortgaged);
+void BoardMarkers::showMortgaged(int squareId, bool mortgaged) {
+    if (squareId < 0 || squareId >= engine::kSquareCount || !mortgageMarkers_[squareId]) return;
+    mortgageMarkers_[squareId]->setVisible(mortgaged);
 }
 
 }  // namespace windows

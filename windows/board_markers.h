@@ -22,16 +22,16 @@ public:
     // occupancy chips, hotels, mortgage markers. The markers start hidden.
     explicit BoardMarkers(QWidget* board);
 
-    ClickableLabel* face(int cellId) const { return faces_[cellId]; }
+    ClickableLabel* face(int squareId) const { return faces_[squareId]; }
     // The lowest marker layer: the board tokens are stacked just under it.
     QWidget* lowestMarker() const;
 
     // Shows the given chips in the square's first slots, in order, and hides the other slots.
-    void showOccupants(int cellId, const std::vector<QPixmap>& chips);
+    void showOccupants(int squareId, const std::vector<QPixmap>& chips);
     // Shows the owner's token on the property, or hides the marker when token is null.
-    void showOwner(int cellId, const QPixmap* token);
-    void showHotels(int cellId, int count);
-    void showMortgaged(int cellId, bool mortgaged);
+    void showOwner(int squareId, const QPixmap* token);
+    void showHotels(int squareId, int count);
+    void showMortgaged(int squareId, bool mortgaged);
 
 private:
     void placeFaces(QWidget* board);

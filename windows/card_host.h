@@ -37,9 +37,9 @@ public:
 // The property card also hands a trade over to the trading card.
 class PropertyCardHost : public CardHost {
 public:
-    // Opens the trading card's offer step for buyer on square cellId.
-    virtual void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
-                              const std::string& ownerName) = 0;
+    // Opens the trading card's offer step for buyer on square squareId.
+    virtual void proposeTrade(engine::SquareId squareId, engine::Player& buyer,
+                              const std::string& propertyName, const std::string& ownerName) = 0;
 };
 
 }  // namespace windows

@@ -33,8 +33,8 @@ void CardWindow::refusePayment(QPushButton& pay, const std::string& refusal, Mon
 }
 
 bool CardWindow::isPayableNow(QPushButton& pay, const std::string& refusal, const Player& payer,
-                              SquareId cellId, Money missing) {
-    if (payer.getPosition() != cellId) {
+                              SquareId squareId, Money missing) {
+    if (payer.getPosition() != squareId) {
         pay.setEnabled(false);
         return false;
     }

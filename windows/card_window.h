@@ -28,10 +28,10 @@ protected:
 
     // Withdraws the pay button, writing refusal and the amount missing on the message line.
     void refusePayment(QPushButton& pay, const std::string& refusal, engine::Money missing);
-    // Whether payer still stands on cellId and lacks nothing (missing is what he lacks); if not, the pay
+    // Whether payer still stands on squareId and lacks nothing (missing is what he lacks); if not, the pay
     // button is withdrawn.
     bool isPayableNow(QPushButton& pay, const std::string& refusal, const engine::Player& payer,
-                      engine::SquareId cellId, engine::Money missing);
+                      engine::SquareId squareId, engine::Money missing);
     // The pay button: the card may be older than the payer's money or place, so what is not payable now is
     // neither paid nor marked done.
     void payAndClose(engine::Player* payer, const std::function<bool()>& payableNow);

@@ -65,12 +65,14 @@ MainWindow& GameWindows::mainWindow() {
     }
     return *mainWindow_;
 }
-PropertyCard& GameWindows::propertyCard() {
+PropertyCardWindow& GameWindows::propertyCard() {
     return loadedCard(propertyCard_, static_cast<PropertyCardHost&>(*this));
 }
-TradingCard& GameWindows::tradingCard() { return loadedCard(tradingCard_, static_cast<CardHost&>(*this)); }
+TradingCardWindow& GameWindows::tradingCard() {
+    return loadedCard(tradingCard_, static_cast<CardHost&>(*this));
+}
 JflCardWindow& GameWindows::jflCard() { return loadedCard(jflCard_, static_cast<CardHost&>(*this)); }
-TaxCard& GameWindows::taxCard() { return loadedCard(taxCard_, static_cast<CardHost&>(*this)); }
+TaxCardWindow& GameWindows::taxCard() { return loadedCard(taxCard_, static_cast<CardHost&>(*this)); }
 PauseTimer& GameWindows::pauseTimer() {
     return loaded(pauseTimer_, tickMs_, [this] { return isQuitting(); });
 }
@@ -174,9 +176,9 @@ std::optional<CardGround> GameWindows::cardGround() {
     return CardGround{frame.topLeft(), frameMargins, mainWindow_->screen()->availableGeometry()};
 }
 
-void GameWindows::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
+void GameWindows::proposeTrade(SquareId squareId, Player& buyer, const std::string& propertyName,
                                const std::string& ownerName) {
-    tradingCard().proposeTrade(cellId, buyer, streetName, ownerName);
+    tradingCard().proposeTrade(squareId, buyer, propertyName, ownerName);
 }
 
 void GameWindows::openGame() {

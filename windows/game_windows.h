@@ -19,11 +19,11 @@
 #include "main_window.h"
 #include "main_window_host.h"
 #include "pause_timer.h"
-#include "property_card.h"
+#include "property_card_window.h"
 #include "start_window.h"
 #include "start_window_host.h"
-#include "tax_card.h"
-#include "trading_card.h"
+#include "tax_card_window.h"
+#include "trading_card_window.h"
 
 namespace engine {
 class Board;
@@ -50,10 +50,10 @@ public:
     // its views too.
     StartWindow& startWindow();
     MainWindow& mainWindow() override;
-    PropertyCard& propertyCard() override;
-    TradingCard& tradingCard() override;
+    PropertyCardWindow& propertyCard() override;
+    TradingCardWindow& tradingCard() override;
     JflCardWindow& jflCard() override;
-    TaxCard& taxCard() override;
+    TaxCardWindow& taxCard() override;
     PauseTimer& pauseTimer();
     GameOverWindow& gameOver() override;
     AboutWindow& aboutWindow();
@@ -113,7 +113,7 @@ private:
     void refreshOweMoneyState() override;
     void playEffect(engine::SoundEffect effect) override;
     std::optional<CardGround> cardGround() override;
-    void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& propertyName,
                       const std::string& ownerName) override;
     void openGame() override;
     void showAboutWindow() override;
@@ -139,10 +139,10 @@ private:
     std::unique_ptr<engine::Board> board_;
     QPointer<StartWindow> startWindow_;
     QPointer<MainWindow> mainWindow_;
-    QPointer<PropertyCard> propertyCard_;
-    QPointer<TradingCard> tradingCard_;
+    QPointer<PropertyCardWindow> propertyCard_;
+    QPointer<TradingCardWindow> tradingCard_;
     QPointer<JflCardWindow> jflCard_;
-    QPointer<TaxCard> taxCard_;
+    QPointer<TaxCardWindow> taxCard_;
     QPointer<PauseTimer> pauseTimer_;
     QPointer<GameOverWindow> gameOver_;
     QPointer<AboutWindow> aboutWindow_;

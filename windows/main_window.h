@@ -62,7 +62,7 @@ public:
     void clickDeclareBankruptcy();
     void clickPayJailFee();
     void clickUseJailCard();
-    void clickSquare(engine::SquareId cellId);
+    void clickSquare(engine::SquareId squareId);
     void clickMuteSound();
     void clickEnableSound();
     void clickExit();
@@ -83,10 +83,10 @@ public:
     void showDice(engine::Count first, engine::Count second) override;
 
     // main_window_markers.cpp
-    void showOccupants(const engine::Standing& standing, engine::SquareId cellId) override;
-    void showOwner(engine::SquareId cellId) override;
-    void showHotel(engine::SquareId cellId) override;
-    void showMortgage(engine::SquareId cellId) override;
+    void showOccupants(const engine::Standing& standing, engine::SquareId squareId) override;
+    void showOwner(engine::SquareId squareId) override;
+    void showHotel(engine::SquareId squareId) override;
+    void showMortgage(engine::SquareId squareId) override;
 
 protected:
     // Closing the window from its title bar ends the program.

@@ -55,13 +55,13 @@ void MainWindow::clickUseJailCard() {
     board_->playTurn();
 }
 
-void MainWindow::clickSquare(SquareId cellId) {
+void MainWindow::clickSquare(SquareId squareId) {
     Player* p = currentPlayer();
     if (!p || p->isComputer() || p->isBankrupt()) return;
-    Square* square = board_->getSquare(cellId);
+    Square* square = board_->getSquare(squareId);
     if (!square || !square->asProperty()) return;
     CardMode viewing = CardMode::View;
-    if (p->getPosition() == cellId) {
+    if (p->getPosition() == squareId) {
         // Landing again opens the buy or rent card, which is a turn action: refused while a turn runs.
         if (!p->isActionDone())
             board_->runTurnAction([p, square] { square->land(*p); });

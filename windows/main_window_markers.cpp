@@ -16,33 +16,33 @@ using engine::Square;
 using engine::SquareId;
 using engine::Street;
 
-void MainWindow::showOccupants(const engine::Standing& standing, SquareId cellId) {
+void MainWindow::showOccupants(const engine::Standing& standing, SquareId squareId) {
     std::vector<QPixmap> chips;
     for (int i = 0; i < kRows; ++i)
         if (standing[i]) chips.push_back(chipPixmap(tokenTags_[i]));
-    markers_->showOccupants(cellId, chips);
+    markers_->showOccupants(squareId, chips);
 }
 
-void MainWindow::showOwner(SquareId cellId) {
-    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+void MainWindow::showOwner(SquareId squareId) {
+    Square* square = board_ ? board_->getSquare(squareId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
     const Player* owner = property->getOwner();
     const QPixmap token = owner ? tokenPixmap(owner->getToken()) : QPixmap();
-    markers_->showOwner(cellId, owner ? &token : nullptr);
+    markers_->showOwner(squareId, owner ? &token : nullptr);
 }
 
-void MainWindow::showHotel(SquareId cellId) {
-    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+void MainWindow::showHotel(SquareId squareId) {
+    Square* square = board_ ? board_->getSquare(squareId) : nullptr;
     const Street* street = square ? square->asStreet() : nullptr;
-    if (street) markers_->showHotels(cellId, street->getHotelCount());
+    if (street) markers_->showHotels(squareId, street->getHotelCount());
 }
 
-void MainWindow::showMortgage(SquareId cellId) {
-    Square* square = board_ ? board_->getSquare(cellId) : nullptr;
+void MainWindow::showMortgage(SquareId squareId) {
+    Square* square = board_ ? board_->getSquare(squareId) : nullptr;
     const Property* property = square ? square->asProperty() : nullptr;
     if (!property) return;
-    markers_->showMortgaged(cellId, property->isMortgaged());
+    markers_->showMortgaged(squareId, property->isMortgaged());
     if (property->isMortgaged()) effects_->play(engine::soundFile(engine::SoundEffect::Mortgaged));
 }
 

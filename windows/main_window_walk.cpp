@@ -14,15 +14,15 @@ using engine::SquareId;
 
 namespace {
 // Where a walking token stands on a square, from the square's top-left corner.
-QPoint tokenOffset(int cellId) {
-    switch (cellId) {
+QPoint tokenOffset(int squareId) {
+    switch (squareId) {
     case engine::kGoSquare: return {24, 24};
     case engine::kJailSquare: return {20, 24};
     case engine::kOlympicParkSquare: return {20, 20};
     case engine::kPoliceSquare: return {20, 24};
     default: break;
     }
-    switch (boardSide(cellId)) {
+    switch (boardSide(squareId)) {
     case BoardSide::BottomRow: return {6, 24};
     case BoardSide::LeftColumn: return {20, 6};
     case BoardSide::TopRow: return {6, 20};

@@ -9,7 +9,7 @@
 
 #include "card_fixture.h"
 #include "windows/jfl_card_window.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 #include "x_server.h"
 
 namespace windows {

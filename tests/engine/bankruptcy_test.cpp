@@ -3,6 +3,7 @@
 #include "engine_game.h"
 
 using engine::JflDeck;
+using engine::placeCode;
 using engine::Player;
 using engine::SquareId;
 
@@ -16,7 +17,7 @@ protected:
 
     // Ann owns Saint-Antoine, The Boulevard with 2 hotels and a mortgaged Outremont.
     void giveAnnHerEstate() {
-        for (SquareId cellId : {1, 5, 39}) game.give(ann, cellId);
+        for (SquareId squareId : {1, 5, 39}) game.give(ann, squareId);
         game.addHotels(39, 2);
         game.mortgage(5);
     }
@@ -29,9 +30,9 @@ TEST_F(BankruptcyTest, TheCreditorIsTheOtherOwnerOfTheSquareWhateverItsMortgage)
     EXPECT_EQ(ann.getCreditor(), &bob);
     game.mortgage(37);
     EXPECT_EQ(ann.getCreditor(), &bob);
-    for (SquareId cellId : {39, 38, 2, 12}) {
-        game.place(ann, cellId);
-        EXPECT_EQ(ann.getCreditor(), nullptr) << cellId;
+    for (SquareId squareId : {39, 38, 2, 12}) {
+        game.place(ann, squareId);
+        EXPECT_EQ(ann.getCreditor(), nullptr) << squareId;
     }
 }
 
@@ -45,13 +46,13 @@ TEST_F(BankruptcyTest, ACreditorGetsEveryPropertyWithItsMortgageAndHotelsButNoCa
     EXPECT_EQ(game.ui.log, (Lines{"showOwner(1)", "showOwner(1)", "showOwner(5)", "showOwner(5)",
                                   "showOwner(39)", "showOwner(39)", "showBankRupt()", "showCell(0000000,37)",
                                   "putAwayCards()", "UpdateTurnPlaying(0)", "showInJail()"}));
-    for (SquareId cellId : {1, 5, 39}) EXPECT_EQ(game.prop(cellId).getOwner(), &bob) << cellId;
+    for (SquareId squareId : {1, 5, 39}) EXPECT_EQ(game.prop(squareId).getOwner(), &bob) << squareId;
     EXPECT_TRUE(game.prop(5).isMortgaged());
     EXPECT_EQ(game.street(39).getHotelCount(), 2);
-    EXPECT_TRUE(bob.isOwned(0, 0));
-    EXPECT_TRUE(bob.isOwned(7, 1));
-    EXPECT_FALSE(ann.isOwned(0, 0));
-    EXPECT_FALSE(ann.isOwned(7, 1));
+    EXPECT_TRUE(bob.isOwned(placeCode(1, 1)));
+    EXPECT_TRUE(bob.isOwned(placeCode(8, 2)));
+    EXPECT_FALSE(ann.isOwned(placeCode(1, 1)));
+    EXPECT_FALSE(ann.isOwned(placeCode(8, 2)));
     EXPECT_EQ(ann.getBalance(), -300);
     EXPECT_EQ(bob.getBalance(), 1500);
     EXPECT_TRUE(ann.isBankrupt());
@@ -68,12 +69,12 @@ TEST_F(BankruptcyTest, TheBankTakesEverythingBackUnmortgagedAndWithoutHotels) {
                      "showMort(39)", "showCell(0000000,39)", "showCell(0000000,39)", "showHotel(39)",
                      "showOwner(39)", "showBankRupt()", "showCell(0000000,38)", "putAwayCards()",
                      "UpdateTurnPlaying(0)", "showInJail()"}));
-    for (SquareId cellId : {1, 5, 39}) {
-        EXPECT_EQ(game.prop(cellId).getOwner(), nullptr) << cellId;
-        EXPECT_FALSE(game.prop(cellId).isMortgaged()) << cellId;
+    for (SquareId squareId : {1, 5, 39}) {
+        EXPECT_EQ(game.prop(squareId).getOwner(), nullptr) << squareId;
+        EXPECT_FALSE(game.prop(squareId).isMortgaged()) << squareId;
     }
     EXPECT_EQ(game.street(39).getHotelCount(), 0);
-    EXPECT_FALSE(ann.isOwned(7, 1));
+    EXPECT_FALSE(ann.isOwned(placeCode(8, 2)));
 }
 
 TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {
@@ -86,7 +87,7 @@ TEST_F(BankruptcyTest, StandingOnOnesOwnPropertyAlsoGivesEverythingToTheBank) {
 
 TEST_F(BankruptcyTest, ABankruptPlayerStandsOnGoKeepsHisJailCardAndTheDrawPassesOverIt) {
     JflDeck& deck = game.board.getJflDeck();
-    deck.setDrawIndex(1);
+    deck.setDrawPlace(1);
     deck.drawCard().apply(ann);
     game.place(ann, 22);
     ann.declareBankruptcy();

@@ -63,7 +63,7 @@ TEST(BoardTable, OnlyPropertiesAndTaxesHaveAPriceAndOnlyStreetsADistrict) {
         const SquareData& square = kBoardSquares[id];
         const bool priced = engine::isPropertyKind(square.kind) || engine::isTaxKind(square.kind);
         EXPECT_EQ(square.price > 0, priced);
-        EXPECT_EQ(square.districtId != 0, square.kind == SquareKind::Street);
+        EXPECT_EQ(square.placeCode != 0, square.kind == SquareKind::Street);
     }
 }
 
@@ -71,12 +71,12 @@ TEST(BoardTable, OnlyPropertiesAndTaxesHaveAPriceAndOnlyStreetsADistrict) {
 TEST(BoardTable, EightDistrictsOfTwoOrThreeStreetsNumberedInBoardOrder) {
     std::vector<int> streetsPerDistrict;
     for (SquareId id : squaresOfKind(SquareKind::Street)) {
-        const int district = kBoardSquares[id].districtId / 10;
+        const int district = engine::districtOf(kBoardSquares[id].placeCode);
         if (district != static_cast<int>(streetsPerDistrict.size())) {
             ASSERT_EQ(district, static_cast<int>(streetsPerDistrict.size()) + 1) << id;
             streetsPerDistrict.push_back(0);
         }
-        EXPECT_EQ(kBoardSquares[id].districtId % 10, ++streetsPerDistrict.back()) << id;
+        EXPECT_EQ(engine::placeOf(kBoardSquares[id].placeCode), ++streetsPerDistrict.back()) << id;
     }
     EXPECT_EQ(streetsPerDistrict, (std::vector<int>{2, 3, 3, 3, 3, 3, 3, 2}));
 }

@@ -16,7 +16,7 @@ using engine::SquareKind;
 namespace {
 
 // The board builds each square from its row of the table, fresh: no owner, no mortgage, no hotel.
-TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
+TEST(Board, GetSquareGivesEverySquareItsKindNameIdPriceAndDistrict) {
     TestGame game;
     for (SquareId pos = 0; pos < engine::kSquareCount; ++pos) {
         SCOPED_TRACE(pos);
@@ -36,13 +36,13 @@ TEST(Board, GetCellGivesEverySquareItsKindNameIdPriceAndDistrict) {
         }
         EXPECT_EQ(square->asStreet() != nullptr, row.kind == SquareKind::Street);
         if (auto* street = square->asStreet()) {
-            EXPECT_EQ(street->getDistrictId(), row.districtId);
+            EXPECT_EQ(street->getPlaceCode(), row.placeCode);
             EXPECT_EQ(street->getHotelCount(), 0);
         }
     }
 }
 
-TEST(Board, GetCellOutsideTheBoardGivesNothing) {
+TEST(Board, GetSquareOutsideTheBoardGivesNothing) {
     TestGame game;
     for (SquareId pos : {SquareId{-1}, SquareId{40}, SquareId{-32768}, SquareId{32767}})
         EXPECT_EQ(game.board.getSquare(pos), nullptr) << pos;
@@ -103,7 +103,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     game.place(ann, 7);
     game.board.getSquare(7)->display();
     JflDeck& deck = game.board.getJflDeck();
-    deck.setDrawIndex(1);
+    deck.setDrawPlace(1);
     deck.drawCard();
     ann.setHasJailCard(true);
     ASSERT_FALSE(deck.isJailCardInDeck());
@@ -115,7 +115,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
     EXPECT_FALSE(game.board.isGameOver());
     for (SquareId pos = 0; pos < 40; ++pos) {
         Square* square = game.board.getSquare(pos);
-        EXPECT_EQ(square->getPlayersOn(), (std::array<bool, 7>{})) << pos;
+        EXPECT_EQ(square->getOccupants(), (std::array<bool, 7>{})) << pos;
         if (Property* prop = square->asProperty()) {
             EXPECT_EQ(prop->getOwner(), nullptr) << pos;
             EXPECT_FALSE(prop->isMortgaged()) << pos;
@@ -125,7 +125,7 @@ TEST(Board, SecondInitAfterAPlayedGameLeavesEverythingFresh) {
         }
     }
     EXPECT_TRUE(deck.isJailCardInDeck());
-    EXPECT_EQ(deck.getDrawIndex(), 0);
+    EXPECT_EQ(deck.getDrawPlace(), 0);
     std::vector<int> types;
     for (int place = 0; place < 20; ++place) types.push_back(deck.cardAt(place).getType());
     std::sort(types.begin(), types.end());

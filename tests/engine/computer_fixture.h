@@ -17,8 +17,8 @@ protected:
         bob = &game.addPlayer("Bob", true);
     }
 
-    void give(engine::Player& p, std::initializer_list<engine::SquareId> cells) {
-        for (engine::SquareId cell : cells) game.give(p, cell);
+    void give(engine::Player& p, std::initializer_list<engine::SquareId> squares) {
+        for (engine::SquareId squareId : squares) game.give(p, squareId);
     }
 
     // Queues the offerTrades draw that gives m = Int(Rnd * 10000 + 1) Mod 10.

@@ -84,7 +84,7 @@ TEST_F(ComputerFixture, OutsideJailPlaysTheDiceSoundThenRolls) {
 // The balance is tested once before the scan; the scan then lifts what the money still covers.
 TEST_F(ComputerFixture, FromExactlyFiveHundredLiftsEveryMortgageTheMoneyStillCovers) {
     give(*ann, {12, 37, 39});
-    for (SquareId cell : {12, 37, 39}) game.prop(cell).mortgage();
+    for (SquareId squareId : {12, 37, 39}) game.prop(squareId).mortgage();
     game.setBalance(*ann, 500);
     startWatching();
 
@@ -110,7 +110,7 @@ TEST_F(ComputerFixture, StepOneRunsTheLandingOfTheSquareHeStandsOn) {
     game.setBalance(*ann, 20);
     startWatching();
     ComputerPlayer(*ann).play(ComputerStep::Land);
-    EXPECT_EQ(ui.cardCellId, 13);
+    EXPECT_EQ(ui.cardSquareId, 13);
     EXPECT_EQ(ui.cardMode, CardMode::Buy);
 }
 
@@ -345,7 +345,7 @@ TEST_F(ComputerFixture, SweepsOfThreeHotelsGoOnToFourHotelsEach) {
     game.setBalance(*ann, 2000);
     startWatching();
     ComputerPlayer(*ann).play(ComputerStep::Act);
-    for (SquareId cell : {6, 8, 9}) EXPECT_EQ(game.street(cell).getHotelCount(), 4) << cell;
+    for (SquareId squareId : {6, 8, 9}) EXPECT_EQ(game.street(squareId).getHotelCount(), 4) << squareId;
     EXPECT_EQ(count("sound1(BUILDING.wav)"), 12);
     EXPECT_EQ(ann->getBalance(), 2000 - 4 * (78 + 84 + 90));
 }

@@ -28,11 +28,11 @@ class ComputerTargetTest : public ComputerFixture, public ::testing::WithParamIn
 
 TEST_P(ComputerTargetTest, BidsOnlyForTheOneStreetThatCompletesADistrict) {
     const TargetCase& c = GetParam();
-    for (SquareId cell : c.annOwns) give(*ann, {cell});
-    for (SquareId cell : c.bobOwns) give(*bob, {cell});
+    for (SquareId squareId : c.annOwns) give(*ann, {squareId});
+    for (SquareId squareId : c.bobOwns) give(*bob, {squareId});
     // Asking about any district marks the absent third street of districts 1 and 8 as owned.
     if (c.annAskedAboutEveryDistrict)
-        for (Index d = 0; d < 8; ++d) ann->ownsDistrict(d);
+        for (int district = 1; district <= 8; ++district) ann->ownsDistrict(district);
     pushOfferDraw(5);
     startWatching();
 
@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OfferCase {
     int m;
-    SquareId cell;
+    SquareId squareId;
     Money offer;
     friend void PrintTo(const OfferCase& c, std::ostream* os) {
-        *os << "{m " << c.m << ", square " << c.cell << ", offer " << c.offer << "}";
+        *os << "{m " << c.m << ", square " << c.squareId << ", offer " << c.offer << "}";
     }
 };
 
@@ -74,15 +74,15 @@ class ComputerOfferTest : public ComputerFixture, public ::testing::WithParamInt
 // 52.5% to 54.5% of the price, halves rounded to the even neighbour; a computer owner always accepts.
 TEST_P(ComputerOfferTest, OffersAShareOfThePriceThatTheDrawSets) {
     const OfferCase& c = GetParam();
-    give(*ann, {static_cast<SquareId>(c.cell == 3 ? 1 : 37)});
-    give(*bob, {c.cell});
+    give(*ann, {static_cast<SquareId>(c.squareId == 3 ? 1 : 37)});
+    give(*bob, {c.squareId});
     pushOfferDraw(c.m);
     startWatching();
 
     ComputerPlayer(*ann).offerTrades();
 
     EXPECT_EQ(count("amount(" + std::to_string(c.offer) + ")"), 1);
-    EXPECT_EQ(game.prop(c.cell).getOwner(), ann);
+    EXPECT_EQ(game.prop(c.squareId).getOwner(), ann);
     EXPECT_EQ(ann->getBalance(), 1500 - c.offer);
     EXPECT_EQ(bob->getBalance(), 1500 + c.offer);
 }
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, ComputerOfferTest,
                                            OfferCase{8, 39, 270}, OfferCase{9, 39, 272}),
                          [](const auto& info) {
                              return "M" + std::to_string(info.param.m) + "Square" +
-                                    std::to_string(info.param.cell);
+                                    std::to_string(info.param.squareId);
                          });
 
 TEST_F(ComputerFixture, ADrawOfFourOrLessMakesNoOffer) {

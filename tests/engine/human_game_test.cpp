@@ -3,6 +3,7 @@
 #include "engine_game.h"
 
 using engine::Board;
+using engine::districtOf;
 using engine::MixingGenerator;
 using engine::Money;
 using engine::Player;
@@ -96,7 +97,8 @@ private:
     bool lacksOnly(Player& me, const Street& street) {
         for (SquareId i = 0; i < 40; ++i) {
             auto* other = board_.getSquare(i)->asStreet();
-            if (other && other != &street && other->getDistrictId() / 10 == street.getDistrictId() / 10 &&
+            if (other && other != &street &&
+                districtOf(other->getPlaceCode()) == districtOf(street.getPlaceCode()) &&
                 other->getOwner() != &me)
                 return false;
         }

@@ -19,7 +19,7 @@ class CardTest : public TwoPlayerTest {
 protected:
     void drawOn(SquareId jflSquare, int type) {
         game.place(ann, jflSquare);
-        game.board.getJflDeck().setDrawIndex(static_cast<Index>(type));
+        game.board.getJflDeck().setDrawPlace(static_cast<Index>(type));
         game.board.getSquare(jflSquare)->land(ann);
     }
 };

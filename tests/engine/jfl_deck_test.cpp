@@ -26,7 +26,7 @@ protected:
     }
     // Draws the get-out-of-jail card (type 1, at place 1 in table order) for a player to keep.
     void drawTheJailCard() {
-        deck.setDrawIndex(1);
+        deck.setDrawPlace(1);
         ASSERT_EQ(deck.drawCard().getType(), 1);
     }
 };
@@ -52,10 +52,9 @@ TEST_F(DeckTest, InitBuildsTheTwentyCardsWithTheirTextsAndStartsTheDrawAtTheFirs
                              "Move forward 5 cells",
                              "Move back 3 cells",
                              "Do Nothing"};
-    for (int place = 0; place < 20; ++place)
-        EXPECT_EQ(deck.cardAt(place).getDescription(), texts[place]) << place;
+    for (int place = 0; place < 20; ++place) EXPECT_EQ(deck.cardAt(place).getText(), texts[place]) << place;
     EXPECT_EQ(order(), tableOrder());
-    EXPECT_EQ(deck.getDrawIndex(), 0);
+    EXPECT_EQ(deck.getDrawPlace(), 0);
     EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_EQ(&deck.getBoard(), &game.board);
 }
@@ -79,45 +78,45 @@ TEST_F(DeckTest, ShuffleProbesForwardFromTheDrawnPlaceToTheFirstFreeOne) {
 }
 
 TEST_F(DeckTest, TheDrawCyclesThroughThePlacesAndHandsTheJailCardOutOfTheDeck) {
-    deck.setDrawIndex(19);
+    deck.setDrawPlace(19);
     EXPECT_EQ(deck.drawCard().getType(), 19);
     EXPECT_EQ(deck.drawCard().getType(), 0);
     EXPECT_TRUE(deck.isJailCardInDeck());
     EXPECT_EQ(deck.drawCard().getType(), 1);
     EXPECT_FALSE(deck.isJailCardInDeck());
-    EXPECT_EQ(deck.getDrawIndex(), 2);
+    EXPECT_EQ(deck.getDrawPlace(), 2);
 }
 
 TEST_F(DeckTest, TheDrawPassesOverTheHeldCardAtTheLastPlaceToTheFirst) {
     drawTheJailCard();
     // Move the held card to place 19 by giving it back with the draw at 0, then hold it again.
-    deck.setDrawIndex(0);
+    deck.setDrawPlace(0);
     deck.returnJailCard();
     deck.setJailCardInDeck(false);
     ASSERT_EQ(deck.cardAt(19).getType(), 1);
-    deck.setDrawIndex(19);
+    deck.setDrawPlace(19);
     EXPECT_EQ(deck.drawCard().getType(), 0);
-    EXPECT_EQ(deck.getDrawIndex(), 1);
+    EXPECT_EQ(deck.getDrawPlace(), 1);
 }
 
 TEST_F(DeckTest, AHeldCardAtTheDrawPlaceIsSkippedAndAnywhereElseChangesNothing) {
     drawTheJailCard();
-    deck.setDrawIndex(1);
+    deck.setDrawPlace(1);
     EXPECT_EQ(deck.drawCard().getType(), 2);
-    EXPECT_EQ(deck.getDrawIndex(), 3);
+    EXPECT_EQ(deck.getDrawPlace(), 3);
     EXPECT_EQ(deck.drawCard().getType(), 3);
-    EXPECT_EQ(deck.getDrawIndex(), 4);
+    EXPECT_EQ(deck.getDrawPlace(), 4);
 }
 
 struct InsertCase {
     const char* what;
     // Where the draw stands when the card comes back (it was drawn from place 1).
-    Index drawIndex;
+    Index drawPlace;
     Order expected;
     // The card drawn right after the card is back.
     int next;
     friend void PrintTo(const InsertCase& c, std::ostream* os) {
-        *os << "{draw index " << c.drawIndex << ", order " << ::testing::PrintToString(c.expected)
+        *os << "{draw place " << c.drawPlace << ", order " << ::testing::PrintToString(c.expected)
             << ", next " << c.next << "}";
     }
 };
@@ -127,11 +126,11 @@ class InsertJailTest : public DeckTest, public ::testing::WithParamInterface<Ins
 TEST_P(InsertJailTest, TheCardGoesBackJustBeforeTheDrawAndTheGapItLeftCloses) {
     const InsertCase& c = GetParam();
     drawTheJailCard();
-    deck.setDrawIndex(c.drawIndex);
+    deck.setDrawPlace(c.drawPlace);
     deck.returnJailCard();
     EXPECT_EQ(order(), c.expected);
     EXPECT_TRUE(deck.isJailCardInDeck());
-    EXPECT_EQ(deck.getDrawIndex(), c.drawIndex);
+    EXPECT_EQ(deck.getDrawPlace(), c.drawPlace);
     EXPECT_EQ(deck.drawCard().getType(), c.next);
 }
 
@@ -157,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeckTest, ACardGivenBackBehindTheDrawComesUpOnlyAfterTheOtherNineteen) {
     drawTheJailCard();
-    deck.setDrawIndex(5);
+    deck.setDrawPlace(5);
     deck.returnJailCard();
     for (int draw = 0; draw < 19; ++draw) EXPECT_NE(deck.drawCard().getType(), 1) << draw;
     EXPECT_EQ(deck.drawCard().getType(), 1);

@@ -79,7 +79,7 @@ protected:
                 if (line.ends_with(",1)")) return true;
             return false;
         }
-        return game.ui.cardMode == CardMode::PayRent && game.ui.cardCellId == landing.square &&
+        return game.ui.cardMode == CardMode::PayRent && game.ui.cardSquareId == landing.square &&
                game.ui.cardPlayer == &ann;
     }
 };

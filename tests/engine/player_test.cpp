@@ -6,6 +6,7 @@ using engine::Board;
 using engine::Count;
 using engine::JflDeck;
 using engine::Money;
+using engine::placeCode;
 using engine::Player;
 using engine::SquareId;
 
@@ -31,8 +32,8 @@ TEST_F(PlayerTest, ANewPlayerStartsOnGoWithFifteenHundredAndNothingElse) {
     EXPECT_FALSE(ann.isBankrupt());
     EXPECT_FALSE(ann.isActionDone());
     EXPECT_FALSE(ann.isComputer());
-    for (int d = 0; d < 8; ++d)
-        for (int k = 0; k < 3; ++k) EXPECT_FALSE(ann.isOwned(d, k));
+    for (int district = 1; district <= 8; ++district)
+        for (int place = 1; place <= 3; ++place) EXPECT_FALSE(ann.isOwned(placeCode(district, place)));
 }
 
 TEST_F(PlayerTest, TheTokenNameIsTheTokenNumberInDecimal) {
@@ -64,13 +65,13 @@ TEST_F(PlayerTest, BalancesSaturateAtTheEndsOfTheMoneyRangeInsteadOfWrapping) {
 struct Walk {
     const char* what;
     SquareId from;
-    Count cells;
+    Count steps;
     bool penalty;
     Lines walks;
     Money salary;
     SquareId to;
     friend void PrintTo(const Walk& w, std::ostream* os) {
-        *os << "{from " << w.from << ", " << w.cells << " squares" << (w.penalty ? " as a penalty" : "")
+        *os << "{from " << w.from << ", " << w.steps << " squares" << (w.penalty ? " as a penalty" : "")
             << ", walks " << ::testing::PrintToString(w.walks) << ", salary " << w.salary << ", to " << w.to
             << "}";
     }
@@ -83,7 +84,7 @@ TEST_P(WalkTest, MoveSplitsAWalkOverGoAndPaysTheSalaryBetweenTheTwoWalks) {
     TestGame game;
     Player& ann = game.addPlayer("Ann");
     game.place(ann, w.from);
-    ann.move(w.cells, w.penalty);
+    ann.move(w.steps, w.penalty);
     EXPECT_EQ(game.ui.linesStartingWith("MoveToken"), w.walks);
     EXPECT_EQ(ann.getBalance(), 1500 + w.salary);
     EXPECT_EQ(ann.getPosition(), w.to);
@@ -163,7 +164,7 @@ TEST_F(PlayerTest, PayingFiftyToLeaveJailTakesABalanceOfFifty) {
 
 TEST_F(PlayerTest, UsingTheCardToLeaveJailGivesItBackToTheDeck) {
     JflDeck& deck = game.board.getJflDeck();
-    deck.setDrawIndex(1);
+    deck.setDrawPlace(1);
     deck.drawCard().apply(ann);
     ASSERT_TRUE(ann.hasJailCard());
     ASSERT_FALSE(deck.isJailCardInDeck());

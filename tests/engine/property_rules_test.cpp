@@ -4,6 +4,7 @@
 #include "position_setup.h"
 
 using engine::Money;
+using engine::placeCode;
 using engine::Player;
 using engine::SquareId;
 
@@ -29,7 +30,7 @@ TEST_F(RulesTest, BuyingDebitsThePriceThenTakesOwnershipAndDrawsTheOwner) {
               (Lines{"sound1(pay.wav)", "showNegBalance(false)", "UpdatePlayers()", "showOwner(37)"}));
     EXPECT_EQ(game.prop(37).getOwner(), &ann);
     EXPECT_EQ(ann.getBalance(), 1100);
-    EXPECT_TRUE(ann.isOwned(7, 0));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 1)));
 }
 
 // Buying what another player owns would leave his district table claiming the street.
@@ -43,25 +44,25 @@ TEST_F(RulesTest, BuyingAnOwnedPropertyDoesNothing) {
 }
 
 TEST_F(RulesTest, BothStreetsOfATwoStreetDistrictAllowBuilding) {
-    for (SquareId cellId : {1, 3, 37, 39}) game.give(ann, cellId);
-    for (SquareId cellId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(cellId)) << cellId;
-    EXPECT_TRUE(ann.isOwned(0, 2));
-    EXPECT_TRUE(ann.isOwned(7, 2));
+    for (SquareId squareId : {1, 3, 37, 39}) game.give(ann, squareId);
+    for (SquareId squareId : {1, 3, 37, 39}) EXPECT_TRUE(ann.canBuild(squareId)) << squareId;
+    EXPECT_TRUE(ann.isOwned(placeCode(1, 3)));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 3)));
 }
 
 TEST_F(RulesTest, AskingAboutAnyDistrictMarksTheEmptyThirdPlacesOfTheTwoStreetDistricts) {
-    EXPECT_FALSE(ann.isOwned(0, 2));
-    EXPECT_FALSE(ann.ownsDistrict(3));
-    EXPECT_TRUE(ann.isOwned(0, 2));
-    EXPECT_TRUE(ann.isOwned(7, 2));
+    EXPECT_FALSE(ann.isOwned(placeCode(1, 3)));
+    EXPECT_FALSE(ann.ownsDistrict(4));
+    EXPECT_TRUE(ann.isOwned(placeCode(1, 3)));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 3)));
     game.give(ann, 3);
-    EXPECT_FALSE(ann.ownsDistrict(0));
+    EXPECT_FALSE(ann.ownsDistrict(1));
     game.give(ann, 1);
-    EXPECT_TRUE(ann.ownsDistrict(0));
+    EXPECT_TRUE(ann.ownsDistrict(1));
 }
 
 TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
-    for (SquareId cellId : {11, 13, 14}) game.give(ann, cellId);
+    for (SquareId squareId : {11, 13, 14}) game.give(ann, squareId);
     game.mortgage(13);
     EXPECT_TRUE(ann.canBuild(11));
     EXPECT_FALSE(ann.canBuild(13));
@@ -70,7 +71,7 @@ TEST_F(RulesTest, AMortgagedStreetCannotBeBuiltOnButTheRestOfItsDistrictCan) {
 }
 
 TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
-    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId squareId : {37, 39}) game.give(ann, squareId);
     for (int i = 0; i < 4; ++i) ann.buildHotel(39);
     EXPECT_EQ(game.street(39).getHotelCount(), 4);
     EXPECT_EQ(game.street(37).getHotelCount(), 0);
@@ -85,7 +86,7 @@ TEST_F(RulesTest, BuildingNeedsTheHotelCostAndStopsAtFourWithoutEvenBuilding) {
 }
 
 TEST_F(RulesTest, BuildingAddsTheHotelDebitsItsCostAndRedrawsTheHotels) {
-    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId squareId : {37, 39}) game.give(ann, squareId);
     game.place(bob, 39);
     ann.buildHotel(39);
     EXPECT_EQ(game.ui.log, (Lines{"showCell(0100000,39)", "sound1(pay.wav)", "showNegBalance(false)",
@@ -106,7 +107,7 @@ TEST_F(RulesTest, SellingAHotelCreditsItsFullCost) {
 }
 
 TEST_F(RulesTest, AStreetWithAHotelCannotBeMortgagedButItsNeighbourCan) {
-    for (SquareId cellId : {37, 39}) game.give(ann, cellId);
+    for (SquareId squareId : {37, 39}) game.give(ann, squareId);
     game.addHotels(39, 1);
     EXPECT_FALSE(ann.canMortgage(39));
     EXPECT_TRUE(ann.canMortgage(37));
@@ -138,11 +139,11 @@ TEST_F(RulesTest, RefusedHotelAndMortgageActionsMoveNoMoneyAndRedrawNothing) {
 }
 
 struct UnmortgageCost {
-    SquareId cellId;
+    SquareId squareId;
     Money price;
     Money cost;
     friend void PrintTo(const UnmortgageCost& c, std::ostream* os) {
-        *os << "{square " << c.cellId << ", price " << c.price << ", cost " << c.cost << "}";
+        *os << "{square " << c.squareId << ", price " << c.price << ", cost " << c.cost << "}";
     }
 };
 
@@ -151,18 +152,18 @@ class UnmortgageCostTest : public RulesTest, public ::testing::WithParamInterfac
 // The cost is the mortgage value plus ten percent, rounded half to even; affording it is judged unrounded.
 TEST_P(UnmortgageCostTest, LiftingAMortgageCostsTheValuePlusATenthRoundedHalfToEven) {
     const UnmortgageCost& c = GetParam();
-    ASSERT_EQ(game.prop(c.cellId).getPrice(), c.price);
-    game.give(ann, c.cellId);
-    game.mortgage(c.cellId);
-    const double exact = game.prop(c.cellId).getMortgageValue() * 1.1;
+    ASSERT_EQ(game.prop(c.squareId).getPrice(), c.price);
+    game.give(ann, c.squareId);
+    game.mortgage(c.squareId);
+    const double exact = game.prop(c.squareId).getMortgageValue() * 1.1;
     game.setBalance(ann, static_cast<Money>(exact));
-    EXPECT_EQ(ann.canUnmortgage(c.cellId), exact == static_cast<Money>(exact));
+    EXPECT_EQ(ann.canUnmortgage(c.squareId), exact == static_cast<Money>(exact));
     game.setBalance(ann, 1000);
-    EXPECT_TRUE(ann.canUnmortgage(c.cellId));
-    ann.unmortgageProperty(c.cellId);
+    EXPECT_TRUE(ann.canUnmortgage(c.squareId));
+    ann.unmortgageProperty(c.squareId);
     EXPECT_EQ(ann.getBalance(), 1000 - c.cost);
-    EXPECT_FALSE(game.prop(c.cellId).isMortgaged());
-    EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.cellId) + ")");
+    EXPECT_FALSE(game.prop(c.squareId).isMortgaged());
+    EXPECT_EQ(game.ui.log.back(), "showMort(" + std::to_string(c.squareId) + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, UnmortgageCostTest,
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, UnmortgageCostTest,
                                            UnmortgageCost{21, 250, 138}, UnmortgageCost{24, 270, 148},
                                            UnmortgageCost{32, 350, 193}, UnmortgageCost{39, 500, 275},
                                            UnmortgageCost{5, 300, 165}, UnmortgageCost{12, 200, 110}),
-                         [](const auto& info) { return "Square" + std::to_string(info.param.cellId); });
+                         [](const auto& info) { return "Square" + std::to_string(info.param.squareId); });
 
 TEST_F(RulesTest, LiftingAMortgageOfOneHundredFiftyNeedsEightyThreeNotEightyTwo) {
     game.give(ann, 9);
@@ -303,9 +304,9 @@ TEST_F(RulesTest, RentOnAMortgagedPropertyIsNeverPaid) {
 
 TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
     game.setBalance(ann, -100);
-    for (SquareId cellId : {0, 2, 10, 20, 30}) {
-        EXPECT_EQ(ann.missingRent(cellId), 0) << cellId;
-        EXPECT_EQ(ann.missingTax(cellId), 0) << cellId;
+    for (SquareId squareId : {0, 2, 10, 20, 30}) {
+        EXPECT_EQ(ann.missingRent(squareId), 0) << squareId;
+        EXPECT_EQ(ann.missingTax(squareId), 0) << squareId;
     }
     EXPECT_EQ(ann.missingRent(4), 0);
     EXPECT_EQ(ann.missingTax(39), 0);
@@ -315,12 +316,12 @@ TEST_F(RulesTest, NothingIsMissingOnASquareOfTheOtherKind) {
 TEST_F(RulesTest, GivingUpAStationOrUtilityLeavesTheDistrictTableAlone) {
     game.give(ann, 37);
     game.give(ann, 5);
-    const bool before = ann.isOwned(7, 0);
+    const bool before = ann.isOwned(placeCode(8, 1));
     ann.forgetOwnership(*game.board.getSquare(5)->asProperty());
     ann.forgetOwnership(*game.board.getSquare(12)->asProperty());
-    EXPECT_EQ(ann.isOwned(7, 0), before);
+    EXPECT_EQ(ann.isOwned(placeCode(8, 1)), before);
     ann.forgetOwnership(*game.board.getSquare(37)->asProperty());
-    EXPECT_FALSE(ann.isOwned(7, 0));
+    EXPECT_FALSE(ann.isOwned(placeCode(8, 1)));
     EXPECT_EQ(game.prop(37).getOwner(), &ann);
 }
 

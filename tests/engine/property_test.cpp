@@ -15,13 +15,13 @@ using engine::Street;
 namespace {
 
 struct StreetAmounts {
-    SquareId cellId;
+    SquareId squareId;
     Money rent;
     Money withHotels[4];
     Money hotelCost;
     Money mortgage;
     friend void PrintTo(const StreetAmounts& a, std::ostream* os) {
-        *os << "{square " << a.cellId << ", rent " << a.rent << ", with hotels " << a.withHotels[0] << " "
+        *os << "{square " << a.squareId << ", rent " << a.rent << ", with hotels " << a.withHotels[0] << " "
             << a.withHotels[1] << " " << a.withHotels[2] << " " << a.withHotels[3] << ", hotel cost "
             << a.hotelCost << ", mortgage " << a.mortgage << "}";
     }
@@ -32,7 +32,7 @@ class StreetAmountsTest : public ::testing::TestWithParam<StreetAmounts> {};
 TEST_P(StreetAmountsTest, RentsHotelCostAndMortgageComeFromThePriceRoundedHalfToEven) {
     TestGame game;
     const StreetAmounts& row = GetParam();
-    Street& street = game.street(row.cellId);
+    Street& street = game.street(row.squareId);
     EXPECT_EQ(street.getRent(), row.rent);
     for (Count hotels = 1; hotels <= 4; ++hotels)
         EXPECT_EQ(street.getRentWithHotels(hotels), row.withHotels[hotels - 1]);
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Board, StreetAmountsTest,
                                            StreetAmounts{3, 10, {50, 120, 200, 250}, 60, 50},
                                            StreetAmounts{16, 21, {105, 252, 420, 525}, 126, 105},
                                            StreetAmounts{18, 22, {110, 264, 440, 550}, 132, 110}),
-                         [](const auto& info) { return "Square" + std::to_string(info.param.cellId); });
+                         [](const auto& info) { return "Square" + std::to_string(info.param.squareId); });
 
 TEST(Property, StationsAndUtilitiesHaveOneRentWhateverTheOwnerHolds) {
     TestGame game;
@@ -106,10 +106,10 @@ TEST(Property, CardGroupCodesAreTheDistrictOrNineForStationsAndTenForUtilities) 
     TestGame game;
     Player& ann = game.addPlayer("Ann");
     const std::pair<SquareId, std::int16_t> cases[] = {{1, 1}, {19, 4}, {39, 8}, {25, 9}, {12, 10}, {28, 10}};
-    for (auto [cellId, group] : cases) {
+    for (auto [squareId, group] : cases) {
         CardMode mode = CardMode::View;
-        game.board.getSquare(cellId)->asProperty()->showCard(ann, mode);
-        EXPECT_EQ(game.ui.cardType, group) << cellId;
+        game.board.getSquare(squareId)->asProperty()->showCard(ann, mode);
+        EXPECT_EQ(game.ui.cardType, group) << squareId;
     }
 }
 
@@ -126,9 +126,9 @@ TEST(Property, TheCardListsEightValuesForAStreetAndThreeForAStation) {
 
 class LandingTest : public TwoPlayerTest {
 protected:
-    void landOn(SquareId cellId) {
-        game.place(ann, cellId);
-        game.board.getSquare(cellId)->land(ann);
+    void landOn(SquareId squareId) {
+        game.place(ann, squareId);
+        game.board.getSquare(squareId)->land(ann);
     }
 };
 
@@ -151,17 +151,17 @@ TEST_F(LandingTest, OnesOwnOrAMortgagedPropertyOpensNoCardAndCountsAsDone) {
     game.give(ann, 37);
     game.give(bob, 39);
     game.mortgage(39);
-    for (SquareId cellId : {37, 39}) {
+    for (SquareId squareId : {37, 39}) {
         ann.setActionDone(false);
-        landOn(cellId);
-        EXPECT_EQ(game.ui.log.size(), 1u) << cellId;
-        EXPECT_TRUE(ann.isActionDone()) << cellId;
+        landOn(squareId);
+        EXPECT_EQ(game.ui.log.size(), 1u) << squareId;
+        EXPECT_TRUE(ann.isActionDone()) << squareId;
     }
 }
 
 struct ViewCase {
     const char* what;
-    SquareId cellId;
+    SquareId squareId;
     // 0: nobody, 1: the viewer, 2: the other player.
     int owner;
     int hotels;
@@ -169,7 +169,7 @@ struct ViewCase {
     CardMode mode;
     const char* ownerName;
     friend void PrintTo(const ViewCase& c, std::ostream* os) {
-        *os << "{square " << c.cellId << ", owner " << c.owner << ", hotels " << c.hotels
+        *os << "{square " << c.squareId << ", owner " << c.owner << ", hotels " << c.hotels
             << ", viewer's balance " << c.viewerBalance << ", mode " << static_cast<int>(c.mode)
             << ", owner's name \"" << c.ownerName << "\"}";
     }
@@ -184,12 +184,12 @@ TEST_P(ViewingCardTest, TheModeAndOwnerFollowWhoOwnsItAndWhetherAnOfferIsPossibl
     TestGame game;
     Player& ann = game.addPlayer("Ann");
     Player& bob = game.addPlayer("Bob");
-    if (c.owner == 1) game.give(ann, c.cellId);
-    if (c.owner == 2) game.give(bob, c.cellId);
-    if (c.hotels) game.addHotels(c.cellId, c.hotels);
+    if (c.owner == 1) game.give(ann, c.squareId);
+    if (c.owner == 2) game.give(bob, c.squareId);
+    if (c.hotels) game.addHotels(c.squareId, c.hotels);
     game.setBalance(ann, c.viewerBalance);
     CardMode mode = CardMode::View;
-    game.board.getSquare(c.cellId)->asProperty()->showCard(ann, mode);
+    game.board.getSquare(c.squareId)->asProperty()->showCard(ann, mode);
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(game.ui.cardMode, c.mode);
     EXPECT_EQ(game.ui.cardOwner, c.ownerName);

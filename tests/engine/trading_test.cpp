@@ -3,6 +3,7 @@
 #include "engine_game.h"
 
 using engine::Money;
+using engine::placeCode;
 using engine::Player;
 using engine::Property;
 using engine::SquareId;
@@ -18,13 +19,13 @@ protected:
 
 struct Offer {
     const char* what;
-    SquareId cellId;
+    SquareId squareId;
     Money amount;
     // The owner's draw, 1..10000; the offer stands when its last digit is within the limit.
     int draw;
     bool accepted;
     friend void PrintTo(const Offer& o, std::ostream* os) {
-        *os << "{square " << o.cellId << ", amount " << o.amount << ", draw " << o.draw
+        *os << "{square " << o.squareId << ", amount " << o.amount << ", draw " << o.draw
             << (o.accepted ? ", accepted}" : ", refused}");
     }
 };
@@ -34,13 +35,13 @@ class ComputerOwnerTest : public TradeTest, public ::testing::WithParamInterface
 // Above half the price an offer always stands; at half or below only when the draw ends in 0.
 TEST_P(ComputerOwnerTest, AComputerOwnerAnswersAfterItsPauseByTheRatioOfOfferToPrice) {
     const Offer& o = GetParam();
-    game.give(cal, o.cellId);
+    game.give(cal, o.squareId);
     game.random.generator.pushDraw10000(o.draw);
-    ann.offerTrade(o.cellId, o.amount);
+    ann.offerTrade(o.squareId, o.amount);
     EXPECT_EQ(game.ui.log[0],
-              "seeTrade(" + std::to_string(o.cellId) + ",Cal," + std::to_string(o.amount) + ")");
+              "seeTrade(" + std::to_string(o.squareId) + ",Cal," + std::to_string(o.amount) + ")");
     EXPECT_EQ(game.ui.log[1], "tradingCard.computerThink()");
-    EXPECT_EQ(game.prop(o.cellId).getOwner(), o.accepted ? &ann : &cal);
+    EXPECT_EQ(game.prop(o.squareId).getOwner(), o.accepted ? &ann : &cal);
     EXPECT_EQ(ann.getBalance(), o.accepted ? 1500 - o.amount : 1500);
     EXPECT_EQ(cal.getBalance(), o.accepted ? 1500 + o.amount : 1500);
     EXPECT_TRUE(game.random.generator.script.empty());
@@ -64,8 +65,8 @@ TEST_F(TradeTest, AnAcceptedOfferMovesTheStreetAndTheMoneyInOrder) {
     EXPECT_EQ(game.ui.log, (Lines{"seeTrade(39,Cal,300)", "tradingCard.computerThink()", "sound1(buy.wav)",
                                   "showNegBalance(false)", "UpdatePlayers()", "sound1(pay.wav)",
                                   "showNegBalance(false)", "UpdatePlayers()", "showOwner(39)"}));
-    EXPECT_TRUE(ann.isOwned(7, 1));
-    EXPECT_FALSE(cal.isOwned(7, 1));
+    EXPECT_TRUE(ann.isOwned(placeCode(8, 2)));
+    EXPECT_FALSE(cal.isOwned(placeCode(8, 2)));
 }
 
 TEST_F(TradeTest, AnOfferToAHumanOwnerOnlyShowsItToHim) {
@@ -146,12 +147,12 @@ TEST_F(TradeTest, AComputerOwnerWhoAcceptsASaleItCannotTakeKeepsItsStreet) {
 
 struct StaleTrade {
     const char* what;
-    SquareId cellId;
+    SquareId squareId;
     Money amount;
     // Sets up the game and returns the buyer; the game starts with Ann (current), Bob and Cal.
     Player* (*arrange)(TestGame& game);
     friend void PrintTo(const StaleTrade& c, std::ostream* os) {
-        *os << "{square " << c.cellId << ", amount " << c.amount << "}";
+        *os << "{square " << c.squareId << ", amount " << c.amount << "}";
     }
 };
 
@@ -164,11 +165,11 @@ TEST_P(StaleTradeTest, IsRefusedWithNothingChanged) {
     for (const char* name : {"Ann", "Bob", "Cal"}) game.addPlayer(name);
     Player* buyer = c.arrange(game);
     game.ui.clear();
-    const Property* prop = game.board.getSquare(c.cellId)->asProperty();
+    const Property* prop = game.board.getSquare(c.squareId)->asProperty();
     const Player* ownerBefore = prop ? prop->getOwner() : nullptr;
     const Money balanceBefore = buyer->getBalance();
-    buyer->doTrade(c.cellId, c.amount);
-    buyer->offerTrade(c.cellId, c.amount);
+    buyer->doTrade(c.squareId, c.amount);
+    buyer->offerTrade(c.squareId, c.amount);
     EXPECT_TRUE(game.ui.log.empty());
     EXPECT_EQ(buyer->getBalance(), balanceBefore);
     if (prop) {

@@ -21,9 +21,10 @@ const Player* listedPlayerOf(const Card& card, const Board& board) {
 const Player* cardActorOf(const QWidget& control, GameWindows& windows) {
     QWidget* window = control.window();
     const Board& board = windows.board();
-    if (const auto* card = qobject_cast<const PropertyCard*>(window)) return listedPlayerOf(*card, board);
-    if (const auto* card = qobject_cast<const TaxCard*>(window)) return listedPlayerOf(*card, board);
-    if (const auto* card = qobject_cast<const TradingCard*>(window)) return card->buyer();
+    if (const auto* card = qobject_cast<const PropertyCardWindow*>(window))
+        return listedPlayerOf(*card, board);
+    if (const auto* card = qobject_cast<const TaxCardWindow*>(window)) return listedPlayerOf(*card, board);
+    if (const auto* card = qobject_cast<const TradingCardWindow*>(window)) return card->buyer();
     return nullptr;
 }
 

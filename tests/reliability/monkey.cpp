@@ -20,9 +20,9 @@
 #include "windows/game_windows.h"
 #include "windows/jfl_card_window.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
+#include "windows/property_card_window.h"
 #include "windows/start_window.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 
 namespace windows {
 
@@ -235,7 +235,7 @@ bool Monkey::aWayOn(MainWindow& main) {
     return false;
 }
 
-bool Monkey::shownToAHuman(const PropertyCard& card) {
+bool Monkey::shownToAHuman(const PropertyCardWindow& card) {
     Board& board = windows_.board();
     for (PlayerId id = 0; id < board.getPlayerCount(); ++id)
         if (const Player& p = *board.getPlayer(id); !p.isComputer() && card.belongsTo(p)) return true;

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace windows {
 
-class PropertyCard;
+class PropertyCardWindow;
 class GameWindows;
 class MainWindow;
 
@@ -59,7 +59,7 @@ private:
     void checkRolls();
     // Whether a control that a player would use can lead to the current player's next turn action.
     bool aWayOn(MainWindow& main);
-    bool shownToAHuman(const PropertyCard& card);
+    bool shownToAHuman(const PropertyCardWindow& card);
     // What the windows and the current player look like, for a report.
     QString describe(MainWindow& main);
     // The window, name and caption of a control, for a report.

@@ -14,7 +14,7 @@
 #include "windows/game_windows.h"
 #include "windows/main_window.h"
 #include "windows/pause_timer.h"
-#include "windows/property_card.h"
+#include "windows/property_card_window.h"
 #include "windows/start_window.h"
 
 namespace windows {

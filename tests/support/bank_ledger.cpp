@@ -41,10 +41,10 @@ std::vector<long> numbersOf(const std::string& line) {
 }  // namespace
 
 BankLedger::BankLedger(Board& board) : board(board) {
-    for (SquareId cell = 0; cell < 40; ++cell) {
-        Square* square = board.getSquare(cell);
+    for (SquareId squareId = 0; squareId < 40; ++squareId) {
+        Square* square = board.getSquare(squareId);
         if (Property* prop = square->asProperty()) {
-            Tracked tracked{cell, prop, square->asStreet(), {}};
+            Tracked tracked{squareId, prop, square->asStreet(), {}};
             tracked.seen = tracked.now();
             properties.push_back(tracked);
             // No single payment exceeds the highest rent, a street's with 4 hotels.
@@ -121,10 +121,10 @@ void BankLedger::settleMoneyMove() {
     if (changed > 1) pending.push_back("one payment changed " + std::to_string(changed) + " balances");
 }
 
-void BankLedger::settleOwner(SquareId cell) {
+void BankLedger::settleOwner(SquareId squareId) {
     // A purchase changes the owner after the debit; trades and bankruptcies move no bank money.
     for (Tracked& tracked : properties) {
-        if (tracked.cell != cell) continue;
+        if (tracked.squareId != squareId) continue;
         const PropertyState now = tracked.now();
         if (!tracked.seen.owner && now.owner) account -= tracked.prop->getPrice();
         tracked.seen = now;

@@ -39,7 +39,7 @@ private:
     };
     // A property square and its state when the ledger last accounted for it.
     struct Tracked {
-        engine::SquareId cell = 0;
+        engine::SquareId squareId = 0;
         engine::Property* prop = nullptr;
         engine::Street* street = nullptr;
         PropertyState seen;
@@ -48,7 +48,7 @@ private:
     enum class Line { Debit, NegBalance, Players, Other };
 
     void settleMoneyMove();
-    void settleOwner(engine::SquareId cell);
+    void settleOwner(engine::SquareId squareId);
     void takeCard(const std::string& text);
     long long incomeTax(engine::Player& p);
     long long balanceSum() const;

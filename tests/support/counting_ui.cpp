@@ -38,7 +38,7 @@ void CountingTradingCard::clickWantIt() {
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), amount);
     if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > engine::kMoneyMax)
         return;
-    if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
+    if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeSquareId, static_cast<Money>(amount));
 }
 
 void CountingUi::showDice(Count, Count) {
@@ -46,11 +46,11 @@ void CountingUi::showDice(Count, Count) {
     ++turns;
 }
 
-void CountingUi::showPropertyCard(SquareId cellId, PropertyGroup, std::span<const Money>, CardMode,
+void CountingUi::showPropertyCard(SquareId squareId, PropertyGroup, std::span<const Money>, CardMode,
                                   Player& player, const std::string&, const std::string&) {
     ++calls;
     cardPlayer = &player;
-    cardCellId = cellId;
+    cardSquareId = squareId;
 }
 
 bool CountingUi::computerThink() {
@@ -61,7 +61,7 @@ bool CountingUi::computerThink() {
 void CountingUi::clickTrade() {
     ++calls;
     tradeBuyer = cardPlayer;
-    tradeCellId = cardCellId;
+    tradeSquareId = cardSquareId;
 }
 
 CountedGame playCountedGame(int players, std::uint64_t seed, int turnCap) {

@@ -23,7 +23,7 @@ private:
 class CountingTradingCard final : public engine::TradingCardView {
 public:
     explicit CountingTradingCard(CountingUi& ui) : ui_(ui) {}
-    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
+    void showOffer(engine::SquareId squareId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void awaitAnswer() override;
     void setAmountText(const std::string& text) override;
@@ -71,7 +71,7 @@ public:
     engine::SoundPlayer& effectsChannel() override { return sound_; }
     engine::SoundPlayer& sirenChannel() override { return sound_; }
 
-    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId squareId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -89,9 +89,9 @@ public:
 
     // The last property card, and the trading card's offer.
     engine::Player* cardPlayer = nullptr;
-    engine::SquareId cardCellId = -1;
+    engine::SquareId cardSquareId = -1;
     engine::Player* tradeBuyer = nullptr;
-    engine::SquareId tradeCellId = -1;
+    engine::SquareId tradeSquareId = -1;
     std::string amountText;
 
 private:

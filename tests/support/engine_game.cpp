@@ -33,18 +33,18 @@ void TestGame::setBalance(Player& p, Money balance) {
     ui.clear();
 }
 
-void TestGame::give(Player& p, SquareId cellId) {
-    ::give(p, cellId);
+void TestGame::give(Player& p, SquareId squareId) {
+    ::give(p, squareId);
     ui.clear();
 }
 
-void TestGame::mortgage(SquareId cellId) { prop(cellId).mortgage(); }
+void TestGame::mortgage(SquareId squareId) { prop(squareId).mortgage(); }
 
-void TestGame::addHotels(SquareId cellId, int count) {
-    for (int i = 0; i < count; ++i) street(cellId).addHotel();
+void TestGame::addHotels(SquareId squareId, int count) {
+    for (int i = 0; i < count; ++i) street(squareId).addHotel();
     ui.clear();
 }
 
-Street& TestGame::street(SquareId cellId) { return *board.getSquare(cellId)->asStreet(); }
+Street& TestGame::street(SquareId squareId) { return *board.getSquare(squareId)->asStreet(); }
 
-Property& TestGame::prop(SquareId cellId) { return *board.getSquare(cellId)->asProperty(); }
+Property& TestGame::prop(SquareId squareId) { return *board.getSquare(squareId)->asProperty(); }

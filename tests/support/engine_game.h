@@ -27,13 +27,13 @@ struct TestGame {
     // calls they made. place walks p forward to square without the salary.
     void place(engine::Player& p, engine::SquareId square);
     void setBalance(engine::Player& p, engine::Money balance);
-    // Makes p the owner of the property on cellId.
-    void give(engine::Player& p, engine::SquareId cellId);
-    void mortgage(engine::SquareId cellId);
-    void addHotels(engine::SquareId cellId, int count);
+    // Makes p the owner of the property on squareId.
+    void give(engine::Player& p, engine::SquareId squareId);
+    void mortgage(engine::SquareId squareId);
+    void addHotels(engine::SquareId squareId, int count);
 
-    engine::Street& street(engine::SquareId cellId);
-    engine::Property& prop(engine::SquareId cellId);
+    engine::Street& street(engine::SquareId squareId);
+    engine::Property& prop(engine::SquareId squareId);
 
     // Queues the next two dice.
     void roll(int first, int second) { random.generator.pushRoll(first, second); }

@@ -20,10 +20,10 @@ bool isPlayerOf(Board& board, const Player* p) {
     return false;
 }
 
-void checkProperty(Board& board, SquareId cell, std::vector<std::string>& broken) {
-    Property* prop = board.getSquare(cell)->asProperty();
+void checkProperty(Board& board, SquareId squareId, std::vector<std::string>& broken) {
+    Property* prop = board.getSquare(squareId)->asProperty();
     auto fault = [&](const std::string& what) {
-        broken.push_back("square " + std::to_string(cell) + ": " + what);
+        broken.push_back("square " + std::to_string(squareId) + ": " + what);
     };
     if (Player* owner = prop->getOwner()) {
         if (!isPlayerOf(board, owner))
@@ -31,16 +31,14 @@ void checkProperty(Board& board, SquareId cell, std::vector<std::string>& broken
         else if (owner->isBankrupt())
             fault("owned by bankrupt " + owner->getName());
     }
-    auto* street = board.getSquare(cell)->asStreet();
+    auto* street = board.getSquare(squareId)->asStreet();
     if (!street) return;
     const Count hotels = street->getHotelCount();
     if (hotels < 0 || hotels > 4) fault(std::to_string(hotels) + " hotels");
     if (hotels > 0 && prop->isMortgaged()) fault("mortgaged with hotels");
-    const int d = street->getDistrictId() / 10 - 1;
-    const int k = street->getDistrictId() % 10 - 1;
     for (PlayerId i = 0; i < board.getPlayerCount(); ++i) {
         Player* p = board.getPlayer(i);
-        if (p->isOwned(d, k) != (prop->getOwner() == p))
+        if (p->isOwned(street->getPlaceCode()) != (prop->getOwner() == p))
             fault(p->getName() + "'s district table disagrees with the owner");
     }
 }
@@ -49,8 +47,8 @@ void checkProperty(Board& board, SquareId cell, std::vector<std::string>& broken
 
 std::vector<std::string> brokenInvariants(Board& board) {
     std::vector<std::string> broken;
-    for (SquareId cell = 0; cell < 40; ++cell)
-        if (board.getSquare(cell)->asProperty()) checkProperty(board, cell, broken);
+    for (SquareId squareId = 0; squareId < 40; ++squareId)
+        if (board.getSquare(squareId)->asProperty()) checkProperty(board, squareId, broken);
     for (PlayerId i = 0; i < board.getPlayerCount(); ++i) {
         const Player* p = board.getPlayer(i);
         if (p->getPosition() < 0 || p->getPosition() > 39)

@@ -35,7 +35,7 @@ void setBalance(Player& p, Money balance) {
     }
 }
 
-void give(Player& p, SquareId cellId) { p.takeOwnership(*p.getBoard().getSquare(cellId)->asProperty()); }
+void give(Player& p, SquareId squareId) { p.takeOwnership(*p.getBoard().getSquare(squareId)->asProperty()); }
 
 void giveFirstTurn(Board& board, ScriptedGenerator& generator, Player& p) {
     const int n = board.getPlayerCount();

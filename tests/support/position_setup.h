@@ -18,8 +18,8 @@ engine::Player& addPlayer(engine::Board& board, const std::string& name, bool co
 void placeAt(engine::Player& p, engine::SquareId square);
 // Credits or debits p until his balance is balance, in steps the money range allows.
 void setBalance(engine::Player& p, engine::Money balance);
-// Makes p the owner of the property on cellId.
-void give(engine::Player& p, engine::SquareId cellId);
+// Makes p the owner of the property on squareId.
+void give(engine::Player& p, engine::SquareId squareId);
 // Draws the turn order afresh, as a game's start does, so that p has the turn and the others keep their order;
 // the ids are renumbered in the new order.
 void giveFirstTurn(engine::Board& board, ScriptedGenerator& generator, engine::Player& p);

@@ -92,15 +92,15 @@ void RecordingMainWindow::showNegBalance(bool negative) {
 
 void RecordingMainWindow::showBankrupt() { ui_.record("showBankRupt()"); }
 
-void RecordingMainWindow::showOccupants(const engine::Standing& standing, SquareId cellId) {
+void RecordingMainWindow::showOccupants(const engine::Standing& standing, SquareId squareId) {
     std::string flags;
     for (bool on : standing) flags += on ? '1' : '0';
-    ui_.record("showCell(" + flags + "," + num(cellId) + ")");
+    ui_.record("showCell(" + flags + "," + num(squareId) + ")");
 }
 
-void RecordingMainWindow::showOwner(SquareId cellId) { ui_.record("showOwner(" + num(cellId) + ")"); }
-void RecordingMainWindow::showHotel(SquareId cellId) { ui_.record("showHotel(" + num(cellId) + ")"); }
-void RecordingMainWindow::showMortgage(SquareId cellId) { ui_.record("showMort(" + num(cellId) + ")"); }
+void RecordingMainWindow::showOwner(SquareId squareId) { ui_.record("showOwner(" + num(squareId) + ")"); }
+void RecordingMainWindow::showHotel(SquareId squareId) { ui_.record("showHotel(" + num(squareId) + ")"); }
+void RecordingMainWindow::showMortgage(SquareId squareId) { ui_.record("showMort(" + num(squareId) + ")"); }
 
 void RecordingMainWindow::setWindowVisible(bool visible) {
     ui_.mainVisible = visible;
@@ -110,10 +110,10 @@ void RecordingMainWindow::setWindowVisible(bool visible) {
 SoundPlayer& RecordingMainWindow::effectsChannel() { return ui_.sound1; }
 SoundPlayer& RecordingMainWindow::sirenChannel() { return ui_.sound2; }
 
-void RecordingPropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group,
+void RecordingPropertyCard::showPropertyCard(SquareId squareId, PropertyGroup group,
                                              std::span<const Money> values, CardMode mode, Player& player,
                                              const std::string& name, const std::string& owner) {
-    ui_.cardCellId = cellId;
+    ui_.cardSquareId = squareId;
     ui_.cardType = static_cast<std::int16_t>(group);
     ui_.cardMode = mode;
     ui_.cardPlayer = &player;
@@ -122,7 +122,7 @@ void RecordingPropertyCard::showPropertyCard(SquareId cellId, PropertyGroup grou
     ui_.cardOwner = owner;
     std::string listed;
     for (Money v : values) listed += (listed.empty() ? "" : " ") + num(v);
-    ui_.record(kCardCall + num(cellId) + "," + num(ui_.cardType) + ",[" + listed + "]," +
+    ui_.record(kCardCall + num(squareId) + "," + num(ui_.cardType) + ",[" + listed + "]," +
                num(static_cast<int>(mode)) + "," + player.getName() + "," + name + "," + owner + ")");
 }
 
@@ -135,14 +135,14 @@ bool RecordingPropertyCard::computerThink() {
 void RecordingPropertyCard::clickTrade() {
     ui_.record("trade_Click()");
     ui_.tradeBuyer = ui_.cardPlayer;
-    ui_.tradeCellId = ui_.cardCellId;
+    ui_.tradeSquareId = ui_.cardSquareId;
 }
 
-void RecordingTradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
-    ui_.tradeCellId = cellId;
+void RecordingTradingCard::showOffer(SquareId squareId, Player& owner, Money amount) {
+    ui_.tradeSquareId = squareId;
     ui_.tradeSeller = &owner;
     ui_.tradeOffer = amount;
-    ui_.record("seeTrade(" + num(cellId) + "," + owner.getName() + "," + num(amount) + ")");
+    ui_.record("seeTrade(" + num(squareId) + "," + owner.getName() + "," + num(amount) + ")");
 }
 
 void RecordingTradingCard::computerThink() {
@@ -167,7 +167,7 @@ void RecordingTradingCard::clickWantIt() {
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), amount);
     if (error != std::errc{} || end != t.data() + t.size() || amount < 0 || amount > engine::kMoneyMax)
         return;
-    if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeCellId, static_cast<Money>(amount));
+    if (ui_.tradeBuyer) ui_.tradeBuyer->offerTrade(ui_.tradeSquareId, static_cast<Money>(amount));
 }
 
 void RecordingJflCard::showJflCard(const std::string& text) {
@@ -181,8 +181,8 @@ bool RecordingJflCard::computerThink() {
     return true;
 }
 
-void RecordingTaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
-    ui_.record("showTaxCard(" + num(cellId) + "," + payer.getName() + "," + num(amount) + "," +
+void RecordingTaxCard::showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCardMode mode) {
+    ui_.record("showTaxCard(" + num(squareId) + "," + payer.getName() + "," + num(amount) + "," +
                num(static_cast<int>(mode)) + ")");
 }
 

@@ -37,10 +37,10 @@ public:
     void showInJail() override;
     void showNegBalance(bool negative) override;
     void showBankrupt() override;
-    void showOccupants(const engine::Standing& standing, engine::SquareId cellId) override;
-    void showOwner(engine::SquareId cellId) override;
-    void showHotel(engine::SquareId cellId) override;
-    void showMortgage(engine::SquareId cellId) override;
+    void showOccupants(const engine::Standing& standing, engine::SquareId squareId) override;
+    void showOwner(engine::SquareId squareId) override;
+    void showHotel(engine::SquareId squareId) override;
+    void showMortgage(engine::SquareId squareId) override;
     void setWindowVisible(bool visible) override;
     engine::SoundPlayer& effectsChannel() override;
     engine::SoundPlayer& sirenChannel() override;
@@ -52,7 +52,7 @@ private:
 class RecordingPropertyCard final : public engine::PropertyCardView {
 public:
     explicit RecordingPropertyCard(RecordingUi& ui) : ui_(ui) {}
-    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId squareId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -65,7 +65,7 @@ private:
 class RecordingTradingCard final : public engine::TradingCardView {
 public:
     explicit RecordingTradingCard(RecordingUi& ui) : ui_(ui) {}
-    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
+    void showOffer(engine::SquareId squareId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void awaitAnswer() override;
     void setAmountText(const std::string& text) override;
@@ -88,7 +88,7 @@ private:
 class RecordingTaxCard final : public engine::TaxCardView {
 public:
     explicit RecordingTaxCard(RecordingUi& ui) : ui_(ui) {}
-    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
+    void showTaxCard(engine::SquareId squareId, engine::Player& payer, engine::Money amount,
                      engine::TaxCardMode mode) override;
     bool computerThink() override;
 
@@ -142,7 +142,7 @@ public:
     int turnPlaying = -1;
 
     // The last property card.
-    engine::SquareId cardCellId = -1;
+    engine::SquareId cardSquareId = -1;
     std::int16_t cardType = -1;
     engine::CardMode cardMode = engine::CardMode::View;
     engine::Player* cardPlayer = nullptr;
@@ -152,7 +152,7 @@ public:
     // The trading card.
     engine::Player* tradeBuyer = nullptr;
     engine::Player* tradeSeller = nullptr;
-    engine::SquareId tradeCellId = -1;
+    engine::SquareId tradeSquareId = -1;
     engine::Money tradeOffer = 0;
     std::string amountText;
 

@@ -18,8 +18,8 @@
 #include "scripted_random.h"
 #include "windows/game_windows.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -46,23 +46,23 @@ protected:
         return ::addPlayer(board, name, computer);
     }
 
-    void give(engine::Player& p, std::initializer_list<engine::SquareId> cells) {
-        for (engine::SquareId cell : cells) ::give(p, cell);
+    void give(engine::Player& p, std::initializer_list<engine::SquareId> squares) {
+        for (engine::SquareId squareId : squares) ::give(p, squareId);
     }
 
-    engine::Square& square(engine::SquareId cell) { return *board.getSquare(cell); }
-    engine::Street& street(engine::SquareId cell) { return *square(cell).asStreet(); }
+    engine::Square& square(engine::SquareId squareId) { return *board.getSquare(squareId); }
+    engine::Street& street(engine::SquareId squareId) { return *square(squareId).asStreet(); }
 
-    // Puts p on cell and lands there.
-    void land(engine::Player& p, engine::SquareId cell) {
-        placeAt(p, cell);
-        square(cell).land(p);
+    // Puts p on squareId and lands there.
+    void land(engine::Player& p, engine::SquareId squareId) {
+        placeAt(p, squareId);
+        square(squareId).land(p);
     }
 
     // Opens the property card for viewing, as a click on the board does.
-    void view(engine::Player& p, engine::SquareId cell) {
+    void view(engine::Player& p, engine::SquareId squareId) {
         engine::CardMode mode = engine::CardMode::View;
-        square(cell).asProperty()->showCard(p, mode);
+        square(squareId).asProperty()->showCard(p, mode);
     }
 
     template <class Widget = QWidget>
@@ -116,12 +116,12 @@ protected:
     }
 
     MainWindow& main() { return windows.mainWindow(); }
-    PropertyCard& card() { return windows.propertyCard(); }
-    TradingCard& trading() { return windows.tradingCard(); }
+    PropertyCardWindow& card() { return windows.propertyCard(); }
+    TradingCardWindow& trading() { return windows.tradingCard(); }
 
-    // The current player opens the trading card from the viewing card of cell and types amount.
-    void startAnOffer(engine::SquareId cell, const char* amount) {
-        main().clickSquare(cell);
+    // The current player opens the trading card from the viewing card of squareId and types amount.
+    void startAnOffer(engine::SquareId squareId, const char* amount) {
+        main().clickSquare(squareId);
         button(card(), "trade")->click();
         control<QLineEdit>(trading(), "amount")->setText(amount);
     }

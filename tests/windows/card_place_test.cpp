@@ -6,7 +6,7 @@
 
 #include "card_fixture.h"
 #include "windows/card_place.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 
 namespace windows {
 
@@ -82,7 +82,7 @@ TEST_F(CardOpeningTest, StaysWhereThePlayerDraggedItWhileOpen) {
 TEST_F(CardOpeningTest, IsMovedOntoTheScreenNearItsCorner) {
     const QRect screen = main().screen()->availableGeometry();
     main().move(screen.bottomRight() - QPoint(150, 100));
-    TaxCard& tax = windows.taxCard();
+    TaxCardWindow& tax = windows.taxCard();
     tax.show();
     EXPECT_TRUE(screen.contains(tax.frameGeometry()));
     EXPECT_EQ(tax.frameGeometry().bottomRight(), screen.bottomRight());
@@ -90,7 +90,7 @@ TEST_F(CardOpeningTest, IsMovedOntoTheScreenNearItsCorner) {
 
 TEST(CardWithoutMainWindow, OpensAtItsDesignPlace) {
     GameWindows windows(1);
-    PropertyCard& card = windows.propertyCard();
+    PropertyCardWindow& card = windows.propertyCard();
     card.show();
     EXPECT_FALSE(windows.isMainWindowLoaded());
     EXPECT_EQ(card.geometry().topLeft(), kPropertyPlace);

@@ -8,9 +8,9 @@
 
 #include "card_fixture.h"
 #include "windows/jfl_card_window.h"
-#include "windows/property_card.h"
-#include "windows/tax_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/tax_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -25,16 +25,16 @@ struct Shot {
 
 QImage sheetOf(const std::vector<Shot>& shots) {
     constexpr int kColumns = 6;
-    constexpr int kCellWidth = 230;
-    constexpr int kCellHeight = 340;
+    constexpr int kShotWidth = 230;
+    constexpr int kShotHeight = 340;
     const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
-    QImage sheet(kColumns * kCellWidth, rows * kCellHeight, QImage::Format_RGB32);
+    QImage sheet(kColumns * kShotWidth, rows * kShotHeight, QImage::Format_RGB32);
     sheet.fill(Qt::lightGray);
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < shots.size(); ++i) {
-        const QPoint corner(static_cast<int>(i % kColumns) * kCellWidth,
-                            static_cast<int>(i / kColumns) * kCellHeight);
-        painter.drawText(QRect(corner + QPoint(4, 2), QSize(kCellWidth - 8, 20)), Qt::AlignLeft,
+        const QPoint corner(static_cast<int>(i % kColumns) * kShotWidth,
+                            static_cast<int>(i / kColumns) * kShotHeight);
+        painter.drawText(QRect(corner + QPoint(4, 2), QSize(kShotWidth - 8, 20)), Qt::AlignLeft,
                          shots[i].title);
         painter.drawPixmap(corner + QPoint(8, 24), shots[i].picture);
     }
@@ -55,15 +55,15 @@ protected:
 };
 
 TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
-    PropertyCard& property = windows.propertyCard();
+    PropertyCardWindow& property = windows.propertyCard();
     // Mode 0 on the first street of each district shows the eight district faces.
-    for (SquareId cell : {1, 6, 11, 16, 21, 26, 31, 37}) {
-        view(*ann, cell);
-        shoot(property, QStringLiteral("view %1").arg(cell));
+    for (SquareId squareId : {1, 6, 11, 16, 21, 26, 31, 37}) {
+        view(*ann, squareId);
+        shoot(property, QStringLiteral("view %1").arg(squareId));
     }
-    for (SquareId cell : {5, 12, 28}) {
-        view(*ann, cell);
-        shoot(property, QStringLiteral("view %1").arg(cell));
+    for (SquareId squareId : {5, 12, 28}) {
+        view(*ann, squareId);
+        shoot(property, QStringLiteral("view %1").arg(squareId));
     }
 
     land(*ann, kSaintPaul);
@@ -93,7 +93,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     view(*ann, 15);
     shoot(property, "owner, unmortgage");
 
-    TradingCard& trading = windows.tradingCard();
+    TradingCardWindow& trading = windows.tradingCard();
     trading.proposeTrade(kBoulevard, *ann, "The Boulevard", "Bob");
     control<QLineEdit>(trading, "amount")->setText("260");
     shoot(trading, "trade offer");
@@ -112,7 +112,7 @@ TEST_F(CardSheetTest, EveryCardRendersInEachOfItsModes) {
     jfl.showJflCard("Advance to Saint-Paul. If you pass GO, collect $200");
     shoot(jfl, "JFL");
 
-    TaxCard& tax = windows.taxCard();
+    TaxCardWindow& tax = windows.taxCard();
     land(*ann, kIncomeTax);
     shoot(tax, "income tax");
     land(*ann, kLuxuryTax);

@@ -10,9 +10,9 @@
 #include "card_fixture.h"
 #include "windows/card_controls.h"
 #include "windows/jfl_card_window.h"
-#include "windows/property_card.h"
-#include "windows/tax_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/tax_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -34,7 +34,7 @@ struct CardCase {
     friend void PrintTo(const CardCase& c, std::ostream* os) { *os << c.caption; }
 };
 
-const CardCase kCards[] = {
+const CardCase kCardCases[] = {
     {"Property Card",
      [](GameWindows& w) -> QWidget& { return w.propertyCard(); },
      {199, 298},
@@ -125,7 +125,7 @@ TEST_P(CardWindowsTest, EveryFaceFillsItsWholeWindow) {
     EXPECT_GT(faces, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, CardWindowsTest, ::testing::ValuesIn(kCards));
+INSTANTIATE_TEST_SUITE_P(Cards, CardWindowsTest, ::testing::ValuesIn(kCardCases));
 
 using CardCaptionsTest = CardFixture;
 

@@ -2,14 +2,14 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 
 namespace windows {
 
 using engine::TurnButtons;
 
 namespace {
-enum class Opened { RentCard, TaxCard, HerOffer };
+enum class Opened { RentCard, TaxCardWindow, HerOffer };
 
 struct BankruptCase {
     const char* what;
@@ -28,7 +28,7 @@ protected:
             setBalance(*ann, 5);
             roll(1, 2);
             return card();
-        case Opened::TaxCard:
+        case Opened::TaxCardWindow:
             placeAt(*ann, 34);
             main().showTurnButtons(TurnButtons::Roll);
             setBalance(*ann, 10);
@@ -63,7 +63,7 @@ TEST_P(CardsPutAwayTest, ABankruptPlayersCardsArePutAwayAndTheNextPlayersLanding
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardsPutAwayTest,
                          ::testing::Values(BankruptCase{"her rent card", Opened::RentCard},
-                                           BankruptCase{"her tax card", Opened::TaxCard},
+                                           BankruptCase{"her tax card", Opened::TaxCardWindow},
                                            BankruptCase{"her offer", Opened::HerOffer}));
 
 }  // namespace windows

@@ -19,11 +19,11 @@
 #include "windows/game_over_window.h"
 #include "windows/game_windows.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
+#include "windows/property_card_window.h"
 #include "windows/start_window.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 #include "windows/token_pictures.h"
-#include "windows/trading_card.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -270,10 +270,10 @@ TEST_F(EveryCardTest, AHumanUsesEveryCardAgainstAComputerUntilTheWinnerIsNamed) 
     answerOffersAsTheyCome([this] { return used["doneDeal"] == 0 && ++used["doneDeal"] == 1; });
     driver.clickLetsStart();
     int jflDraws = 0;
-    Index lastDraw = windows.board().getJflDeck().getDrawIndex();
+    Index lastDraw = windows.board().getJflDeck().getDrawPlace();
     while (!gameOverShown() && !guard.ranAway()) {
         ASSERT_TRUE(playStep()) << "the human has nothing to click";
-        const Index draw = windows.board().getJflDeck().getDrawIndex();
+        const Index draw = windows.board().getJflDeck().getDrawPlace();
         if (draw != lastDraw) ++jflDraws;
         lastDraw = draw;
     }

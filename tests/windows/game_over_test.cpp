@@ -19,11 +19,11 @@
 #include "windows/game_over_window.h"
 #include "windows/game_windows.h"
 #include "windows/main_window.h"
-#include "windows/property_card.h"
+#include "windows/property_card_window.h"
 #include "windows/start_window.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 #include "windows/token_pictures.h"
-#include "windows/trading_card.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 

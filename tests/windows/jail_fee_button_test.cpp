@@ -12,8 +12,8 @@ namespace windows {
 using engine::Player;
 
 namespace {
-void own(MainWindowGame& game, int id, std::initializer_list<int> cells) {
-    for (int cell : cells) game.at(id).takeOwnership(game.property(cell));
+void own(MainWindowGame& game, int id, std::initializer_list<int> squares) {
+    for (int squareId : squares) game.at(id).takeOwnership(game.property(squareId));
 }
 
 struct Change {

@@ -1,6 +1,6 @@
 // On the real windows: what a player does to his square before the roll lets no landing go unpaid.
 #include "card_fixture.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 
 namespace windows {
 
@@ -12,11 +12,11 @@ constexpr SquareId kWellington = 6;  // 130, rent 13
 
 class LandingDuesTest : public CardGameFixture {
 protected:
-    TaxCard& taxCard() { return windows.taxCard(); }
+    TaxCardWindow& taxCard() { return windows.taxCard(); }
     void endTurn() { button(main(), "endTurn")->click(); }
-    // Her turn begins on cell, the roll offered.
-    void beginHerTurnOn(SquareId cell) {
-        placeAt(*ann, cell);
+    // Her turn begins on squareId, the roll offered.
+    void beginHerTurnOn(SquareId squareId) {
+        placeAt(*ann, squareId);
         board.showTurnButtons(engine::TurnButtons::Roll);
     }
 };

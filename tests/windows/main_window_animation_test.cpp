@@ -15,8 +15,8 @@ QString face(const char* die, int value) {
     return QStringLiteral("%1_%2").arg(QLatin1String(die)).arg(value);
 }
 
-QPoint faceCorner(MainWindowGame& game, int cellId) {
-    return game.find(QStringLiteral("cell_%1").arg(cellId))->pos();
+QPoint faceCorner(MainWindowGame& game, int squareId) {
+    return game.find(QStringLiteral("cell_%1").arg(squareId))->pos();
 }
 
 // Counts the main window's timer ticks from now on.
@@ -51,9 +51,9 @@ TEST(MainWindowAnimation, ATokenStandsOnEachSquareAtTheOffsetOfItsSide) {
                                                       {30, {20, 24}}, {35, {24, 6}}};
     MainWindowGame game;
     game.startGame();
-    for (const auto& [cellId, offset] : offsets) {
-        game.window.moveToken(2, static_cast<SquareId>(cellId), static_cast<SquareId>(cellId));
-        EXPECT_EQ(game.find(token(2))->pos(), faceCorner(game, cellId) + offset) << cellId;
+    for (const auto& [squareId, offset] : offsets) {
+        game.window.moveToken(2, static_cast<SquareId>(squareId), static_cast<SquareId>(squareId));
+        EXPECT_EQ(game.find(token(2))->pos(), faceCorner(game, squareId) + offset) << squareId;
     }
 }
 
@@ -76,9 +76,9 @@ TEST(MainWindowAnimation, AWalkOverGoStepsOntoEverySquareInTwoCalls) {
     game.window.moveToken(0, 38, 39);
     game.window.moveToken(0, 0, 2);
     std::vector<QPoint> expected;
-    for (int cellId : {38, 39}) expected.push_back(faceCorner(game, cellId) + QPoint(24, 6));
+    for (int squareId : {38, 39}) expected.push_back(faceCorner(game, squareId) + QPoint(24, 6));
     expected.push_back(QPoint(536, 536));
-    for (int cellId : {1, 2}) expected.push_back(faceCorner(game, cellId) + QPoint(6, 24));
+    for (int squareId : {1, 2}) expected.push_back(faceCorner(game, squareId) + QPoint(6, 24));
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(count.ticks, 10);
     EXPECT_EQ(game.soundsNamed("tokenmove.wav").size(), 5u);

@@ -25,16 +25,16 @@ void LoggedChannel::play(const std::string& fileName) {
     if (onPlay_) onPlay_();
 }
 
-void CardLog::showPropertyCard(SquareId cellId, PropertyGroup, std::span<const Money>, CardMode mode, Player&,
-                               const std::string&, const std::string&) {
-    log.push_back("showInfoCard(" + std::to_string(cellId) + "," + std::to_string(static_cast<int>(mode)) +
+void CardLog::showPropertyCard(SquareId squareId, PropertyGroup, std::span<const Money>, CardMode mode,
+                               Player&, const std::string&, const std::string&) {
+    log.push_back("showInfoCard(" + std::to_string(squareId) + "," + std::to_string(static_cast<int>(mode)) +
                   ")");
 }
 
 void CardLog::showJflCard(const std::string& text) { log.push_back("showJFLCard(" + text + ")"); }
 
-void CardLog::showTaxCard(SquareId cellId, Player&, Money amount, TaxCardMode) {
-    log.push_back("showTaxCard(" + std::to_string(cellId) + "," + std::to_string(amount) + ")");
+void CardLog::showTaxCard(SquareId squareId, Player&, Money amount, TaxCardMode) {
+    log.push_back("showTaxCard(" + std::to_string(squareId) + "," + std::to_string(amount) + ")");
 }
 
 void CardLog::showWindow() { log.push_back("gameOver"); }
@@ -73,9 +73,9 @@ void MainWindowGame::startGame() {
     window.startGame();
 }
 
-void MainWindowGame::walkTo(int id, int cellId) {
+void MainWindowGame::walkTo(int id, int squareId) {
     Player& p = at(id);
-    const int steps = (cellId - p.getPosition() + 40) % 40;
+    const int steps = (squareId - p.getPosition() + 40) % 40;
     p.move(static_cast<Count>(steps), true);
 }
 

@@ -37,13 +37,13 @@ class CardLog final : public engine::PropertyCardView,
                       public engine::TaxCardView,
                       public engine::GameOverView {
 public:
-    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId squareId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override { return true; }
     void clickTrade() override {}
     void showJflCard(const std::string& text) override;
-    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
+    void showTaxCard(engine::SquareId squareId, engine::Player& payer, engine::Money amount,
                      engine::TaxCardMode mode) override;
     void showWindow() override;
     std::vector<std::string> log;
@@ -93,14 +93,14 @@ public:
     void startGame();
     engine::Player& at(int id) { return *board.getPlayer(static_cast<engine::PlayerId>(id)); }
     // The square's property record.
-    engine::Property& property(int cellId) {
-        return *board.getSquare(static_cast<engine::SquareId>(cellId))->asProperty();
+    engine::Property& property(int squareId) {
+        return *board.getSquare(static_cast<engine::SquareId>(squareId))->asProperty();
     }
-    engine::Street& street(int cellId) {
-        return *board.getSquare(static_cast<engine::SquareId>(cellId))->asStreet();
+    engine::Street& street(int squareId) {
+        return *board.getSquare(static_cast<engine::SquareId>(squareId))->asStreet();
     }
-    // Walks the player forward to cellId, without the salary.
-    void walkTo(int id, int cellId);
+    // Walks the player forward to squareId, without the salary.
+    void walkTo(int id, int squareId);
 
     template <class Control = QWidget>
     Control* find(const QString& name) const {

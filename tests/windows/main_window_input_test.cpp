@@ -48,7 +48,7 @@ TEST(MainWindowInput, RollDiceRollsMovesAndOpensTheCardOfTheSquareLandedOn) {
 TEST(MainWindowInput, ClicksOnSquaresThatAreNoPropertyDoNothing) {
     MainWindowGame game;
     game.startGame();
-    for (SquareId cellId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.clickSquare(cellId);
+    for (SquareId squareId : {0, 2, 4, 7, 10, 17, 20, 22, 30, 33, 36, 38}) game.window.clickSquare(squareId);
     EXPECT_TRUE(game.ui.cards.log.empty());
     EXPECT_EQ(game.textOf("Label1"), "Let the game begin!");
 }

@@ -13,8 +13,8 @@ using engine::Street;
 namespace {
 const std::array<const char*, 6> kSlots{"IsOn1", "IsOn2", "IsOn3", "IsOn6", "IsOn7", "IsOn8"};
 
-QString on(const char* array, int cellId) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(cellId);
+QString on(const char* array, int squareId) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(squareId);
 }
 
 // Six players whose tokens are 0, 2, 4, ... 10, in turn order.
@@ -55,7 +55,7 @@ TEST(MainWindowMarkers, AWalkMovesThePlayersChipFromSquareToSquare) {
     EXPECT_EQ(game.pictureOf(on("IsOn1", 6)).cacheKey(), chipPixmap(7).cacheKey());
 }
 
-TEST(MainWindowMarkers, PoliceHasNoSlotsAndShowCellThereChangesNothing) {
+TEST(MainWindowMarkers, PoliceHasNoSlotsAndShowOccupantsThereChangesNothing) {
     MainWindowGame game;
     game.startGame();
     game.window.showOccupants({true, true, true, true, true, true, true}, 30);
@@ -131,11 +131,11 @@ TEST(MainWindowMarkers, EachShowingOfAMortgagedPropertyPlaysTheStampAndAnUnmortg
 TEST(MainWindowMarkers, MarkerCallsForSquaresWithoutThatMarkerDoNothing) {
     MainWindowGame game;
     game.startGame();
-    for (SquareId cellId : {0, 4, 10, 30, 38, -1, 40}) {
-        game.window.showOwner(cellId);
-        game.window.showMortgage(cellId);
-        game.window.showHotel(cellId);
-        game.window.showOccupants({true}, cellId);
+    for (SquareId squareId : {0, 4, 10, 30, 38, -1, 40}) {
+        game.window.showOwner(squareId);
+        game.window.showMortgage(squareId);
+        game.window.showHotel(squareId);
+        game.window.showOccupants({true}, squareId);
     }
     EXPECT_TRUE(game.soundsNamed("mortaged.wav").empty());
 }

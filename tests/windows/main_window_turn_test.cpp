@@ -42,9 +42,9 @@ void giveBoulevardToBob(MainWindowGame& game) { game.property(39).setOwner(&game
 
 void leaveAnnWith(Player& ann, Money balance) { ann.debit(static_cast<Money>(ann.getBalance() - balance)); }
 
-// Ann rolls onto square cellId: the panel switches to "End Turn" as the turn cycle does.
-void rollOnto(MainWindowGame& game, int cellId) {
-    game.walkTo(0, cellId);
+// Ann rolls onto square squareId: the panel switches to "End Turn" as the turn cycle does.
+void rollOnto(MainWindowGame& game, int squareId) {
+    game.walkTo(0, squareId);
     game.window.showTurnButtons(TurnButtons::EndTurn);
 }
 

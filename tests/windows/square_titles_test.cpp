@@ -13,16 +13,17 @@ namespace windows {
 namespace {
 std::vector<int> stationsAndUtilities() {
     std::vector<int> found;
-    for (int cellId = 0; cellId < engine::kSquareCount; ++cellId) {
-        const engine::SquareKind kind = engine::kBoardSquares[cellId].kind;
-        if (kind == engine::SquareKind::Metro || kind == engine::SquareKind::Utility) found.push_back(cellId);
+    for (int squareId = 0; squareId < engine::kSquareCount; ++squareId) {
+        const engine::SquareKind kind = engine::kBoardSquares[squareId].kind;
+        if (kind == engine::SquareKind::Metro || kind == engine::SquareKind::Utility)
+            found.push_back(squareId);
     }
     return found;
 }
 
 // Where the face's printed name lies in the window.
-QRectF titlePlace(const QWidget& face, int cellId) {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/square_%1.svg").arg(cellId, 2, 10, QLatin1Char('0')));
+QRectF titlePlace(const QWidget& face, int squareId) {
+    QSvgRenderer renderer(QStringLiteral(":/pictures/square_%1.svg").arg(squareId, 2, 10, QLatin1Char('0')));
     const QString title = QStringLiteral("title");
     if (!renderer.elementExists(title)) return {};
     return renderer.transformForElement(title)
@@ -32,15 +33,15 @@ QRectF titlePlace(const QWidget& face, int cellId) {
 }  // namespace
 
 TEST(SquareTitles, NothingDrawnOverAStationOrUtilityCoversItsName) {
-    for (int cellId : stationsAndUtilities()) {
-        SCOPED_TRACE(cellId);
+    for (int squareId : stationsAndUtilities()) {
+        SCOPED_TRACE(squareId);
         MainWindowGame game;
         game.startGame();
         // Both sizes of board token stand on the square.
-        game.walkTo(0, cellId);
-        game.walkTo(1, cellId);
-        const QWidget* face = game.find(QStringLiteral("cell_%1").arg(cellId));
-        const QRectF title = titlePlace(*face, cellId);
+        game.walkTo(0, squareId);
+        game.walkTo(1, squareId);
+        const QWidget* face = game.find(QStringLiteral("cell_%1").arg(squareId));
+        const QRectF title = titlePlace(*face, squareId);
         ASSERT_FALSE(title.isEmpty());
         EXPECT_TRUE(QRectF(face->geometry()).contains(title));
 

@@ -38,8 +38,8 @@ public:
     using CardGameFixture::startAnOffer;
     using CardGameFixture::trading;
 
-    QWidget& ownStreetCard(std::initializer_list<engine::SquareId> cells, engine::SquareId viewed) {
-        give(*ann, cells);
+    QWidget& ownStreetCard(std::initializer_list<engine::SquareId> squares, engine::SquareId viewed) {
+        give(*ann, squares);
         main().clickSquare(viewed);
         return card();
     }

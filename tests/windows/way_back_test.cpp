@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 
 namespace windows {
 
@@ -107,7 +107,7 @@ TEST_F(WayBackTest, ASaleThatLeavesTheTaxUnpayableWithdrawsPayTax) {
     placeAt(*ann, 34);
     main().showTurnButtons(TurnButtons::Roll);
     roll(1, 3);
-    TaxCard& tax = windows.taxCard();
+    TaxCardWindow& tax = windows.taxCard();
     ASSERT_EQ(ann->getPosition(), kLuxuryTax);
     ASSERT_TRUE(usable(tax, "payRent"));
 

@@ -13,6 +13,11 @@ def _snake_case(camel):
     return re.sub(r"(?<!^)(?=[A-Z])", "_", camel).lower()
 
 
+def _district_of(place_code):
+    """The district 1..8 out of a street's place code (district x 10 + place in the district); 0 for no street."""
+    return place_code // 10
+
+
 def _read_squares():
     """(name, kind, price, district): the kind in snake case, the district 1..8 for a street and 0 elsewhere, the
     price 0 where the square has none."""
@@ -20,7 +25,8 @@ def _read_squares():
     (count,) = cpp_headers.numbers(BOARD_TABLE, "kSquareCount")
     if len(rows) != count:
         raise ValueError(f"{BOARD_TABLE}: {len(rows)} squares, not {count}")
-    return [(name, _snake_case(kind), int(price), int(district_id) // 10) for name, kind, price, district_id in rows]
+    return [(name, _snake_case(kind), int(price), _district_of(int(place_code)))
+            for name, kind, price, place_code in rows]
 
 
 SQUARES = _read_squares()

@@ -1,4 +1,4 @@
-#include "trading_card.h"
+#include "trading_card_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ bool isRefusedKey(const QKeyEvent& key) {
 }
 }  // namespace
 
-TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
+TradingCardWindow::TradingCardWindow(CardHost& host) : PlacedCard(host) {
     setUpCardWindow(QStringLiteral("Trading Card"), QSize(202, 306), QPoint(127, 165));
 
     // The faces fill the whole window, a little larger than the design's 201 x 299.
@@ -48,7 +48,7 @@ TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
 
     const QFont bold = cardFont(kCardTextPixelSize, true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    streetLabel_ = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
+    propertyLabel_ = addLabel(*this, "Label1", QRect(80, 104, 105, 17), right, bold);
     ownerLabel_ = addLabel(*this, "Label2", QRect(80, 120, 105, 17), right, bold);
     buyerLabel_ = addLabel(*this, "Label3", QRect(80, 136, 105, 17), right, bold);
     offerLabel_ = addLabel(*this, "Label4", QRect(104, 152, 81, 17), right, bold);
@@ -79,11 +79,11 @@ TradingCard::TradingCard(CardHost& host) : PlacedCard(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string& streetName,
-                               const std::string& ownerName) {
+void TradingCardWindow::proposeTrade(SquareId squareId, Player& buyer, const std::string& propertyName,
+                                     const std::string& ownerName) {
     buyer_ = &buyer;
-    cellId_ = cellId;
-    streetName_ = streetName;
+    squareId_ = squareId;
+    propertyName_ = propertyName;
     ownerName_ = ownerName;
 
     wantMore_->hide();
@@ -98,15 +98,15 @@ void TradingCard::proposeTrade(SquareId cellId, Player& buyer, const std::string
 
     faces_[kAnswerFace]->hide();
     faces_[kOfferFace]->show();
-    setFittingText(*streetLabel_, QString::fromStdString(streetName_));
+    setFittingText(*propertyLabel_, QString::fromStdString(propertyName_));
     setFittingText(*ownerLabel_, QString::fromStdString(ownerName_));
     setFittingText(*buyerLabel_, QString::fromStdString(buyer_->getName()));
     show();
     raise();
 }
 
-void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
-    cellId_ = cellId;
+void TradingCardWindow::showOffer(SquareId squareId, Player& owner, Money amount) {
+    squareId_ = squareId;
     offer_ = amount;
     seller_ = &owner;
 
@@ -127,46 +127,46 @@ void TradingCard::showOffer(SquareId cellId, Player& owner, Money amount) {
     raise();
 }
 
-void TradingCard::computerThink() {
+void TradingCardWindow::computerThink() {
     host_.pause(engine::kComputerThinkTicks);
     hide();
 }
 
-void TradingCard::awaitAnswer() {
+void TradingCardWindow::awaitAnswer() {
     // A tick at a time: his answer, a close from the title bar or the end of the program hides the card.
     while (awaitsAnswer()) host_.pause(1);
 }
 
-bool TradingCard::awaitsAnswer() const {
+bool TradingCardWindow::awaitsAnswer() const {
     return isVisible() && seller_ && !seller_->isComputer() && !doneDeal_->isHidden();
 }
 
-void TradingCard::dismiss() {
+void TradingCardWindow::dismiss() {
     hide();
     buyer_ = nullptr;
     seller_ = nullptr;
 }
 
-void TradingCard::setAmountText(const std::string& text) {
+void TradingCardWindow::setAmountText(const std::string& text) {
     const QString digits = QString::fromStdString(text);
     amount_->setText(kAmountPattern.match(digits).hasMatch() ? digits : QString());
 }
 
-void TradingCard::clickWantIt() {
+void TradingCardWindow::clickWantIt() {
     if (!buyer_) return;
-    if (const std::optional<Money> a = readAmount()) buyer_->offerTrade(cellId_, *a);
+    if (const std::optional<Money> a = readAmount()) buyer_->offerTrade(squareId_, *a);
 }
 
-void TradingCard::clickDoneDeal() {
-    if (buyer_) buyer_->doTrade(cellId_, offer_);
+void TradingCardWindow::clickDoneDeal() {
+    if (buyer_) buyer_->doTrade(squareId_, offer_);
     hide();
 }
 
-void TradingCard::clickForgetIt() { hide(); }
+void TradingCardWindow::clickForgetIt() { hide(); }
 
-void TradingCard::selectAmount() { amount_->selectAll(); }
+void TradingCardWindow::selectAmount() { amount_->selectAll(); }
 
-void TradingCard::clickWantMore() {
+void TradingCardWindow::clickWantMore() {
     if (!buyer_) return;
     const std::optional<Money> a = readAmount();
     if (!a) return;
@@ -174,10 +174,10 @@ void TradingCard::clickWantMore() {
         hide();
         return;
     }
-    buyer_->offerTrade(cellId_, *a);
+    buyer_->offerTrade(squareId_, *a);
 }
 
-std::optional<Money> TradingCard::readAmount() {
+std::optional<Money> TradingCardWindow::readAmount() {
     bool isNumber = false;
     const int a = amount_->text().toInt(&isNumber);
     if (isNumber && a >= 0 && a <= kMoneyMax) return static_cast<Money>(a);
@@ -185,7 +185,7 @@ std::optional<Money> TradingCard::readAmount() {
     return std::nullopt;
 }
 
-bool TradingCard::eventFilter(QObject* watched, QEvent* event) {
+bool TradingCardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == amount_ && event->type() == QEvent::KeyPress)
         return isRefusedKey(static_cast<const QKeyEvent&>(*event));
     return QWidget::eventFilter(watched, event);

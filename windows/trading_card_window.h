@@ -1,4 +1,4 @@
-// The trading card: offers to buy a street and the owner's answer.
+// The trading card: offers to buy a property and the owner's answer.
 #pragma once
 
 #include <array>
@@ -15,16 +15,16 @@ class QPushButton;
 
 namespace windows {
 
-class TradingCard final : public PlacedCard, public engine::TradingCardView {
+class TradingCardWindow final : public PlacedCard, public engine::TradingCardView {
     Q_OBJECT
 public:
-    explicit TradingCard(CardHost& host);
+    explicit TradingCardWindow(CardHost& host);
 
     // The offer step, for the buyer.
-    void proposeTrade(engine::SquareId cellId, engine::Player& buyer, const std::string& streetName,
+    void proposeTrade(engine::SquareId squareId, engine::Player& buyer, const std::string& propertyName,
                       const std::string& ownerName);
     // The answer step, for the owner.
-    void showOffer(engine::SquareId cellId, engine::Player& owner, engine::Money amount) override;
+    void showOffer(engine::SquareId squareId, engine::Player& owner, engine::Money amount) override;
     void computerThink() override;
     void awaitAnswer() override;
     // Text that is not at most five digits leaves the box empty.
@@ -52,13 +52,13 @@ private:
 
     engine::Player* buyer_ = nullptr;
     engine::Player* seller_ = nullptr;
-    engine::SquareId cellId_ = 0;
-    std::string streetName_;
+    engine::SquareId squareId_ = 0;
+    std::string propertyName_;
     std::string ownerName_;
     engine::Money offer_ = 0;
 
     std::array<QLabel*, 2> faces_{};
-    QLabel* streetLabel_ = nullptr;
+    QLabel* propertyLabel_ = nullptr;
     QLabel* ownerLabel_ = nullptr;
     QLabel* buyerLabel_ = nullptr;
     QLabel* offerLabel_ = nullptr;

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "windows/property_card.h"
-#include "windows/trading_card.h"
+#include "windows/property_card_window.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
@@ -23,9 +23,9 @@ QStringList faceNames() {
 }
 }  // namespace
 
-class PropertyCardTest : public CardFixture {
+class PropertyCardWindowTest : public CardFixture {
 protected:
-    PropertyCard& card() { return windows.propertyCard(); }
+    PropertyCardWindow& card() { return windows.propertyCard(); }
 
     QStringList shownButtons() { return shownOf(card(), kButtons); }
     QStringList usableButtons() { return shownOf(card(), kButtons, true); }
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(PropertyCardTest, HumanWhoCanAffordAnUnownedStreetBuysItFromTheCard) {
+TEST_F(PropertyCardWindowTest, HumanWhoCanAffordAnUnownedStreetBuysItFromTheCard) {
     land(*ann, kSaintPaul);
     ASSERT_TRUE(card().isVisible());
     EXPECT_EQ(usableButtons(), QStringList({"buy", "forget"}));
@@ -62,10 +62,11 @@ struct BuyCase {
     }
 };
 
-class PropertyCardBuyTest : public PropertyCardTest, public ::testing::WithParamInterface<BuyCase> {};
+class PropertyCardWindowBuyTest : public PropertyCardWindowTest,
+                                  public ::testing::WithParamInterface<BuyCase> {};
 
 // "Buy It!" is usable only while the player may buy; a computer player's card has nothing usable.
-TEST_P(PropertyCardBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
+TEST_P(PropertyCardWindowBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
     Player& p = GetParam().computer ? *cy : *ann;
     setBalance(p, GetParam().balance);
     land(p, kSaintPaul);
@@ -73,12 +74,12 @@ TEST_P(PropertyCardBuyTest, BuyCardEnablesOnlyWhatThePlayerMayDo) {
     EXPECT_EQ(usableButtons(), GetParam().usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PropertyCardBuyTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PropertyCardWindowBuyTest,
                          ::testing::Values(BuyCase{false, 1500, {"buy", "forget"}},
                                            BuyCase{false, 190, {"buy", "forget"}},
                                            BuyCase{false, 189, {"forget"}}, BuyCase{true, 1500, {}}));
 
-TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
+TEST_F(PropertyCardWindowTest, ForgetItMarksTheActionDoneWithoutBuying) {
     land(*ann, kSaintPaul);
     button(card(), "forget")->click();
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
@@ -86,7 +87,7 @@ TEST_F(PropertyCardTest, ForgetItMarksTheActionDoneWithoutBuying) {
     EXPECT_FALSE(card().isVisible());
 }
 
-TEST_F(PropertyCardTest, ComputerThinkClosesAComputersCardAndGivesTheMainWindowBack) {
+TEST_F(PropertyCardWindowTest, ComputerThinkClosesAComputersCardAndGivesTheMainWindowBack) {
     land(*cy, kSaintPaul);
     square(kSaintPaul).land(*cy);
     ASSERT_FALSE(mainEnabled());
@@ -98,7 +99,7 @@ TEST_F(PropertyCardTest, ComputerThinkClosesAComputersCardAndGivesTheMainWindowB
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
-TEST_F(PropertyCardTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMoneyState) {
+TEST_F(PropertyCardWindowTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMoneyState) {
     give(*bob, {kBoulevard});
     setBalance(*ann, 20);
     land(*ann, kBoulevard);
@@ -111,10 +112,11 @@ TEST_F(PropertyCardTest, RentCardWithThirtyMissingRefusesPaymentAndShowsTheOweMo
     EXPECT_FALSE(shown(windows.mainWindow(), "rollDice"));
 }
 
-class PropertyCardRentTest : public PropertyCardTest, public ::testing::WithParamInterface<bool> {};
+class PropertyCardWindowRentTest : public PropertyCardWindowTest,
+                                   public ::testing::WithParamInterface<bool> {};
 
 // The caption has two blanks before the rent; only a human can press it.
-TEST_P(PropertyCardRentTest, RentCardWithTheRentPayableShowsItOnTheButtonAndTheMessageLine) {
+TEST_P(PropertyCardWindowRentTest, RentCardWithTheRentPayableShowsItOnTheButtonAndTheMessageLine) {
     Player& p = GetParam() ? *cy : *ann;
     give(*bob, {kBoulevard});
     land(p, kBoulevard);
@@ -124,9 +126,9 @@ TEST_P(PropertyCardRentTest, RentCardWithTheRentPayableShowsItOnTheButtonAndTheM
     EXPECT_EQ(usableButtons(), GetParam() ? QStringList() : QStringList({"payRent"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(HumanAndComputer, PropertyCardRentTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(HumanAndComputer, PropertyCardWindowRentTest, ::testing::Bool());
 
-TEST_F(PropertyCardTest, PayRentPaysTheOwnerAndMarksTheActionDone) {
+TEST_F(PropertyCardWindowTest, PayRentPaysTheOwnerAndMarksTheActionDone) {
     give(*bob, {kBoulevard});
     land(*ann, kBoulevard);
     button(card(), "payRent")->click();
@@ -137,7 +139,7 @@ TEST_F(PropertyCardTest, PayRentPaysTheOwnerAndMarksTheActionDone) {
 }
 
 // The money can change while the card stays open; the button then acts on the money of the click.
-TEST_F(PropertyCardTest, RentThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone) {
+TEST_F(PropertyCardWindowTest, RentThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone) {
     give(*bob, {kBoulevard});
     land(*ann, kBoulevard);
     setBalance(*ann, 20);
@@ -152,7 +154,7 @@ TEST_F(PropertyCardTest, RentThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMark
     EXPECT_EQ(message(), "You cannot pay the rent, you must get $30");
 }
 
-TEST_F(PropertyCardTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
+TEST_F(PropertyCardWindowTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
     land(*ann, kSaintPaul);
     setBalance(*ann, 100);
 
@@ -164,7 +166,7 @@ TEST_F(PropertyCardTest, StreetThatCanNoLongerBeAffordedAtTheClickIsNotBought) {
     EXPECT_EQ(usableButtons(), QStringList({"forget"}));
 }
 
-TEST_F(PropertyCardTest, OwnersCardOfAStreetWithOneHotelShowsTheHotelLayoutWithoutMortgage) {
+TEST_F(PropertyCardWindowTest, OwnersCardOfAStreetWithOneHotelShowsTheHotelLayoutWithoutMortgage) {
     give(*ann, {kSaintAntoine, kSaintJacques});
     ann->buildHotel(kSaintAntoine);
     view(*ann, kSaintAntoine);
@@ -177,7 +179,7 @@ TEST_F(PropertyCardTest, OwnersCardOfAStreetWithOneHotelShowsTheHotelLayoutWitho
     EXPECT_EQ(values, QStringList({"$90", "$9", "$45", "$108", "$180", "$225", "$45", "$54"}));
 }
 
-TEST_F(PropertyCardTest, HotelLayoutOfAComputerOwnerHasOnlyItsOkUsable) {
+TEST_F(PropertyCardWindowTest, HotelLayoutOfAComputerOwnerHasOnlyItsOkUsable) {
     giveFirstTurn(board, random.generator, *cy);
     give(*cy, {kSaintAntoine, kSaintJacques});
     cy->buildHotel(kSaintAntoine);
@@ -186,7 +188,7 @@ TEST_F(PropertyCardTest, HotelLayoutOfAComputerOwnerHasOnlyItsOkUsable) {
     EXPECT_EQ(usableButtons(), QStringList({"Ok_1"}));
 }
 
-TEST_F(PropertyCardTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRightMortgageButton) {
+TEST_F(PropertyCardWindowTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRightMortgageButton) {
     give(*ann, {kSaintAntoine, kSaintJacques});
     view(*ann, kSaintAntoine);
     EXPECT_EQ(usableButtons(), QStringList({"buyHotel", "Mortgage_1", "Ok_1"}));
@@ -200,7 +202,7 @@ TEST_F(PropertyCardTest, HotelLayoutOfABuildableStreetWithoutHotelsOffersTheRigh
     EXPECT_FALSE(ann->isActionDone());
 }
 
-TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
+TEST_F(PropertyCardWindowTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
     give(*ann, {kSaintAntoine, kSaintJacques});
     view(*ann, kSaintAntoine);
     button(card(), "buyHotel")->click();
@@ -215,7 +217,7 @@ TEST_F(PropertyCardTest, BuyHotelAndSellHotelBuildAndSellOneHotelEach) {
     EXPECT_FALSE(ann->isActionDone());
 }
 
-TEST_F(PropertyCardTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
+TEST_F(PropertyCardWindowTest, PlainLayoutOfAnUnmortgagedStationOffersMortgage) {
     give(*ann, {kOutremont});
     view(*ann, kOutremont);
     EXPECT_EQ(usableButtons(), QStringList({"Mortgage_0", "Ok_0"}));
@@ -232,11 +234,11 @@ struct UnmortgageCase {
     friend void PrintTo(const UnmortgageCase& c, std::ostream* os) { *os << "balance " << c.balance; }
 };
 
-class PropertyCardUnmortgageTest : public PropertyCardTest,
-                                   public ::testing::WithParamInterface<UnmortgageCase> {};
+class PropertyCardWindowUnmortgageTest : public PropertyCardWindowTest,
+                                         public ::testing::WithParamInterface<UnmortgageCase> {};
 
 // Lifting the mortgage of a station costs 165.
-TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOwnerHasTheCost) {
+TEST_P(PropertyCardWindowUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOwnerHasTheCost) {
     give(*ann, {kOutremont});
     ann->mortgageProperty(kOutremont);
     setBalance(*ann, GetParam().balance);
@@ -245,12 +247,12 @@ TEST_P(PropertyCardUnmortgageTest, MortgagedStationOffersUnmortgageOnlyWhenTheOw
     EXPECT_EQ(shownButtons(), GetParam().usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Balances, PropertyCardUnmortgageTest,
+INSTANTIATE_TEST_SUITE_P(Balances, PropertyCardWindowUnmortgageTest,
                          ::testing::Values(UnmortgageCase{200, {"Unmortgage", "Ok_0"}},
                                            UnmortgageCase{165, {"Unmortgage", "Ok_0"}},
                                            UnmortgageCase{164, {"Ok_0"}}, UnmortgageCase{100, {"Ok_0"}}));
 
-TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
+TEST_F(PropertyCardWindowTest, UnmortgageLiftsTheMortgageForItsCost) {
     give(*ann, {kOutremont});
     ann->mortgageProperty(kOutremont);
     setBalance(*ann, 200);
@@ -262,29 +264,30 @@ TEST_F(PropertyCardTest, UnmortgageLiftsTheMortgageForItsCost) {
 }
 
 struct FaceCase {
-    SquareId cell;
+    SquareId squareId;
     const char* face;
     QStringList values;  // Label2, Label6, Label8
-    friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.cell; }
+    friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << "square " << c.squareId; }
 };
 
-class PropertyCardFaceTest : public PropertyCardTest, public ::testing::WithParamInterface<FaceCase> {};
+class PropertyCardWindowFaceTest : public PropertyCardWindowTest,
+                                   public ::testing::WithParamInterface<FaceCase> {};
 
-TEST_P(PropertyCardFaceTest, StationsAndUtilitiesShowTheirFaceAndThreeValues) {
-    view(*ann, GetParam().cell);
+TEST_P(PropertyCardWindowFaceTest, StationsAndUtilitiesShowTheirFaceAndThreeValues) {
+    view(*ann, GetParam().squareId);
     EXPECT_EQ(shownFaces(), QStringList({GetParam().face}));
     EXPECT_EQ(QStringList({label(2), label(6), label(8)}), GetParam().values);
     EXPECT_EQ(QStringList({label(4), label(5), label(7), label(9), label(10)}),
               QStringList({"", "", "", "", ""}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, PropertyCardFaceTest,
+INSTANTIATE_TEST_SUITE_P(Faces, PropertyCardWindowFaceTest,
                          ::testing::Values(FaceCase{12, "Image1_9", {"$200", "$20", "$100"}},
                                            FaceCase{28, "Image1_10", {"$200", "$20", "$100"}},
                                            FaceCase{5, "Image1_11", {"$300", "$30", "$150"}},
                                            FaceCase{35, "Image1_11", {"$300", "$30", "$150"}}));
 
-TEST_F(PropertyCardTest, ViewingCardOfAnUnownedStreetShowsItsValuesAndAnOkThatClosesIt) {
+TEST_F(PropertyCardWindowTest, ViewingCardOfAnUnownedStreetShowsItsValuesAndAnOkThatClosesIt) {
     view(*ann, kBoulevard);
     EXPECT_EQ(shownFaces(), QStringList({"Image1_7"}));
     const QStringList values{label(2), label(4), label(5), label(6), label(7), label(8), label(9), label(10)};
@@ -298,7 +301,7 @@ TEST_F(PropertyCardTest, ViewingCardOfAnUnownedStreetShowsItsValuesAndAnOkThatCl
     EXPECT_FALSE(ann->isActionDone());
 }
 
-TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTheViewer) {
+TEST_F(PropertyCardWindowTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTheViewer) {
     give(*bob, {kBoulevard});
     view(*ann, kBoulevard);
     EXPECT_EQ(usableButtons(), QStringList({"Ok_0", "trade"}));
@@ -307,14 +310,14 @@ TEST_F(PropertyCardTest, OfferCardOfAnotherPlayersStreetOpensTheTradingCardForTh
     button(card(), "trade")->click();
 
     EXPECT_FALSE(card().isVisible());
-    TradingCard& trading = windows.tradingCard();
+    TradingCardWindow& trading = windows.tradingCard();
     EXPECT_TRUE(trading.isVisible());
     EXPECT_EQ(QStringList(
                   {labelText(trading, "Label1"), labelText(trading, "Label2"), labelText(trading, "Label3")}),
               QStringList({"The Boulevard", "Bob", "Ann"}));
 }
 
-TEST_F(PropertyCardTest, ShowingTheCardAgainWhileOpenDisablesTheMainWindowUntilOk) {
+TEST_F(PropertyCardWindowTest, ShowingTheCardAgainWhileOpenDisablesTheMainWindowUntilOk) {
     view(*ann, kBoulevard);
     EXPECT_TRUE(mainEnabled());
     view(*ann, kSaintPaul);
@@ -326,7 +329,7 @@ TEST_F(PropertyCardTest, ShowingTheCardAgainWhileOpenDisablesTheMainWindowUntilO
 }
 
 // A card without a usable button of its own must not leave the user locked out of the main window.
-TEST_F(PropertyCardTest, RentCardShownAgainWithNothingToPayWithLeavesTheMainWindowUsable) {
+TEST_F(PropertyCardWindowTest, RentCardShownAgainWithNothingToPayWithLeavesTheMainWindowUsable) {
     give(*bob, {kBoulevard});
     setBalance(*ann, 20);
     land(*ann, kBoulevard);
@@ -340,7 +343,7 @@ TEST_F(PropertyCardTest, RentCardShownAgainWithNothingToPayWithLeavesTheMainWind
     EXPECT_TRUE(mainEnabled());
 }
 
-TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
+TEST_F(PropertyCardWindowTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     land(*ann, kSaintPaul);
     square(kSaintPaul).land(*ann);
     ASSERT_FALSE(mainEnabled());
@@ -353,7 +356,7 @@ TEST_F(PropertyCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     EXPECT_EQ(square(kSaintPaul).asProperty()->getOwner(), nullptr);
 }
 
-TEST_F(PropertyCardTest, OwnersNameIsShownAsPlainText) {
+TEST_F(PropertyCardWindowTest, OwnersNameIsShownAsPlainText) {
     Player& marked = addPlayer("<b>Dee</b>", false);
     give(marked, {kBoulevard});
     view(*ann, kBoulevard);

@@ -1,4 +1,4 @@
-#include "property_card.h"
+#include "property_card_window.h"
 
 #include "card_controls.h"
 #include "engine/board_table.h"
@@ -14,9 +14,12 @@ using engine::PropertyGroup;
 using engine::SquareId;
 
 namespace {
+// The card's faces: district 1's to district 8's, one that no card shows, the utilities' in board order, then
+// the metro stations'.
 constexpr int kFaceCount = 12;
+constexpr int kFirstDistrictFace = 0;
 constexpr int kFirstUtilityFace = 9;
-constexpr int kStationFace = 11;
+constexpr int kMetroFace = 11;
 
 // A number as the pay button writes it: a blank where a plus sign would stand.
 QString signedNumber(int value) {
@@ -34,7 +37,7 @@ struct LabelPlace {
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 // Label1..Label10: the name, the price, the owner, then the values down the card.
-const std::array<LabelPlace, PropertyCard::kLabelCount> kLabelPlaces{{
+const std::array<LabelPlace, PropertyCardWindow::kLabelCount> kLabelPlaces{{
     {QRect(24, 24, 153, 17), kCentred},
     {QRect(24, 43, 153, 17), kCentred},
     {QRect(24, 64, 153, 17), kCentred},
@@ -48,7 +51,7 @@ const std::array<LabelPlace, PropertyCard::kLabelCount> kLabelPlaces{{
 }};
 }  // namespace
 
-PropertyCard::PropertyCard(PropertyCardHost& host) : CardWindow(host), trades_(host) {
+PropertyCardWindow::PropertyCardWindow(PropertyCardHost& host) : CardWindow(host), trades_(host) {
     setUpCardWindow(QStringLiteral("Property Card"), QSize(199, 298), QPoint(112, 164));
     for (int i = 0; i < kFaceCount; ++i)
         faces_[i] =
@@ -62,7 +65,7 @@ PropertyCard::PropertyCard(PropertyCardHost& host) : CardWindow(host), trades_(h
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void PropertyCard::createButtons() {
+void PropertyCardWindow::createButtons() {
     buy_ = addButton(*this, "buy", "Buy It!", QRect(24, 248, 73, 33), [this] { clickBuy(); });
     forget_ = addButton(*this, "forget", "Forget It!", QRect(104, 248, 73, 33), [this] { clickForget(); });
     payRent_ = addButton(*this, "payRent", "Pay Rent", QRect(32, 248, 137, 33), [this] { clickPayRent(); });
@@ -82,16 +85,16 @@ void PropertyCard::createButtons() {
     for (QPushButton* small : {buyHotel_, sellHotel_}) small->setFont(cardFont(10, false));
 }
 
-void PropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group, std::span<const Money> values,
-                                    CardMode mode, Player& player, const std::string& name,
-                                    const std::string& owner) {
+void PropertyCardWindow::showPropertyCard(SquareId squareId, PropertyGroup group,
+                                          std::span<const Money> values, CardMode mode, Player& player,
+                                          const std::string& name, const std::string& owner) {
     const bool wasShowing = isVisible();
     for (QLabel* face : faces_) face->hide();
 
     mode_ = mode;
     player_ = &player;
-    cellId_ = cellId;
-    streetName_ = name;
+    squareId_ = squareId;
+    propertyName_ = name;
     ownerName_ = owner;
 
     for (QLabel* value : labels_) value->clear();
@@ -108,7 +111,7 @@ void PropertyCard::showPropertyCard(SquareId cellId, PropertyGroup group, std::s
     host_.settleCards();
 }
 
-void PropertyCard::showButtons() {
+void PropertyCardWindow::showButtons() {
     for (QPushButton* button : allButtons()) button->hide();
     buyHotel_->setEnabled(false);
     sellHotel_->setEnabled(false);
@@ -122,7 +125,7 @@ void PropertyCard::showButtons() {
         break;
     case CardMode::Buy:
         buy_->show();
-        buy_->setEnabled(isHumanCard() && player_->canBuy(cellId_));
+        buy_->setEnabled(isHumanCard() && player_->canBuy(squareId_));
         forget_->show();
         break;
     case CardMode::PayRent: showRentButton(); break;
@@ -134,7 +137,7 @@ void PropertyCard::showButtons() {
     }
 }
 
-void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money> values) {
+void PropertyCardWindow::showFaceAndValues(PropertyGroup group, std::span<const Money> values) {
     auto setValues = [&](std::initializer_list<int> labelNumbers) {
         std::size_t index = 0;
         for (int number : labelNumbers) {
@@ -142,24 +145,24 @@ void PropertyCard::showFaceAndValues(PropertyGroup group, std::span<const Money>
             ++index;
         }
     };
-    const int kind = static_cast<int>(group);
-    if (kind >= 1 && kind <= engine::kDistrictCount) {
-        faces_[kind - 1]->show();
+    if (group >= PropertyGroup::District1 && group <= PropertyGroup::District8) {
+        const int district = static_cast<int>(group);
+        faces_[kFirstDistrictFace + district - 1]->show();
         setValues({2, 4, 5, 6, 7, 8, 9, 10});
         if (mode_ == CardMode::Owner) showStreetOwnerLayout();
     } else if (group == PropertyGroup::Metro || group == PropertyGroup::Utility) {
-        if (group == PropertyGroup::Metro) faces_[kStationFace]->show();
+        if (group == PropertyGroup::Metro) faces_[kMetroFace]->show();
         // The two utilities have a face each, in board order.
-        if (group == PropertyGroup::Utility && engine::isSquareOfKind(cellId_, engine::SquareKind::Utility))
-            faces_[kFirstUtilityFace + engine::placeAmongItsKind(cellId_)]->show();
+        if (group == PropertyGroup::Utility && engine::isSquareOfKind(squareId_, engine::SquareKind::Utility))
+            faces_[kFirstUtilityFace + engine::placeAmongItsKind(squareId_)]->show();
         setValues({2, 6, 8});
         if (mode_ == CardMode::Owner) showPlainOwnerLayout();
     }
 }
 
-void PropertyCard::showRentButton() {
+void PropertyCardWindow::showRentButton() {
     payRent_->show();
-    if (const Money missing = player_->missingRent(cellId_); missing != 0) {
+    if (const Money missing = player_->missingRent(squareId_); missing != 0) {
         refusePayment(*payRent_, kRentRefusal, missing);
         return;
     }
@@ -169,9 +172,9 @@ void PropertyCard::showRentButton() {
     host_.showMainMessage(player_->getName() + " you owe $" + std::to_string(rent));
 }
 
-void PropertyCard::showStreetOwnerLayout() {
-    const bool canBuild = player_->canBuild(cellId_);
-    const bool canSell = player_->canSellHotel(cellId_);
+void PropertyCardWindow::showStreetOwnerLayout() {
+    const bool canBuild = player_->canBuild(squareId_);
+    const bool canSell = player_->canSellHotel(squareId_);
     if (!canBuild && !canSell) {
         showPlainOwnerLayout();
         return;
@@ -184,67 +187,69 @@ void PropertyCard::showStreetOwnerLayout() {
     offerMortgageButtons(*mortgage_[1]);
 }
 
-void PropertyCard::showPlainOwnerLayout() {
+void PropertyCardWindow::showPlainOwnerLayout() {
     ok_[0]->show();
     offerMortgageButtons(*mortgage_[0]);
 }
 
-void PropertyCard::offerMortgageButtons(QPushButton& mortgage) {
+void PropertyCardWindow::offerMortgageButtons(QPushButton& mortgage) {
     if (!isHumanCard()) return;
-    for (auto [button, allowed] : {std::pair{&mortgage, player_->canMortgage(cellId_)},
-                                   std::pair{unmortgage_, player_->canUnmortgage(cellId_)}}) {
+    for (auto [button, allowed] : {std::pair{&mortgage, player_->canMortgage(squareId_)},
+                                   std::pair{unmortgage_, player_->canUnmortgage(squareId_)}}) {
         if (!allowed) continue;
         button->show();
         button->setEnabled(true);
     }
 }
 
-bool PropertyCard::isHumanCard() const { return player_ && !player_->isComputer(); }
+bool PropertyCardWindow::isHumanCard() const { return player_ && !player_->isComputer(); }
 
-std::array<QPushButton*, 11> PropertyCard::allButtons() const {
+std::array<QPushButton*, 11> PropertyCardWindow::allButtons() const {
     return {trade_,       buy_,         forget_, payRent_, buyHotel_,  sellHotel_,
             mortgage_[0], mortgage_[1], ok_[0],  ok_[1],   unmortgage_};
 }
 
-bool PropertyCard::hasUsableButton() const {
+bool PropertyCardWindow::hasUsableButton() const {
     for (QPushButton* button : allButtons())
         if (isUsable(*button)) return true;
     return false;
 }
 
-bool PropertyCard::holdsMainWindow() const { return isVisible() && (!isHumanCard() || hasUsableButton()); }
-
-bool PropertyCard::mayBuyNow() const {
-    return isHumanCard() && player_->getPosition() == cellId_ && player_->canBuy(cellId_);
+bool PropertyCardWindow::holdsMainWindow() const {
+    return isVisible() && (!isHumanCard() || hasUsableButton());
 }
 
-bool PropertyCard::rentPayableNow() {
-    return isPayableNow(*payRent_, kRentRefusal, *player_, cellId_, player_->missingRent(cellId_));
+bool PropertyCardWindow::mayBuyNow() const {
+    return isHumanCard() && player_->getPosition() == squareId_ && player_->canBuy(squareId_);
 }
 
-void PropertyCard::withdrawStaleButtons() {
+bool PropertyCardWindow::rentPayableNow() {
+    return isPayableNow(*payRent_, kRentRefusal, *player_, squareId_, player_->missingRent(squareId_));
+}
+
+void PropertyCardWindow::withdrawStaleButtons() {
     if (!player_ || !isVisible()) return;
     if (isUsable(*buy_) && !mayBuyNow()) buy_->setEnabled(false);
     if (isUsable(*payRent_)) rentPayableNow();
 }
 
-void PropertyCard::dismiss() {
+void PropertyCardWindow::dismiss() {
     hide();
     player_ = nullptr;
 }
 
-bool PropertyCard::computerThink() {
+bool PropertyCardWindow::computerThink() {
     host_.pause(engine::kComputerThinkTicks);
     putAway();
     return true;
 }
 
-void PropertyCard::clickTrade() {
+void PropertyCardWindow::clickTrade() {
     putAway();
-    if (player_) trades_.proposeTrade(cellId_, *player_, streetName_, ownerName_);
+    if (player_) trades_.proposeTrade(squareId_, *player_, propertyName_, ownerName_);
 }
 
-void PropertyCard::clickBuy() {
+void PropertyCardWindow::clickBuy() {
     if (!player_) return;
     // Buying asks nothing itself.
     if (!mayBuyNow()) {
@@ -253,37 +258,40 @@ void PropertyCard::clickBuy() {
     }
     player_->buyProperty();
     closeCard(*player_);
-    host_.showMainMessage(player_->getName() + " has bought " + streetName_);
+    host_.showMainMessage(player_->getName() + " has bought " + propertyName_);
 }
 
-void PropertyCard::clickForget() {
+void PropertyCardWindow::clickForget() {
     if (!player_) return;
     // A card older than his place or his answer declines nothing.
-    if (player_->declinePurchase(cellId_))
+    if (player_->declinePurchase(squareId_))
         putAway();
     else
         forget_->setEnabled(false);
 }
 
-void PropertyCard::clickPayRent() {
+void PropertyCardWindow::clickPayRent() {
     payAndClose(player_, [this] { return rentPayableNow(); });
 }
 
-void PropertyCard::clickBuyHotel() { actOnSquare(&Player::buildHotel, engine::SoundEffect::Building); }
+void PropertyCardWindow::clickBuyHotel() { actOnSquare(&Player::buildHotel, engine::SoundEffect::Building); }
 
-void PropertyCard::clickSellHotel() { actOnSquare(&Player::sellHotel, std::nullopt); }
+void PropertyCardWindow::clickSellHotel() { actOnSquare(&Player::sellHotel, std::nullopt); }
 
-void PropertyCard::clickMortgage() { actOnSquare(&Player::mortgageProperty, engine::SoundEffect::Mortgaged); }
+void PropertyCardWindow::clickMortgage() {
+    actOnSquare(&Player::mortgageProperty, engine::SoundEffect::Mortgaged);
+}
 
-void PropertyCard::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, std::nullopt); }
+void PropertyCardWindow::clickUnmortgage() { actOnSquare(&Player::unmortgageProperty, std::nullopt); }
 
-void PropertyCard::actOnSquare(void (Player::*action)(SquareId), std::optional<engine::SoundEffect> sound) {
+void PropertyCardWindow::actOnSquare(void (Player::*action)(SquareId),
+                                     std::optional<engine::SoundEffect> sound) {
     if (!player_) return;
-    (player_->*action)(cellId_);
+    (player_->*action)(squareId_);
     putAway();
     if (sound) host_.playEffect(*sound);
 }
 
-void PropertyCard::clickOk() { putAway(); }
+void PropertyCardWindow::clickOk() { putAway(); }
 
 }  // namespace windows

@@ -1,15 +1,15 @@
 // The JFL card: its text, its pause and its "OK".
-#include "card_fixture.h"
 #include "windows/jfl_card_window.h"
+#include "card_fixture.h"
 
 namespace windows {
 
-class JflCardTest : public CardFixture {
+class JflCardWindowTest : public CardFixture {
 protected:
     JflCardWindow& card() { return windows.jflCard(); }
 };
 
-TEST_F(JflCardTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) {
+TEST_F(JflCardWindowTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) {
     windows.mainWindow().setWindowEnabled(false);
     card().showJflCard("Bank error in your favour. Collect $200");
     EXPECT_TRUE(card().isVisible());
@@ -22,13 +22,13 @@ TEST_F(JflCardTest, CardShowsItsTextAlsoOnTheMessageLineAndClosesAfterItsPause) 
     EXPECT_TRUE(mainEnabled());
 }
 
-TEST_F(JflCardTest, OkHidesTheCardAtOnce) {
+TEST_F(JflCardWindowTest, OkHidesTheCardAtOnce) {
     card().showJflCard("Go to jail!");
     button(card(), "Ok")->click();
     EXPECT_FALSE(card().isVisible());
 }
 
-TEST_F(JflCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
+TEST_F(JflCardWindowTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     windows.mainWindow().setWindowEnabled(false);
     card().showJflCard("Go to jail!");
     card().close();
@@ -36,7 +36,7 @@ TEST_F(JflCardTest, ClosingTheCardFromItsTitleBarActsLikeOk) {
     EXPECT_TRUE(mainEnabled());
 }
 
-TEST_F(JflCardTest, CardTextIsShownAsPlainText) {
+TEST_F(JflCardWindowTest, CardTextIsShownAsPlainText) {
     card().showJflCard("<b>Advance</b> to GO");
     EXPECT_EQ(labelText(card(), "Label2"), "<b>Advance</b> to GO");
     EXPECT_EQ(control<QLabel>(card(), "Label2")->textFormat(), Qt::PlainText);

@@ -14,15 +14,15 @@ class QPushButton;
 
 namespace windows {
 
-class PropertyCard final : public CardWindow, public engine::PropertyCardView {
+class PropertyCardWindow final : public CardWindow, public engine::PropertyCardView {
     Q_OBJECT
 public:
     // Label1..Label10.
     static constexpr int kLabelCount = 10;
 
-    explicit PropertyCard(PropertyCardHost& host);
+    explicit PropertyCardWindow(PropertyCardHost& host);
 
-    void showPropertyCard(engine::SquareId cellId, engine::PropertyGroup group,
+    void showPropertyCard(engine::SquareId squareId, engine::PropertyGroup group,
                           std::span<const engine::Money> values, engine::CardMode mode,
                           engine::Player& player, const std::string& name, const std::string& owner) override;
     bool computerThink() override;
@@ -71,8 +71,8 @@ private:
     // Where a trade is handed over.
     PropertyCardHost& trades_;
     engine::Player* player_ = nullptr;
-    engine::SquareId cellId_ = 0;
-    std::string streetName_;
+    engine::SquareId squareId_ = 0;
+    std::string propertyName_;
     std::string ownerName_;
     engine::CardMode mode_ = engine::CardMode::View;
 

@@ -12,13 +12,13 @@
 
 #include "card_fixture.h"
 #include "start_window_driver.h"
-#include "windows/trading_card.h"
+#include "windows/trading_card_window.h"
 
 namespace windows {
 
 using engine::Player;
 
-class TradingCardTest : public CardFixture {
+class TradingCardWindowTest : public CardFixture {
 public:
     void clickAnswer(const char* name) { button(card(), name)->click(); }
     void closeCard() { card().close(); }
@@ -30,7 +30,7 @@ protected:
         give(*bob, {kBoulevard});
     }
 
-    TradingCard& card() { return windows.tradingCard(); }
+    TradingCardWindow& card() { return windows.tradingCard(); }
     QLineEdit* amount() { return control<QLineEdit>(card(), "amount"); }
 
     QStringList buttons(bool onlyUsable) {
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(TradingCardTest, OfferStepForAHumanBuyerOffersWantItAndForgetIt) {
+TEST_F(TradingCardWindowTest, OfferStepForAHumanBuyerOffersWantItAndForgetIt) {
     propose(*ann);
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(buttons(false), QStringList({"wantIt", "forgetIt"}));
@@ -59,7 +59,7 @@ TEST_F(TradingCardTest, OfferStepForAHumanBuyerOffersWantItAndForgetIt) {
         QStringList({"The Boulevard", "Bob", "Ann"}));
 }
 
-TEST_F(TradingCardTest, OfferStepForAComputerBuyerHasEveryButtonDisabled) {
+TEST_F(TradingCardWindowTest, OfferStepForAComputerBuyerHasEveryButtonDisabled) {
     propose(*cy);
     EXPECT_EQ(buttons(false), QStringList({"wantIt", "forgetIt"}));
     EXPECT_EQ(buttons(true), QStringList());
@@ -77,9 +77,10 @@ struct AnswerCase {
     }
 };
 
-class TradingCardAnswerTest : public TradingCardTest, public ::testing::WithParamInterface<AnswerCase> {};
+class TradingCardWindowAnswerTest : public TradingCardWindowTest,
+                                    public ::testing::WithParamInterface<AnswerCase> {};
 
-TEST_P(TradingCardAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
+TEST_P(TradingCardWindowAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
     propose(GetParam().buyerComputer ? *cy : *ann);
     card().showOffer(kBoulevard, GetParam().ownerComputer ? *cy : *bob, 260);
 
@@ -90,19 +91,19 @@ TEST_P(TradingCardAnswerTest, AnswerStepEnablesItsButtonsByWhoIsAComputer) {
     EXPECT_EQ(labelText(card(), "Label4"), "260");
 }
 
-INSTANTIATE_TEST_SUITE_P(BuyerAndOwner, TradingCardAnswerTest,
+INSTANTIATE_TEST_SUITE_P(BuyerAndOwner, TradingCardWindowAnswerTest,
                          ::testing::Values(AnswerCase{false, false, {"doneDeal", "wantMore", "forgetIt"}},
                                            AnswerCase{true, false, {"doneDeal", "forgetIt"}},
                                            AnswerCase{false, true, {}}, AnswerCase{true, true, {}}));
 
-TEST_F(TradingCardTest, OfferOfZeroReachesTheOwner) {
+TEST_F(TradingCardWindowTest, OfferOfZeroReachesTheOwner) {
     offer("0");
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(labelText(card(), "Label4"), "0");
     EXPECT_EQ(buttons(true), QStringList({"doneDeal", "wantMore", "forgetIt"}));
 }
 
-TEST_F(TradingCardTest, DoneDealSellsTheStreetForTheOfferAndClosesTheCard) {
+TEST_F(TradingCardWindowTest, DoneDealSellsTheStreetForTheOfferAndClosesTheCard) {
     offer("260");
     button(card(), "doneDeal")->click();
     EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), ann);
@@ -111,7 +112,7 @@ TEST_F(TradingCardTest, DoneDealSellsTheStreetForTheOfferAndClosesTheCard) {
     EXPECT_FALSE(card().isVisible());
 }
 
-TEST_F(TradingCardTest, WantMoreWithTheSameAmountDropsTheTrade) {
+TEST_F(TradingCardWindowTest, WantMoreWithTheSameAmountDropsTheTrade) {
     offer("260");
     button(card(), "wantMore")->click();
     EXPECT_FALSE(card().isVisible());
@@ -119,7 +120,7 @@ TEST_F(TradingCardTest, WantMoreWithTheSameAmountDropsTheTrade) {
     EXPECT_EQ(ann->getBalance(), 1500);
 }
 
-TEST_F(TradingCardTest, WantMoreWithOneDollarMoreShowsTheNewAmountForAnswer) {
+TEST_F(TradingCardWindowTest, WantMoreWithOneDollarMoreShowsTheNewAmountForAnswer) {
     offer("260");
     amount()->setText("261");
     button(card(), "wantMore")->click();
@@ -138,11 +139,11 @@ struct RefusedAmountCase {
     }
 };
 
-class TradingCardRefusedAmountTest : public TradingCardTest,
-                                     public ::testing::WithParamInterface<RefusedAmountCase> {};
+class TradingCardWindowRefusedAmountTest : public TradingCardWindowTest,
+                                           public ::testing::WithParamInterface<RefusedAmountCase> {};
 
 // An empty box or an amount above 32767 is no amount: a message, and nothing is offered.
-TEST_P(TradingCardRefusedAmountTest, AmountOutsideTheMoneyRangeIsRefusedWithAMessage) {
+TEST_P(TradingCardWindowRefusedAmountTest, AmountOutsideTheMoneyRangeIsRefusedWithAMessage) {
     if (GetParam().more)
         offer("100");
     else
@@ -159,18 +160,18 @@ TEST_P(TradingCardRefusedAmountTest, AmountOutsideTheMoneyRangeIsRefusedWithAMes
     EXPECT_EQ(labelText(card(), "Label4"), asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, TradingCardRefusedAmountTest,
+INSTANTIATE_TEST_SUITE_P(Amounts, TradingCardWindowRefusedAmountTest,
                          ::testing::Values(RefusedAmountCase{"", false}, RefusedAmountCase{"32768", false},
                                            RefusedAmountCase{"99999", false}, RefusedAmountCase{"", true},
                                            RefusedAmountCase{"40000", true}));
 
-TEST_F(TradingCardTest, LargestAmountIsOffered) {
+TEST_F(TradingCardWindowTest, LargestAmountIsOffered) {
     offer("32767");
     EXPECT_EQ(labelText(card(), "Label4"), "32767");
 }
 
 // Bob's 1500 cannot take 32767 more: the sale would destroy money.
-TEST_F(TradingCardTest, DoneDealOnASaleTheSellersBalanceCannotTakeIsRefusedWithAMessage) {
+TEST_F(TradingCardWindowTest, DoneDealOnASaleTheSellersBalanceCannotTakeIsRefusedWithAMessage) {
     offer("32767");
     button(card(), "doneDeal")->click();
     EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
@@ -179,21 +180,21 @@ TEST_F(TradingCardTest, DoneDealOnASaleTheSellersBalanceCannotTakeIsRefusedWithA
     EXPECT_EQ(message(), "Sale refused: a balance cannot go below -32768 or above 32767");
 }
 
-TEST_F(TradingCardTest, ForgetItClosesTheCardWithoutATrade) {
+TEST_F(TradingCardWindowTest, ForgetItClosesTheCardWithoutATrade) {
     offer("300");
     button(card(), "forgetIt")->click();
     EXPECT_FALSE(card().isVisible());
     EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
 }
 
-TEST_F(TradingCardTest, ClosingTheCardFromItsTitleBarActsLikeForgetIt) {
+TEST_F(TradingCardWindowTest, ClosingTheCardFromItsTitleBarActsLikeForgetIt) {
     offer("300");
     card().close();
     EXPECT_FALSE(card().isVisible());
     EXPECT_EQ(square(kBoulevard).asProperty()->getOwner(), bob);
 }
 
-TEST_F(TradingCardTest, KeysOtherThanDigitsAreDiscardedBackspaceIncluded) {
+TEST_F(TradingCardWindowTest, KeysOtherThanDigitsAreDiscardedBackspaceIncluded) {
     propose(*ann);
     QTest::keyClicks(amount(), "1a-2 .3");
     EXPECT_EQ(amount()->text(), "123");
@@ -203,7 +204,7 @@ TEST_F(TradingCardTest, KeysOtherThanDigitsAreDiscardedBackspaceIncluded) {
     EXPECT_EQ(amount()->text(), "12345");
 }
 
-TEST_F(TradingCardTest, PastedOrDroppedTextWithANonDigitNeverReachesTheBox) {
+TEST_F(TradingCardWindowTest, PastedOrDroppedTextWithANonDigitNeverReachesTheBox) {
     propose(*ann);
     for (const char* text : {"3x", "-4", "5 ", "\xef\xbc\x96"}) {
         amount()->setText("12");
@@ -220,7 +221,7 @@ TEST_F(TradingCardTest, PastedOrDroppedTextWithANonDigitNeverReachesTheBox) {
     }
 }
 
-TEST_F(TradingCardTest, PastedOrDroppedDigitsGoInUpToFiveOfThem) {
+TEST_F(TradingCardWindowTest, PastedOrDroppedDigitsGoInUpToFiveOfThem) {
     propose(*ann);
     amount()->setText("12");
     amount()->end(false);
@@ -238,7 +239,7 @@ TEST_F(TradingCardTest, PastedOrDroppedDigitsGoInUpToFiveOfThem) {
     EXPECT_EQ(amount()->text(), "12345");
 }
 
-TEST_F(TradingCardTest, AmountWrittenByTheEngineMustBeDigits) {
+TEST_F(TradingCardWindowTest, AmountWrittenByTheEngineMustBeDigits) {
     card().setAmountText("52");
     EXPECT_EQ(amount()->text(), "52");
     card().setAmountText("5x");
@@ -247,7 +248,7 @@ TEST_F(TradingCardTest, AmountWrittenByTheEngineMustBeDigits) {
     EXPECT_EQ(amount()->text(), "");
 }
 
-TEST_F(TradingCardTest, AmountBoxSelectsItsWholeTextWhenItTakesTheFocus) {
+TEST_F(TradingCardWindowTest, AmountBoxSelectsItsWholeTextWhenItTakesTheFocus) {
     propose(*ann);
     amount()->setText("260");
     amount()->deselect();
@@ -262,7 +263,7 @@ TEST_F(TradingCardTest, AmountBoxSelectsItsWholeTextWhenItTakesTheFocus) {
 }
 
 // The owner answers over the offer that is still in the box.
-TEST_F(TradingCardTest, NeitherStepClearsTheAmountBox) {
+TEST_F(TradingCardWindowTest, NeitherStepClearsTheAmountBox) {
     amount()->setText("77");
     propose(*ann);
     EXPECT_EQ(amount()->text(), "77");
@@ -270,14 +271,14 @@ TEST_F(TradingCardTest, NeitherStepClearsTheAmountBox) {
     EXPECT_EQ(amount()->text(), "77");
 }
 
-TEST_F(TradingCardTest, TabOrderStartsAtTheAmountBox) {
+TEST_F(TradingCardWindowTest, TabOrderStartsAtTheAmountBox) {
     QStringList order;
     for (QWidget* w = card().nextInFocusChain(); w != &card(); w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
     EXPECT_EQ(order, QStringList({"amount", "wantIt", "forgetIt", "wantMore", "doneDeal"}));
 }
 
-TEST_F(TradingCardTest, ComputerThinkHidesTheCardAndLeavesTheMainWindowAlone) {
+TEST_F(TradingCardWindowTest, ComputerThinkHidesTheCardAndLeavesTheMainWindowAlone) {
     windows.mainWindow().setWindowEnabled(false);
     propose(*cy);
     card().computerThink();
@@ -286,7 +287,7 @@ TEST_F(TradingCardTest, ComputerThinkHidesTheCardAndLeavesTheMainWindowAlone) {
 }
 
 // A human's offer to a computer owner: the owner decides after the card's pause.
-TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
+TEST_F(TradingCardWindowTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
     give(*cy, {5});
     card().proposeTrade(5, *ann, "Outremont", "Cy");
     amount()->setText("151");
@@ -297,10 +298,10 @@ TEST_F(TradingCardTest, OfferAboveHalfThePriceToAComputerOwnerIsAccepted) {
 }
 
 // Cy, a computer, offers 150 for Bob's street; during the card's pause a human types into the amount box.
-class TradingCardComputerPauseTest : public TradingCardTest,
-                                     public ::testing::WithParamInterface<const char*> {};
+class TradingCardWindowComputerPauseTest : public TradingCardWindowTest,
+                                           public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(TradingCardComputerPauseTest, TextTypedDuringAComputersPauseLeavesItsOfferItsOwn) {
+TEST_P(TradingCardWindowComputerPauseTest, TextTypedDuringAComputersPauseLeavesItsOfferItsOwn) {
     giveFirstTurn(board, random.generator, *cy);
     propose(*cy);
     card().setAmountText("150");
@@ -317,17 +318,18 @@ TEST_P(TradingCardComputerPauseTest, TextTypedDuringAComputersPauseLeavesItsOffe
 }
 
 // An amount the owner would be asked instead, and one that is refused.
-INSTANTIATE_TEST_SUITE_P(Typed, TradingCardComputerPauseTest, ::testing::Values("30000", "99999"));
+INSTANTIATE_TEST_SUITE_P(Typed, TradingCardWindowComputerPauseTest, ::testing::Values("30000", "99999"));
 
 // Cy's turn waits on its offer to Bob until Bob answers, closes the card, or the program ends.
 struct AwaitedAnswer {
     const char* what;
-    std::function<void(TradingCardTest&)> answer;
+    std::function<void(TradingCardWindowTest&)> answer;
     bool sold;
     friend void PrintTo(const AwaitedAnswer& c, std::ostream* os) { *os << c.what; }
 };
 
-class ComputersWaitTest : public TradingCardTest, public ::testing::WithParamInterface<AwaitedAnswer> {};
+class ComputersWaitTest : public TradingCardWindowTest,
+                          public ::testing::WithParamInterface<AwaitedAnswer> {};
 
 TEST_P(ComputersWaitTest, EndsWithTheAnswer) {
     giveFirstTurn(board, random.generator, *cy);
@@ -345,9 +347,9 @@ TEST_P(ComputersWaitTest, EndsWithTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ComputersWaitTest,
     ::testing::Values(
-        AwaitedAnswer{"Done Deal Buddy !", [](TradingCardTest& t) { t.clickAnswer("doneDeal"); }, true},
-        AwaitedAnswer{"Forget It !", [](TradingCardTest& t) { t.clickAnswer("forgetIt"); }, false},
-        AwaitedAnswer{"closed from its title bar", [](TradingCardTest& t) { t.closeCard(); }, false},
-        AwaitedAnswer{"Exit", [](TradingCardTest& t) { t.quit(); }, false}));
+        AwaitedAnswer{"Done Deal Buddy !", [](TradingCardWindowTest& t) { t.clickAnswer("doneDeal"); }, true},
+        AwaitedAnswer{"Forget It !", [](TradingCardWindowTest& t) { t.clickAnswer("forgetIt"); }, false},
+        AwaitedAnswer{"closed from its title bar", [](TradingCardWindowTest& t) { t.closeCard(); }, false},
+        AwaitedAnswer{"Exit", [](TradingCardWindowTest& t) { t.quit(); }, false}));
 
 }  // namespace windows

@@ -11,12 +11,12 @@ class QPushButton;
 
 namespace windows {
 
-class TaxCard final : public CardWindow, public engine::TaxCardView {
+class TaxCardWindow final : public CardWindow, public engine::TaxCardView {
     Q_OBJECT
 public:
-    explicit TaxCard(CardHost& host);
+    explicit TaxCardWindow(CardHost& host);
     // The View mode shows the card without its button.
-    void showTaxCard(engine::SquareId cellId, engine::Player& payer, engine::Money amount,
+    void showTaxCard(engine::SquareId squareId, engine::Player& payer, engine::Money amount,
                      engine::TaxCardMode mode) override;
     bool computerThink() override;
     void clickPayTax();
@@ -31,7 +31,7 @@ private:
     // Whether the tax can be paid now; if not, "Pay Tax" is withdrawn (with the amount missing).
     bool taxPayableNow();
 
-    engine::SquareId cellId_ = 0;
+    engine::SquareId squareId_ = 0;
     engine::Player* payer_ = nullptr;
 
     std::array<QLabel*, 2> faces_{};

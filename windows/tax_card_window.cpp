@@ -1,4 +1,4 @@
-#include "tax_card.h"
+#include "tax_card_window.h"
 
 #include "card_controls.h"
 #include "engine/board_table.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr char kRefusal[] = "You owe $";
 }  // namespace
 
-TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
+TaxCardWindow::TaxCardWindow(CardHost& host) : CardWindow(host) {
     setUpCardWindow(QStringLiteral("Tax Card"), QSize(205, 289), QPoint(113, 178));
     faces_[0] = addFace(*this, "Image1_0", "card_income_tax", QRect(-8, 0, 223, 295));
     faces_[1] = addFace(*this, "Image1_1", "card_luxury_tax", QRect(-8, 0, 223, 295));
@@ -24,17 +24,17 @@ TaxCard::TaxCard(CardHost& host) : CardWindow(host) {
     settleCardsAfterEveryClick(*this, host_);
 }
 
-void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardMode mode) {
-    cellId_ = cellId;
+void TaxCardWindow::showTaxCard(SquareId squareId, Player& payer, Money amount, TaxCardMode mode) {
+    squareId_ = squareId;
     for (QLabel* face : faces_) face->hide();
     payer_ = &payer;
     amountDue_->setText(dollars(amount).prepend("Pay "));
     payTax_->hide();
-    if (engine::isSquareOfKind(cellId_, engine::SquareKind::IncomeTax)) faces_[0]->show();
-    if (engine::isSquareOfKind(cellId_, engine::SquareKind::LuxuryTax)) faces_[1]->show();
+    if (engine::isSquareOfKind(squareId_, engine::SquareKind::IncomeTax)) faces_[0]->show();
+    if (engine::isSquareOfKind(squareId_, engine::SquareKind::LuxuryTax)) faces_[1]->show();
     if (mode == TaxCardMode::Pay) {
         payTax_->show();
-        if (const Money missing = payer_->missingTax(cellId_); missing != 0)
+        if (const Money missing = payer_->missingTax(squareId_); missing != 0)
             refusePayment(*payTax_, kRefusal, missing);
         else
             payTax_->setEnabled(!payer_->isComputer());
@@ -44,28 +44,28 @@ void TaxCard::showTaxCard(SquareId cellId, Player& payer, Money amount, TaxCardM
     host_.settleCards();
 }
 
-void TaxCard::dismiss() {
+void TaxCardWindow::dismiss() {
     hide();
     payer_ = nullptr;
 }
 
-bool TaxCard::computerThink() {
+bool TaxCardWindow::computerThink() {
     host_.pause(engine::kComputerThinkTicks);
     hide();
     host_.setMainWindowEnabled(true);
     return true;
 }
 
-void TaxCard::clickPayTax() {
+void TaxCardWindow::clickPayTax() {
     payAndClose(payer_, [this] { return taxPayableNow(); });
 }
 
-void TaxCard::withdrawStaleButton() {
+void TaxCardWindow::withdrawStaleButton() {
     if (payer_ && isVisible() && isUsable(*payTax_)) taxPayableNow();
 }
 
-bool TaxCard::taxPayableNow() {
-    return isPayableNow(*payTax_, kRefusal, *payer_, cellId_, payer_->missingTax(cellId_));
+bool TaxCardWindow::taxPayableNow() {
+    return isPayableNow(*payTax_, kRefusal, *payer_, squareId_, payer_->missingTax(squareId_));
 }
 
 }  // namespace windows

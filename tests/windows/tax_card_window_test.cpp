@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "card_fixture.h"
-#include "windows/tax_card.h"
+#include "windows/tax_card_window.h"
 
 namespace windows {
 
@@ -12,14 +12,14 @@ using engine::Player;
 using engine::SquareId;
 using engine::TaxCardMode;
 
-class TaxCardTest : public CardFixture {
+class TaxCardWindowTest : public CardFixture {
 protected:
-    TaxCard& card() { return windows.taxCard(); }
+    TaxCardWindow& card() { return windows.taxCard(); }
     QStringList shownFaces() { return shownOf(card(), {"Image1_0", "Image1_1"}); }
 };
 
 struct TaxCase {
-    SquareId cell;
+    SquareId squareId;
     bool computer;
     Money balance;
     bool ownsBoulevard;  // counts 500 towards the assets the income tax is assessed on
@@ -28,19 +28,20 @@ struct TaxCase {
     bool usable;
     const char* missingMessage;  // "" when the tax can be paid
     friend void PrintTo(const TaxCase& c, std::ostream* os) {
-        *os << "square " << c.cell << ", " << (c.computer ? "computer" : "human") << " with " << c.balance;
+        *os << "square " << c.squareId << ", " << (c.computer ? "computer" : "human") << " with "
+            << c.balance;
     }
 };
 
-class TaxCardCaseTest : public TaxCardTest, public ::testing::WithParamInterface<TaxCase> {};
+class TaxCardWindowCaseTest : public TaxCardWindowTest, public ::testing::WithParamInterface<TaxCase> {};
 
-TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWhoCanPay) {
+TEST_P(TaxCardWindowCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWhoCanPay) {
     const TaxCase& c = GetParam();
     Player& p = c.computer ? *cy : *ann;
     if (c.ownsBoulevard) give(p, {kBoulevard});
     setBalance(p, c.balance);
     windows.mainWindow().showMessage("before");
-    land(p, c.cell);
+    land(p, c.squareId);
 
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(shownFaces(), QStringList({c.face}));
@@ -51,7 +52,7 @@ TEST_P(TaxCardCaseTest, TaxCardShowsItsFaceAndTaxAndEnablesPayingOnlyForAHumanWh
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Squares, TaxCardCaseTest,
+    Squares, TaxCardWindowCaseTest,
     ::testing::Values(TaxCase{kIncomeTax, false, 1500, false, "Image1_0", "Pay $200", true, ""},
                       // Assets of 510: the income tax is 51, of which 41 are missing.
                       TaxCase{kIncomeTax, false, 10, true, "Image1_0", "Pay $200", false, "You owe $41"},
@@ -60,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TaxCase{kLuxuryTax, false, 50, false, "Image1_1", "Pay $75", false, "You owe $25"},
                       TaxCase{kLuxuryTax, true, 1500, false, "Image1_1", "Pay $75", false, ""}));
 
-TEST_F(TaxCardTest, MissingTaxPutsTheMainWindowInItsOweMoneyArrangement) {
+TEST_F(TaxCardWindowTest, MissingTaxPutsTheMainWindowInItsOweMoneyArrangement) {
     setBalance(*ann, 50);
     land(*ann, kLuxuryTax);
     EXPECT_TRUE(shown(windows.mainWindow(), "declareBank"));
     EXPECT_FALSE(shown(windows.mainWindow(), "endTurn"));
 }
 
-TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
+TEST_F(TaxCardWindowTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
     land(*ann, kLuxuryTax);
     board.endTurn();
     ASSERT_EQ(board.getCurrentPlayer(), ann);
@@ -83,7 +84,7 @@ TEST_F(TaxCardTest, PayTaxMarksTheActionDoneSoTheTurnCanEnd) {
 }
 
 // The money can change while the card stays open (a hotel bought meanwhile).
-TEST_F(TaxCardTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone) {
+TEST_F(TaxCardWindowTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone) {
     land(*ann, kLuxuryTax);
     setBalance(*ann, 50);
 
@@ -96,7 +97,7 @@ TEST_F(TaxCardTest, TaxThatCanNoLongerBePaidAtTheClickIsNeitherPaidNorMarkedDone
     EXPECT_EQ(message(), "You owe $25");
 }
 
-TEST_F(TaxCardTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
+TEST_F(TaxCardWindowTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
     windows.mainWindow().setWindowEnabled(false);
     land(*cy, kIncomeTax);
     EXPECT_TRUE(card().computerThink());
@@ -104,13 +105,13 @@ TEST_F(TaxCardTest, ComputerThinkHidesTheCardAndGivesTheMainWindowBack) {
     EXPECT_TRUE(mainEnabled());
 }
 
-TEST_F(TaxCardTest, CardShownOutsideThePayingModeHasNoButton) {
+TEST_F(TaxCardWindowTest, CardShownOutsideThePayingModeHasNoButton) {
     card().showTaxCard(kIncomeTax, *ann, 200, TaxCardMode::View);
     EXPECT_TRUE(card().isVisible());
     EXPECT_FALSE(shown(card(), "payRent"));
 }
 
-TEST_F(TaxCardTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
+TEST_F(TaxCardWindowTest, ClosingTheCardFromItsTitleBarLeavesTheTaxUnpaid) {
     windows.mainWindow().setWindowEnabled(false);
     land(*ann, kLuxuryTax);
     card().close();

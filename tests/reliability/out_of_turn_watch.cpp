@@ -30,7 +30,7 @@ void OutOfTurnWatch::begin(const Player* actor, const QString& control, Board& b
     Click click;
     click.actor = actor;
     click.control = control;
-    click.outOfTurn = actor && !hasTurn(*actor, board);
+    click.outOfTurn = actor && !board.isTurnOf(*actor);
     if (click.outOfTurn) {
         ++clicksOutOfTurn_;
         click.turn = whoseTurn(board);
@@ -55,11 +55,6 @@ QString OutOfTurnWatch::clicksInProgress() const {
     QStringList names;
     for (const Click& click : clicks_) names << click.control;
     return names.isEmpty() ? QStringLiteral("no click") : names.join(QStringLiteral(", inside it "));
-}
-
-bool OutOfTurnWatch::hasTurn(const Player& p, Board& board) {
-    return !board.isGameOver() && board.getCurrentPlayer() == &p && !p.isBankrupt() &&
-           p.belongsToCurrentGame();
 }
 
 std::vector<OutOfTurnWatch::Balance> OutOfTurnWatch::balancesOf(const Player* actor, Board& board) {

@@ -45,7 +45,6 @@ private:
         QString moved;
     };
 
-    static bool hasTurn(const engine::Player& p, engine::Board& board);
     static std::vector<Balance> balancesOf(const engine::Player* actor, engine::Board& board);
     // Notes what changed since the click's handler last took over; a nested click is about to begin, or the
     // click ends.
